@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The number of entries of the handle table.
+constexpr int HandleCount = 61;
+
+// Handle table entries the lesson gives a meaning.
+enum HandleSlot : int {
+    HandleCentre = 0,
+    HandleA = 1,
+    HandleB = 2,
+    HandleF = 3,
+    SlotIncircle = 6,
+    SlotOuterBC = 7,
+    SlotOuterAC = 8,
+    SlotInnerAFC = 11,
+    SlotInnerBFC = 12,
+};
+
+// The state of one lesson, under the names the lesson's design gives them.
+// The window owns exactly one; nothing of it is global, so any number of
+// windows can live side by side.
+struct LessonState
+{
+    int LessonNo = 0;
+    bool Updating = false;
+    QStringList LessonScript;
+    int ScriptCursor = 0;
+    QString AppliedBlock;
+    std::array<QPoint, HandleCount> HandlePoints{};
+    int LastHandle = 0;
+    int GrabbedHandle = 0;
+    bool Dragging = false;
+    double ViewScale = 0;
+    int ShiftX = 0;
+    bool ShowSquares = false;
+    bool ShowMmPaper = false;
+    bool ShowAxes = false;
+    bool SimRunning = false;
+    bool SimForward = true;
+    int SimStep = 0;
+    int TB1Value = 0;
+    int TB2Value = 0;
+    int TB3Value = 0;
+    int TB4Value = 0;
+    int TB6Value = 0;
+    int TB7Value = 0;
+    int TB8Value = 0;
+
+    QPoint &A() { return HandlePoints[HandleA]; }
+    QPoint &B() { return HandlePoints[HandleB]; }
+    QPoint &F() { return HandlePoints[HandleF]; }
+    const QPoint &A() const { return HandlePoints[HandleA]; }
+    const QPoint &B() const { return HandlePoints[HandleB]; }
+    const QPoint &F() const { return HandlePoints[HandleF]; }
+};

@@ -1,0 +1,60 @@
+#include "lesson/reset.h"
+#include "render/paintcycle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+namespace {
+
+// Sizes are passed as arguments: width, height.
+QSize sizeOf(const benchmark::State &state)
+{
+    return QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+void sizeLabel(benchmark::internal::Benchmark *bench)
+{
+    bench->ArgNames({"", ""})->Args({826, 661})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+}
+
+// The reference: one plain fill of a back buffer of the same size.
+void fill(benchmark::State &state)
+{
+    QImage image(sizeOf(state), QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// One whole picture into the back buffer, with the given check boxes.
+void paintWith(benchmark::State &state, const TickStates &ticks)
+{
+    const QSize size = sizeOf(state);
+    LessonState lesson;
+    placeStartHandles(lesson, size);
+    QImage image(size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Canvas canvas(&image);
+        PaintContext context(canvas, size, size, ticks);
+        Darstellungx(context, lesson);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void paint_start_ticks(benchmark::State &state)
+{
+    paintWith(state, {false, false, false, false, false, true, true});
+}
+
+void paint_all_ticks(benchmark::State &state)
+{
+    paintWith(state, {false, true, true, true, true, true, true});
+}
+
+} // namespace
+
+BENCHMARK(fill)->Apply(sizeLabel);
+BENCHMARK(paint_start_ticks)->Apply(sizeLabel);
+BENCHMARK(paint_all_ticks)->Apply(sizeLabel);

@@ -1,0 +1,117 @@
+#include "lesson/reset.h"
+
+#include <cmath>
+
+namespace {
+
+// Which character of the mask shows which group panel, in the order they
+// are set. A panel with a least mask length is hidden by a shorter mask.
+struct MaskPanel
+{
+    const char *panel;
+    int position;
+    int leastLength;
+};
+
+constexpr MaskPanel MaskPanels[] = {
+    {"P23", 2, 0}, {"P24", 3, 0},   {"P21", 9, 0},   {"P20", 10, 0}, {"P28", 6, 0}, {"P29", 7, 0},
+    {"P27", 5, 0}, {"P25", 4, 0},   {"P13", 12, 12}, {"P15", 13, 13}, {"P19", 11, 0},
+};
+
+bool maskShows(const QString &mask, const MaskPanel &entry)
+{
+    if (mask.size() < entry.leastLength || mask.size() < entry.position)
+        return false;
+    return mask[entry.position - 1] == u'1';
+}
+
+// Lesson 35's handle positions in design units.
+constexpr int StartAX = 60;
+constexpr int StartBX = 340;
+constexpr int StartFX = 170;
+constexpr int BaseLineDesignY = 310;
+constexpr int DesignSpan = 400;
+
+} // namespace
+
+int ClampRound(long double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x < -ClampLimit)
+        return -ClampLimit;
+    if (x > ClampLimit)
+        return ClampLimit;
+    return static_cast<int>(std::nearbyint(x));
+}
+
+int ToView(int designUnits, double viewScale)
+{
+    return ClampRound(static_cast<long double>(designUnits) * static_cast<long double>(viewScale));
+}
+
+double viewScaleFor(QSize paintBox)
+{
+    double scale = paintBox.width() / double(DesignSpan);
+    const double h = paintBox.height() / double(DesignSpan);
+    if (h < scale)
+        scale = h;
+    return scale;
+}
+
+void placeStartHandles(LessonState &state, QSize paintBox)
+{
+    state.ViewScale = viewScaleFor(paintBox);
+    const int c = ToView(200, state.ViewScale);
+    state.LastHandle = 0;
+    state.HandlePoints.fill(QPoint(0, 0));
+    state.HandlePoints[HandleCentre] = QPoint(c, c);
+    const int baseY = ToView(BaseLineDesignY, state.ViewScale);
+    state.A() = QPoint(ToView(StartAX, state.ViewScale), baseY);
+    state.B() = QPoint(ToView(StartBX, state.ViewScale), baseY);
+    state.F() = QPoint(ToView(StartFX, state.ViewScale), baseY);
+    state.LastHandle = HandleF;
+}
+
+QStringList listeerstellen(LessonState &state)
+{
+    QStringList topics;
+    state.ScriptCursor = 1;
+    for (;;) {
+        QString line = lineAt(state.LessonScript, state.ScriptCursor++);
+        if (line.isEmpty())
+            line = QStringLiteral(" ");
+        if (line.startsWith(u'['))
+            break;
+        auto at = topics.begin();
+        while (at != topics.end() && at->compare(line, Qt::CaseInsensitive) < 0)
+            ++at;
+        if (at == topics.end() || at->compare(line, Qt::CaseInsensitive) != 0)
+            topics.insert(at, line);
+    }
+    return topics;
+}
+
+std::optional<QString> findBlock(LessonState &state)
+{
+    const QString key = QLatin1Char('[') + QString::number(state.LessonNo);
+    const int header = state.LessonScript.indexOf(key);
+    if (header < 0)
+        return std::nullopt;
+    state.ScriptCursor = header + 1;
+    const QString mask = lineAt(state.LessonScript, state.ScriptCursor);
+    ++state.ScriptCursor;
+    return mask;
+}
+
+void applyBlock(LessonState &state, ScriptTarget &target, const QString &mask)
+{
+    target.setVisible(QStringLiteral("P9"), false);
+    for (const MaskPanel &entry : MaskPanels)
+        target.setVisible(QString::fromLatin1(entry.panel), maskShows(mask, entry));
+    state.AppliedBlock = QString::number(state.LessonNo);
+    target.setRowCount(QStringLiteral("SG1"), 6);
+    ScriptReader reader(state, target);
+    reader.runTagSection();
+    reader.runDescriptionSection();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The lesson's German number text: decimal comma, no trailing zeros,
+// never a negative zero. Pure functions without state.
+
+// Fixed-point text of value with the given number of decimals, halves
+// rounded away from zero, trailing zeros and a bare comma trimmed.
+// width is the least length before trimming (blanks on the left).
+QString DecimalText(long double value, int width, int decimals);
+
+// DecimalText of an angle given in radians, converted to degrees.
+QString DegreeText(long double radians, int width, int decimals);
+
+// A script number: leading blanks, an optional sign, decimal digits or
+// hexadecimal digits after "$", "x", "X", "0x" or "0X". Any malformed text,
+// and a decimal beyond the 32-bit range, gives 0.
+int TextToInt(const QString &text);

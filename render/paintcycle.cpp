@@ -1,0 +1,40 @@
+#include "render/paintcycle.h"
+
+#include "lesson/reset.h"
+#include "render/grids.h"
+#include "thales/figure.h"
+#include "toolkit/colors.h"
+
+int shiftFor(int panelWidth, int halfSpan)
+{
+    return (panelWidth / 2 - halfSpan) / 50 * 50;
+}
+
+void Darstellungx(PaintContext &context, LessonState &state)
+{
+    Canvas &canvas = context.canvas;
+    context.ScratchText.clear();
+    context.Readouts.clear();
+
+    canvas.setBrushColor(clWhite);
+    canvas.setPenColor(clBlack);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.Rectangle(-1, -1, context.PanelWidth + 1, context.PanelHeight + 1);
+
+    canvas.setFontName(QStringLiteral("Verdana"));
+    canvas.setFontSize(10);
+    canvas.setFontColor(clBlack);
+    canvas.setFontStyle({});
+
+    context.HalfSpan = ToView(200, state.ViewScale);
+    state.ShiftX = shiftFor(context.PanelWidth, context.HalfSpan);
+    context.CentreX = context.HalfSpan + state.ShiftX;
+
+    if (state.ShowSquares)
+        SquaresGrid(canvas, context.PaintWidth, context.PaintHeight);
+    if (state.ShowMmPaper)
+        MmPaper(canvas, context.PaintWidth, context.PaintHeight);
+
+    ThalesFigure(context, state);
+}

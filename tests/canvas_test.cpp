@@ -1,0 +1,209 @@
+#include "toolkit/canvas.h"
+#include "toolkit/colors.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+constexpr QRgb Grey = 0x808080; // without alpha, as the probes read pixels
+
+// A small image in a known colour, drawn through a fresh canvas.
+struct Board
+{
+    QImage image{40, 40, QImage::Format_RGB32};
+    Board() { image.fill(Grey); }
+
+    QRgb at(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
+    int count(QRgb colour) const
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += at(x, y) == (colour & 0xFFFFFF);
+        return n;
+    }
+    QRect bounds(QRgb colour) const
+    {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (at(x, y) == (colour & 0xFFFFFF))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    }
+};
+
+TEST(Canvas, DotBoxCoversExactlyNineByNinePixels)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setPenColor(clRed);
+        canvas.setBrushColor(clRed);
+        canvas.Ellipse(20 - 4, 20 - 4, 20 + 5, 20 + 5);
+    }
+    EXPECT_EQ(board.bounds(clRed), QRect(16, 16, 9, 9));
+}
+
+TEST(Canvas, RectangleEdgesAreExclusive)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setPenColor(clBlack);
+        canvas.setBrushColor(clWhite);
+        canvas.Rectangle(2, 3, 6, 8);
+    }
+    EXPECT_EQ(board.bounds(clBlack), QRect(2, 3, 4, 5)); // right 6 and bottom 8 stay outside
+    EXPECT_EQ(board.bounds(clWhite), QRect(3, 4, 2, 3));
+}
+
+TEST(Canvas, ClearPenDrawsNoOutlineButFillsTheWholeBox)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setPenStyle(PenStyle::Clear);
+        canvas.setBrushColor(clWhite);
+        canvas.Rectangle(2, 3, 6, 8);
+        canvas.Ellipse(10, 10, 30, 30);
+        canvas.MoveTo(0, 39);
+        canvas.LineTo(39, 39);
+    }
+    EXPECT_EQ(board.count(clBlack), 0);
+    EXPECT_EQ(board.bounds(clWhite).topLeft(), QPoint(2, 3));
+    EXPECT_EQ(board.at(0, 39), Grey);
+}
+
+struct LineCase
+{
+    QPoint from, to;
+};
+
+TEST(Canvas, LineLeavesItsEndPointUnpainted)
+{
+    const LineCase cases[] = {{{2, 2}, {30, 2}}, {{30, 5}, {2, 5}}, {{5, 2}, {5, 30}},
+                              {{2, 2}, {30, 20}}, {{30, 30}, {3, 10}}, {{10, 10}, {10, 10}}};
+    for (const LineCase &c : cases) {
+        Board board;
+        {
+            Canvas canvas(&board.image);
+            canvas.setPenColor(clBlack);
+            canvas.MoveTo(c.from.x(), c.from.y());
+            canvas.LineTo(c.to.x(), c.to.y());
+            EXPECT_EQ(canvas.penPos(), c.to);
+        }
+        const int steps = std::max(std::abs(c.to.x() - c.from.x()), std::abs(c.to.y() - c.from.y()));
+        EXPECT_EQ(board.at(c.to.x(), c.to.y()), Grey);
+        EXPECT_EQ(board.count(clBlack), steps);
+        if (steps > 0) {
+            EXPECT_EQ(board.at(c.from.x(), c.from.y()), clBlack & 0xFFFFFF);
+        }
+    }
+}
+
+TEST(Canvas, LinesFarOffTheImageAreClippedNotWalked)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setPenColor(clBlack);
+        canvas.MoveTo(-2000000000, 5);
+        canvas.LineTo(2000000000, 5);
+        canvas.MoveTo(-100000, -100000);
+        canvas.LineTo(100000, 100000);
+    }
+    EXPECT_EQ(board.at(0, 5), clBlack & 0xFFFFFF);
+    EXPECT_EQ(board.at(39, 5), clBlack & 0xFFFFFF);
+    EXPECT_EQ(board.at(17, 17), clBlack & 0xFFFFFF);
+}
+
+TEST(Canvas, DottedLineGapsTakeTheBackgroundUnlessTransparent)
+{
+    Board opaque, transparent;
+    for (Board *board : {&opaque, &transparent}) {
+        Canvas canvas(&board->image);
+        canvas.setBrushColor(clWhite);
+        if (board == &transparent)
+            canvas.setBackgroundMode(BackgroundMode::Transparent);
+        canvas.setPenColor(clSilver);
+        canvas.setPenStyle(PenStyle::Dot);
+        canvas.MoveTo(0, 1);
+        canvas.LineTo(12, 1);
+    }
+    const QRgb silver = clSilver & 0xFFFFFF;
+    const QRgb white = clWhite & 0xFFFFFF;
+    for (int x = 0; x < 12; ++x) {
+        const bool on = x % 6 < 3;
+        EXPECT_EQ(opaque.at(x, 1), on ? silver : white) << x;
+        EXPECT_EQ(transparent.at(x, 1), on ? silver : Grey) << x;
+    }
+}
+
+TEST(Canvas, PieRunsCounterclockwiseFromStartToEndRay)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setPenColor(clBlue);
+        canvas.setBrushColor(clBlue);
+        // Centre (20, 20), radius 15: from the ray to the right to the ray upward.
+        canvas.Pie(5, 5, 36, 36, 35, 20, 20, 5);
+    }
+    const QRect covered = board.bounds(clBlue);
+    EXPECT_EQ(covered.left(), 20);
+    EXPECT_EQ(covered.top(), 5);
+    EXPECT_LE(covered.x() + covered.width(), 36);
+    EXPECT_LE(covered.y() + covered.height(), 21);
+    EXPECT_EQ(board.at(27, 13), clBlue & 0xFFFFFF); // inside the upper-right quarter
+    EXPECT_EQ(board.at(13, 13), Grey);              // the upper-left quarter stays
+    EXPECT_EQ(board.at(27, 27), Grey);              // so does the lower-right
+}
+
+TEST(Canvas, ArcFromRightToLeftIsTheUpperHalf)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setPenColor(clBlack);
+        canvas.Arc(5, 5, 36, 36, 35, 20, 5, 20);
+    }
+    EXPECT_GT(board.count(clBlack), 20);
+    EXPECT_GE(board.bounds(clBlack).y() + board.bounds(clBlack).height(), 20);
+    EXPECT_LE(board.bounds(clBlack).y() + board.bounds(clBlack).height(), 22);
+    EXPECT_EQ(board.bounds(clBlack).y(), 5);
+}
+
+TEST(Canvas, TextBoxIsOpaqueOnlyUnderASolidBrush)
+{
+    Board solid, clear;
+    for (Board *board : {&solid, &clear}) {
+        Canvas canvas(&board->image);
+        canvas.setFontName("Verdana");
+        canvas.setFontSize(10);
+        canvas.setBrushColor(clYellow);
+        if (board == &clear)
+            canvas.setBrushStyle(BrushStyle::Clear);
+        canvas.TextOut(2, 2, "A");
+    }
+    EXPECT_EQ(solid.bounds(clYellow).topLeft(), QPoint(2, 2));
+    EXPECT_GE(solid.bounds(clYellow).height(), 13);
+    EXPECT_EQ(clear.count(clYellow), 0);
+    EXPECT_GT(40 * 40 - clear.count(Grey), 0); // the letter itself is drawn
+}
+
+TEST(Canvas, NullImageTakesEveryCallQuietly)
+{
+    QImage none;
+    Canvas canvas(&none);
+    EXPECT_FALSE(canvas.isActive());
+    canvas.Rectangle(0, 0, 10, 10);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(10, 10);
+    canvas.TextOut(0, 0, "x");
+    EXPECT_EQ(canvas.penPos(), QPoint(10, 10));
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include "lesson/reset.h"
+#include "lesson/script.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace {
+
+// Records what a script does, one line a call.
+class RecordingTarget : public ScriptTarget
+{
+public:
+    QStringList calls;
+    QStringList description;
+    int helpContext = 0;
+
+    void setText(const QString &c, const QString &t) override { calls << "text " + c + "=" + t; }
+    void setVisible(const QString &c, bool v) override { calls << QString("visible %1=%2").arg(c).arg(v); }
+    void setHeight(const QString &c, int h) override { calls << QString("height %1=%2").arg(c).arg(h); }
+    void setWidth(const QString &c, int w) override { calls << QString("width %1=%2").arg(c).arg(w); }
+    void setLeft(const QString &c, int l) override { calls << QString("left %1=%2").arg(c).arg(l); }
+    void setChecked(const QString &c, bool v) override { calls << QString("checked %1=%2").arg(c).arg(v); }
+    void setTrackBar(const QString &c, int max, int min, int f, int p) override
+    {
+        calls << QString("trackbar %1=%2,%3,%4,%5").arg(c).arg(max).arg(min).arg(f).arg(p);
+    }
+    void setCell(const QString &g, int c, int r, const QString &t) override
+    {
+        calls << QString("cell %1[%2,%3]=%4").arg(g).arg(c).arg(r).arg(t);
+    }
+    void setRowCount(const QString &g, int r) override { calls << QString("rows %1=%2").arg(g).arg(r); }
+    void setHelpContext(int c) override { helpContext = c; }
+    void clearDescription() override { description.clear(); }
+    void appendDescription(const QString &l) override { description << l; }
+};
+
+// Runs a tag section over the given lines (a final "[" is added).
+struct TagRun
+{
+    LessonState state;
+    RecordingTarget target;
+
+    explicit TagRun(QStringList lines)
+    {
+        state.LessonScript = lines << "[";
+        ScriptReader(state, target).runTagSection();
+    }
+};
+
+TEST(ClampRound, RoundsHalvesToEvenAndClamps)
+{
+    const std::pair<long double, int> cases[] = {
+        {2.5L, 2},        {3.5L, 4},         {-2.5L, -2},     {-0.5L, 0},       {0.5000001L, 1},
+        {100000.4L, 100000}, {100000.6L, 100000}, {1e30L, 100000}, {-1e30L, -100000}, {-100000.5L, -100000},
+    };
+    for (const auto &[x, expected] : cases)
+        EXPECT_EQ(ClampRound(x), expected) << static_cast<double>(x);
+    EXPECT_EQ(ClampRound(std::numeric_limits<long double>::quiet_NaN()), 0);
+    EXPECT_EQ(ClampRound(std::numeric_limits<long double>::infinity()), 100000);
+}
+
+TEST(ToView, FormsTheProductInExtendedPrecision)
+{
+    const double scale = 661 / 400.0;
+    EXPECT_EQ(ToView(200, scale), 331); // a double product would give exactly 330.5 and 330
+    EXPECT_EQ(ToView(200, 2.0), 400);
+}
+
+struct ResetCase
+{
+    QSize paintBox;
+    int centre;
+    QPoint a, b, f;
+};
+
+TEST(LessonReset, PlacesTheStartHandlesForThePaintBox)
+{
+    const ResetCase cases[] = {
+        {{826, 661}, 331, {99, 512}, {562, 512}, {281, 512}},
+        {{800, 800}, 400, {120, 620}, {680, 620}, {340, 620}},
+    };
+    for (const ResetCase &c : cases) {
+        LessonState state;
+        state.HandlePoints[7] = QPoint(5, 5);
+        placeStartHandles(state, c.paintBox);
+        EXPECT_EQ(state.HandlePoints[0], QPoint(c.centre, c.centre));
+        EXPECT_EQ(state.A(), c.a);
+        EXPECT_EQ(state.B(), c.b);
+        EXPECT_EQ(state.F(), c.f);
+        EXPECT_EQ(state.HandlePoints[7], QPoint(0, 0));
+        EXPECT_EQ(state.LastHandle, 3);
+    }
+}
+
+TEST(LessonReset, TakesTheScaleFromTheShorterSide)
+{
+    EXPECT_DOUBLE_EQ(viewScaleFor({1000, 400}), 1.0);
+    EXPECT_DOUBLE_EQ(viewScaleFor({400, 1000}), 1.0);
+    EXPECT_GT(static_cast<long double>(viewScaleFor({826, 661})), 1.6525L); // the double lies just above
+    EXPECT_DOUBLE_EQ(viewScaleFor({0, 0}), 0.0);
+}
+
+TEST(LessonReset, TinyPaintBoxesPlaceTheHandlesInsideThem)
+{
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(0, 500)}) {
+        LessonState state;
+        placeStartHandles(state, size);
+        for (const QPoint &p : {state.A(), state.B(), state.F()}) {
+            EXPECT_GE(p.x(), 0);
+            EXPECT_LE(p.x(), size.width());
+            EXPECT_LE(p.y(), size.height());
+        }
+    }
+}
+
+TEST(TopicList, SortsWithoutCaseAndDropsDuplicates)
+{
+    LessonState state;
+    state.LessonScript = {"[", "beta", "Alpha", "BETA", "", "[35"};
+    EXPECT_EQ(listeerstellen(state), QStringList({" ", "Alpha", "beta"}));
+    EXPECT_EQ(state.ScriptCursor, 6);
+}
+
+TEST(FindBlock, ReadsTheMaskBehindTheHeader)
+{
+    LessonState state;
+    state.LessonNo = 35;
+    state.LessonScript = {"[", "T", "[3", "000", "[35", "10000101001", "["};
+    EXPECT_EQ(findBlock(state), QString("10000101001"));
+    EXPECT_EQ(state.ScriptCursor, 6);
+    state.LessonNo = 36;
+    EXPECT_FALSE(findBlock(state).has_value());
+}
+
+TEST(ApplyBlock, ShowsThePanelsOfTheMask)
+{
+    LessonState state;
+    state.LessonNo = 35;
+    state.LessonScript = {"[", "[#]"};
+    state.ScriptCursor = 0;
+    RecordingTarget target;
+    applyBlock(state, target, "10000101001");
+    const QStringList shown = target.calls.filter("=1").filter("visible");
+    EXPECT_EQ(shown, QStringList({"visible P28=1", "visible P19=1"}));
+    EXPECT_TRUE(target.calls.contains("visible P9=0"));
+    EXPECT_TRUE(target.calls.contains("visible P13=0"));
+    EXPECT_TRUE(target.calls.contains("rows SG1=6"));
+    EXPECT_EQ(state.AppliedBlock, "35");
+}
+
+TEST(ApplyBlock, LongMasksReachTheRadioAndTablePanels)
+{
+    LessonState state;
+    state.LessonScript = {"[", "[#]"};
+    RecordingTarget target;
+    applyBlock(state, target, "0000000000011");
+    EXPECT_TRUE(target.calls.contains("visible P13=1"));
+    EXPECT_TRUE(target.calls.contains("visible P15=1"));
+}
+
+TEST(ScriptTags, TrackBarTagsSetRangeValueAndLabels)
+{
+    TagRun run({"#15", "90", "-10", "5", "30", "Winkel"});
+    EXPECT_EQ(run.target.calls,
+              QStringList({"trackbar TB8=90,-10,5,30", "text tb8y=30°", "text tb8x=Winkel"}));
+    EXPECT_EQ(run.state.TB8Value, 30);
+}
+
+TEST(ScriptTags, RowsOfTheFourthSlot)
+{
+    TagRun one({"#4", "1", "10", "0", "1", "3", "a"});
+    EXPECT_TRUE(one.target.calls.contains("height P20=48"));
+    EXPECT_TRUE(one.target.calls.contains("visible TB6=0"));
+    TagRun four({"#4", "4", "10", "0", "1", "3", "a"});
+    EXPECT_TRUE(four.target.calls.contains("height P20=192"));
+    EXPECT_TRUE(four.target.calls.contains("visible TB6=1"));
+    EXPECT_EQ(four.state.TB4Value, 3);
+}
+
+TEST(ScriptTags, ButtonKeepsItsRightEdge)
+{
+    TagRun run({"#11", "Zeichnen", "105"});
+    EXPECT_EQ(run.target.calls, QStringList({"text D1=Zeichnen", "width D1=105", "left D1=58"}));
+}
+
+TEST(ScriptTags, OnlyExactTagsAct)
+{
+    TagRun run({"#c5", "#C5 ", " #C5", "#C5", "Kommentar", "#C6"});
+    EXPECT_EQ(run.target.calls, QStringList({"checked CB5=1", "checked CB6=1"}));
+}
+
+TEST(ScriptTags, MalformedIntegersReadAsZero)
+{
+    TagRun run({"#H", "3l4", "#9", ""});
+    EXPECT_EQ(run.target.helpContext, 0);
+    EXPECT_TRUE(run.target.calls.contains("height P29=0"));
+}
+
+TEST(ScriptTags, AnIntegerOperandBecomesTheCurrentLine)
+{
+    // The operand "[" of "#H" ends the section although it was read as an operand.
+    LessonState state;
+    state.LessonScript = {"#H", "[", "#C1", "["};
+    RecordingTarget target;
+    ScriptReader(state, target).runTagSection();
+    EXPECT_EQ(state.ScriptCursor, 2);
+    EXPECT_TRUE(target.calls.isEmpty());
+}
+
+TEST(ScriptTags, AnOperandMayMatchALaterTag)
+{
+    // "#9" reads "#C1" as its integer operand; "#C1" stands later in the table and acts too.
+    TagRun run({"#9", "#C1"});
+    EXPECT_EQ(run.target.calls, QStringList({"height P29=0", "checked CB1=1"}));
+}
+
+TEST(ScriptTags, GridFlagsAndToolButtons)
+{
+    TagRun squares({"#G"});
+    EXPECT_TRUE(squares.state.ShowSquares);
+    TagRun paper({"#G", "#M"});
+    EXPECT_TRUE(paper.state.ShowMmPaper);
+    EXPECT_TRUE(paper.state.ShowSquares);
+    TagRun hidden({"#G", "#M", "#D10", "#D16", "#Sa"});
+    EXPECT_FALSE(hidden.state.ShowSquares);
+    EXPECT_FALSE(hidden.state.ShowMmPaper);
+    EXPECT_TRUE(hidden.state.ShowAxes);
+    EXPECT_EQ(hidden.target.calls, QStringList({"visible S10=0", "visible S16=0", "visible S14=1"}));
+}
+
+TEST(ScriptTags, TableRowAndRadioCaptions)
+{
+    TagRun run({"#L22", "a", "b", "c", "d", "e", "f", "g", "h", "i", "#R", "1", "2", "3", "4", "5", "#L21b"});
+    EXPECT_EQ(run.target.calls.filter("cell").size(), 9);
+    EXPECT_EQ(run.target.calls.first(), "cell SG1[0,0]=a");
+    EXPECT_TRUE(run.target.calls.contains("height P13=90"));
+    EXPECT_TRUE(run.target.calls.contains("text R5=5"));
+    EXPECT_TRUE(run.target.calls.contains("checked CB7=1"));
+    EXPECT_TRUE(run.target.calls.contains("visible P18=1"));
+}
+
+TEST(ScriptDescription, EmptyLinesShowAsOneBlank)
+{
+    LessonState state;
+    state.LessonScript = {"Erste", "", "Letzte", "[#]", "danach"};
+    RecordingTarget target;
+    ScriptReader(state, target).runDescriptionSection();
+    EXPECT_EQ(target.description, QStringList({"Erste", " ", "Letzte"}));
+    EXPECT_EQ(state.ScriptCursor, 4);
+}
+
+TEST(ScriptErrors, ReadingPastTheEndRaisesTheListIndexError)
+{
+    LessonState tags;
+    tags.LessonScript = {"#5", "Inkreis"};
+    RecordingTarget target;
+    try {
+        ScriptReader(tags, target).runTagSection();
+        FAIL() << "no error";
+    } catch (const ListIndexError &error) {
+        EXPECT_STREQ(error.what(), "List index out of bounds (2)");
+    }
+
+    LessonState description;
+    description.LessonScript = {"eine Zeile"};
+    EXPECT_THROW(ScriptReader(description, target).runDescriptionSection(), ListIndexError);
+    EXPECT_EQ(target.description, QStringList({"eine Zeile"}));
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/tfinter.h"
+#include "toolkit/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include <memory>
+
+// A shown main window on the offscreen platform; exceptions that reach the
+// event boundary are recorded instead of shown in a message box.
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        application()->setExceptionHandler([this](const QString &message) { errors << message; });
+        window = std::make_unique<TFInter>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        application()->setExceptionHandler({});
+    }
+
+    static Application *application() { return static_cast<Application *>(QCoreApplication::instance()); }
+
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QRgb pixel(int x, int y) const { return window->BackBuffer.pixel(x, y) & 0xFFFFFF; }
+
+    std::unique_ptr<TFInter> window;
+    QStringList errors;
+};

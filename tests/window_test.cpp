@@ -1,0 +1,182 @@
+#include "window_fixture.h"
+
+#include "lesson/reset.h"
+#include "toolkit/colors.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+const QStringList Description = {
+    "Satz des Thales und Möndchen des Hippokrates",
+    " ",
+    "Der Winkel über dem Durchmesser eines Kreises ist ein Rechter.",
+    "Die Summe der Flächeninhalte der beiden Möndchen über den Katheten ist gleich dem Flächeninhalt des "
+    "rechtwinkligen Dreiecks.",
+    " ",
+    "Größe des Durchmessers AB durch Verschieben der Punkte A, B einstellen.",
+    "Lage des Punktes F durch linken Mausklick und Mausbewegung verändern.",
+};
+
+QStringList memoLines(QPlainTextEdit *memo)
+{
+    return memo->toPlainText().split('\n');
+}
+
+// Maximises the window and waits until the drawing area took the new size.
+void maximise(TFInter &window)
+{
+    const QSize before = window.P12->size();
+    window.showMaximized();
+    QTRY_VERIFY(window.P12->size() != before);
+}
+
+void restore(TFInter &window)
+{
+    window.showNormal();
+    QTRY_COMPARE(window.P12->size(), QSize(826, 661));
+}
+
+TEST_F(WindowTest, StartsWithLessonThirtyFive)
+{
+    EXPECT_EQ(window->windowTitle(), "Zirkelwerk: Satz des Thales");
+    EXPECT_EQ(window->size(), QSize(1001, 690));
+    EXPECT_EQ(window->helpContext(), 314);
+    EXPECT_EQ(window->State.LessonNo, 35);
+    EXPECT_EQ(window->State.ScriptCursor, 30);
+    EXPECT_EQ(window->State.AppliedBlock, "35");
+    EXPECT_EQ(window->State.SimStep, 1);
+    EXPECT_FALSE(window->State.Updating);
+    EXPECT_EQ(window->TopicList, QStringList({"Satz des Thales und Möndchen des Hippokrates"}));
+
+    auto *title = control<QLabel>("P14");
+    EXPECT_EQ(title->text(), "Satz des Thales und Möndchen des Hippokrates");
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_TRUE(title->font().italic());
+    EXPECT_EQ(title->font().pixelSize(), 16);
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(clNavy));
+    EXPECT_TRUE(title->alignment() & Qt::AlignHCenter);
+
+    EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
+    EXPECT_EQ(control<QSpinBox>("Rx1")->value(), 1);
+    EXPECT_EQ(control<QSpinBox>("rx2")->value(), 1);
+    EXPECT_EQ(memoLines(control<QPlainTextEdit>("M2")), Description);
+}
+
+TEST_F(WindowTest, ColumnShowsOnlyTheLessonsGroups)
+{
+    for (const char *name : {"P22", "P28", "P19", "P30", "P14", "P12", "PaintBox1", "S14"})
+        EXPECT_TRUE(control(name)->isVisibleTo(window.get())) << name;
+    for (const char *name : {"P23", "P24", "P21", "P20", "P25", "P15", "P27", "P13", "P29", "P9", "P18", "ListBox1",
+                             "SpeedButton1", "S10", "S16"})
+        EXPECT_FALSE(control(name)->isVisibleTo(window.get())) << name;
+
+    // Hidden panels take no room: spacer, simulation, check boxes, then the description.
+    EXPECT_EQ(control("P28")->geometry(), QRect(0, 8, 175, 80));
+    EXPECT_EQ(control("P19")->geometry(), QRect(0, 88, 175, 116));
+    EXPECT_EQ(control("P30")->geometry(), QRect(0, 204, 175, 661 - 204));
+    EXPECT_EQ(control("PaintBox1")->size(), QSize(826, 661));
+    EXPECT_EQ(control("S14")->x(), 1001); // beyond the bar at the design width
+}
+
+TEST_F(WindowTest, CheckBoxesCarryTheScriptsCaptionsAndTicks)
+{
+    const char *captions[] = {"Inkreis", "Außenkreise", "Innenkreise", "Möndchen", "Innenwinkel", "Ergebnisse"};
+    for (int i = 0; i < 6; ++i) {
+        auto *box = control<QCheckBox>(QString("CB%1").arg(i + 1).toLatin1().constData());
+        EXPECT_EQ(box->text(), QString::fromUtf8(captions[i]));
+        EXPECT_EQ(box->isChecked(), i >= 4) << captions[i];
+        EXPECT_TRUE(box->isVisibleTo(window.get()));
+    }
+}
+
+TEST_F(WindowTest, VerdanaResolvesToDejaVuSans)
+{
+    const QFontInfo info(control("CB1")->font());
+    EXPECT_EQ(info.family(), "DejaVu Sans");
+    EXPECT_EQ(info.pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(control("L6")->font()).pixelSize(), 11);
+}
+
+TEST_F(WindowTest, DrawingAreaStartsWhite)
+{
+    EXPECT_EQ(window->BackBuffer.size(), QSize(826, 661));
+    EXPECT_EQ(pixel(2, 2), clWhite & 0xFFFFFF);
+    EXPECT_EQ(pixel(825, 660), clWhite & 0xFFFFFF);
+    const QImage shown = window->PaintBox1->grab().toImage();
+    EXPECT_EQ(shown.pixel(825, 400) & 0xFFFFFF, clWhite & 0xFFFFFF);
+}
+
+TEST_F(WindowTest, ResizeResetsButAppliesTheBlockOnlyOnce)
+{
+    window->State.F().setX(400);
+    control<QCheckBox>("CB1")->setChecked(true);
+    control<QCheckBox>("CB6")->setChecked(false);
+    window->State.SimRunning = true;
+    control<QPushButton>("D2")->setText("Stopp");
+
+    maximise(*window);
+    const QSize box = window->PaintBox1->size();
+    LessonState expected;
+    placeStartHandles(expected, box);
+    EXPECT_EQ(window->State.F(), expected.F());
+    EXPECT_EQ(window->BackBuffer.size(), window->P12->size());
+    EXPECT_FALSE(window->State.SimRunning);
+    EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
+    EXPECT_TRUE(control<QCheckBox>("CB1")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("CB6")->isChecked());
+    EXPECT_EQ(window->State.ScriptCursor, 4); // behind the mask line: the block was not applied again
+    EXPECT_EQ(memoLines(control<QPlainTextEdit>("M2")), Description);
+
+    restore(*window);
+    EXPECT_EQ(window->State.F(), QPoint(281, 512));
+    EXPECT_EQ(window->State.HandlePoints[0], QPoint(331, 331));
+    EXPECT_EQ(window->State.ShiftX, 50);
+}
+
+TEST_F(WindowTest, TickFromCodeRepaintsLikeAClick)
+{
+    window->State.ShowSquares = true; // not painted yet
+    EXPECT_EQ(pixel(50, 1), clWhite & 0xFFFFFF);
+    control<QCheckBox>("CB2")->setChecked(true);
+    EXPECT_EQ(pixel(50, 1), clSilver & 0xFFFFFF);
+}
+
+TEST_F(WindowTest, ScriptErrorReachesTheMessageAndTheResetStillRepaints)
+{
+    window->State.LessonScript = {"[", "Thema", "[35", "10000101001", "#5", "Inkreis"};
+    window->State.AppliedBlock.clear();
+    maximise(*window);
+    ASSERT_EQ(errors, QStringList({"List index out of bounds (6)"}));
+    EXPECT_FALSE(window->State.Updating);
+    EXPECT_EQ(window->BackBuffer.size(), window->P12->size());
+    // The window keeps working.
+    restore(*window);
+    EXPECT_EQ(window->State.F(), QPoint(281, 512));
+}
+
+TEST_F(WindowTest, DarstellungButtonDrawsTheGridStraightOntoTheArea)
+{
+    window->State.ShowSquares = true;
+    auto *button = control<QPushButton>("D1");
+    button->click();
+    EXPECT_EQ(button->text(), "Darstellung");
+    EXPECT_EQ(pixel(50, 1), clSilver & 0xFFFFFF);
+    EXPECT_EQ(pixel(50, 4), clWhite & 0xFFFFFF); // a gap of the dots keeps the picture
+}
+
+TEST_F(WindowTest, TableStripShrinksThePaintBoxWithoutAReset)
+{
+    window->State.F().setX(300);
+    control<QCheckBox>("CB7")->setChecked(true);
+    QTRY_COMPARE(window->PaintBox1->height(), 661 - 118);
+    window->Darstellung();
+    EXPECT_EQ(window->BackBuffer.size(), QSize(826, 661));
+    EXPECT_EQ(window->State.F().x(), 300);
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+#include "thales/figure.h"
+
+void ThalesFigure(PaintContext &, LessonState &)
+{
+}

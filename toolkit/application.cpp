@@ -1,0 +1,58 @@
+#include "toolkit/application.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <exception>
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    installFontSubstitutes();
+    handler_ = [](const QString &message) {
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+    };
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showException(QStringLiteral("Unbekannter Fehler"));
+    }
+    return false;
+}
+
+void Application::setExceptionHandler(ExceptionHandler handler)
+{
+    handler_ = std::move(handler);
+}
+
+void Application::showException(const QString &message)
+{
+    if (handler_)
+        handler_(message);
+}
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
+void applyFontHeights(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        const QVariant height = widget->property("fontHeight");
+        if (!height.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setPixelSize(height.toInt());
+        widget->setFont(font);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+// The application object. An exception that escapes an event handler is
+// caught here, at the event boundary, and shown to the user; the window
+// stays open. Tests replace the message box with a recorder.
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    using ExceptionHandler = std::function<void(const QString &message)>;
+
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    void setExceptionHandler(ExceptionHandler handler);
+    void showException(const QString &message);
+
+private:
+    ExceptionHandler handler_;
+};
+
+// Makes the design's font "Verdana" resolve to a free font of the same
+// family (DejaVu Sans, Bitstream Vera's successor) on every machine.
+void installFontSubstitutes();
+
+// Gives every widget below root whose design sets a "fontHeight" property
+// its font at that character height in pixels (the design counts pixels).
+void applyFontHeights(QWidget *root);

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRgb>
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+
+enum class PenStyle { Solid, Dot, Clear };
+enum class BrushStyle { Solid, Clear };
+enum class BackgroundMode { Opaque, Transparent };
+
+struct FontStyle
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+};
+
+// Drawing with the rules the lesson relies on, over QPainter:
+// - boxes (left, top, right, bottom) have exclusive right and bottom edges;
+// - pies and arcs run counterclockwise on the screen from the ray through
+//   their start point to the ray through their end point;
+// - a line from MoveTo to LineTo leaves its end point unpainted;
+// - shapes are filled while the brush is solid; a clear pen draws no outline;
+// - text stands on an opaque box of the background colour while the
+//   background mode is opaque. Setting a brush colour makes the brush solid
+//   and the background opaque in that colour; a clear brush makes it
+//   transparent.
+// On a raster image, 1-pixel lines are stepped here, so their pixels do not
+// depend on QPainter's cap rules; vector targets get QPainter's own lines.
+class Canvas
+{
+public:
+    explicit Canvas(QPaintDevice *device);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    bool isActive() const { return painter_.isActive(); }
+
+    void setPenColor(QRgb color);
+    void setPenWidth(int width);
+    void setPenStyle(PenStyle style);
+    QRgb penColor() const { return penColor_; }
+    PenStyle penStyle() const { return penStyle_; }
+
+    void setBrushColor(QRgb color);
+    void setBrushStyle(BrushStyle style);
+    QRgb brushColor() const { return brushColor_; }
+    BrushStyle brushStyle() const { return brushStyle_; }
+
+    void setBackgroundMode(BackgroundMode mode);
+    BackgroundMode backgroundMode() const { return backgroundMode_; }
+
+    void setFontName(const QString &name);
+    void setFontSize(int points);
+    void setFontColor(QRgb color);
+    void setFontStyle(FontStyle style);
+
+    void Rectangle(int left, int top, int right, int bottom);
+    void Ellipse(int left, int top, int right, int bottom);
+    void Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+    void Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+    void Polygon(std::initializer_list<QPoint> points);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void TextOut(int x, int y, const QString &text);
+
+    QPoint penPos() const { return penPos_; }
+    int textWidth(const QString &text);
+    int textHeight();
+
+private:
+    void applyPen();
+    void applyBrush();
+    const QFontMetrics &metrics();
+    void stepLine(QPoint from, QPoint to);
+    void plot(int x, int y, QRgb color);
+    QRect shapeRect(int left, int top, int right, int bottom) const;
+    void arcAngles(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2, int &start, int &span) const;
+
+    QPainter painter_;
+    QImage *image_ = nullptr; // set when the target is a raster image
+    int pixelRatio_ = 1;
+
+    QRgb penColor_;
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    QRgb brushColor_;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
+    QRgb backgroundColor_;
+    QRgb fontColor_;
+    QFont font_;
+    std::optional<QFontMetrics> metrics_;
+    bool penDirty_ = true;
+    bool brushDirty_ = true;
+    bool fontDirty_ = true;
+    QPoint penPos_;
+};

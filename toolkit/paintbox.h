@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The drawing area. It copies its source bitmap pixel for pixel, clipped
+// to its own size, and forwards the mouse to whoever listens; it decides
+// nothing itself. The mouse is captured from a press to its release, so
+// moves outside the box still arrive, with outside coordinates.
+class PaintBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PaintBox(QWidget *parent = nullptr);
+
+    // The bitmap that paint copies; it must outlive the box or be reset.
+    void setSource(const QImage *image);
+
+signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    const QImage *source_ = nullptr;
+};
