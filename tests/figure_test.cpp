@@ -1,0 +1,249 @@
+#include "lesson/reset.h"
+#include "render/paintcycle.h"
+#include "thales/geometry.h"
+#include "toolkit/colors.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+
+namespace {
+
+enum Box { Inkreis = 1, Aussenkreise, Innenkreise, Moendchen, Innenwinkel, Ergebnisse };
+
+constexpr QRgb rgb(QRgb colour)
+{
+    return colour & 0xFFFFFF;
+}
+
+// One paint of the figure at the design size with chosen handles and ticks.
+struct Figure : ::testing::Test
+{
+    LessonState state;
+    QImage image{826, 661, QImage::Format_RGB32};
+    std::vector<ReadoutText> readouts;
+    int baseY = 0;
+
+    void SetUp() override
+    {
+        placeStartHandles(state, {826, 661});
+        baseY = state.A().y();
+    }
+
+    void place(int ax, int bx, int fx)
+    {
+        state.A().setX(ax);
+        state.B().setX(bx);
+        state.F().setX(fx);
+    }
+
+    void paint(std::initializer_list<Box> boxes)
+    {
+        TickStates ticks{};
+        for (Box box : boxes)
+            ticks[box] = true;
+        Canvas canvas(&image);
+        PaintContext context(canvas, image.size(), image.size(), ticks);
+        Darstellungx(context, state);
+        readouts = context.Readouts;
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ReadoutText &r : readouts)
+            out << r.text;
+        return out;
+    }
+
+    QList<int> rows() const
+    {
+        QList<int> out;
+        for (const ReadoutText &r : readouts)
+            out << r.y;
+        return out;
+    }
+
+    // A pixel of the figure at view coordinates, i.e. before ShiftX.
+    QRgb at(double x, double y) const { return rgb(image.pixel(int(std::lround(x)) + state.ShiftX, int(std::lround(y)))); }
+    ThalesGeometry geometry() const { return thalesGeometry(state.A(), state.B(), state.F(), baseY); }
+};
+
+TEST_F(Figure, WorkedExampleOfTheResultLines)
+{
+    place(100, 400, 196);
+    paint({Moendchen, Ergebnisse});
+    const int area = ToView(330, state.ViewScale);
+    EXPECT_EQ(texts(), QStringList({"Hypotenuse AB = 150", "Kathete AC = 84,9", "Kathete BC = 123,7",
+                                    "Winkel Beta = 34,4°", "Winkel Alpha = 55,6°",
+                                    "Flächeninhalt Möndchen über BC = 31,79 cm²",
+                                    "Flächeninhalt Möndchen über AC = 20,69 cm²",
+                                    "Flächeninhalt Dreieck = Flächeninhalt Möndchen = 52,48 cm²"}));
+    EXPECT_EQ(rows(), QList<int>({10, 26, 42, 74, 58, area + 26, area + 42, area + 10}));
+}
+
+TEST_F(Figure, MidpointExampleOfTheResultLines)
+{
+    place(100, 300, 200);
+    paint({Moendchen, Ergebnisse});
+    EXPECT_EQ(texts(), QStringList({"Hypotenuse AB = 100", "Kathete AC = 70,7", "Kathete BC = 70,7",
+                                    "Winkel Beta = 45°", "Winkel Alpha = 45°",
+                                    "Flächeninhalt Möndchen über BC = 12,5 cm²",
+                                    "Flächeninhalt Möndchen über AC = 12,5 cm²",
+                                    "Flächeninhalt Dreieck = Flächeninhalt Möndchen = 25 cm²"}));
+}
+
+TEST_F(Figure, LinesFollowTheirBoxesInWritingOrder)
+{
+    paint({Inkreis, Aussenkreise, Innenkreise, Moendchen, Innenwinkel, Ergebnisse});
+    const int area = ToView(330, state.ViewScale);
+    EXPECT_EQ(rows(), QList<int>({90, 106, 122, 138, 154, 10, 26, 42, 74, 58, area + 26, area + 42, area + 10}));
+    EXPECT_TRUE(texts()[0].startsWith("Inkreisradius = "));
+    EXPECT_TRUE(texts()[1].startsWith("Außenkreisradius = "));
+    EXPECT_TRUE(texts()[3].startsWith("Innenkreisradius = "));
+
+    paint({Inkreis, Aussenkreise, Innenkreise, Moendchen, Innenwinkel});
+    EXPECT_TRUE(readouts.empty()); // no line without "Ergebnisse"
+
+    paint({Ergebnisse});
+    EXPECT_EQ(rows(), QList<int>({10, 26, 42, 74, 58}));
+}
+
+TEST_F(Figure, TheRecordedTextsAreTheDrawnPixels)
+{
+    paint({Ergebnisse});
+    const ReadoutText first = readouts.front();
+    QImage expected(image.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    int width = 0, height = 0;
+    {
+        Canvas canvas(&expected);
+        canvas.setFontName("Verdana");
+        canvas.setFontSize(10);
+        canvas.TextOut(16, first.y, first.text);
+        width = canvas.textWidth(first.text);
+        height = canvas.textHeight();
+    }
+    const QRect line(16, first.y, width, height);
+    EXPECT_EQ(image.copy(line), expected.copy(line));
+    int inked = 0;
+    for (int y = line.top(); y < line.top() + line.height(); ++y)
+        for (int x = line.left(); x < line.left() + line.width(); ++x)
+            inked += rgb(image.pixel(x, y)) != rgb(clWhite);
+    EXPECT_GT(inked, 20);
+}
+
+TEST_F(Figure, StoresClampedFootAndCentresEvenWithTheirBoxesOff)
+{
+    place(100, 400, 50);
+    paint({});
+    EXPECT_EQ(state.F().x(), 105);
+    const ThalesGeometry g = geometry();
+    const std::pair<int, Circle> centres[] = {{6, g.Incircle}, {7, g.OuterCircleBC}, {8, g.OuterCircleAC},
+                                            {11, g.InnerCircleAFC}, {12, g.InnerCircleBFC}};
+    for (const auto &[slot, circle] : centres) {
+        EXPECT_EQ(state.HandlePoints[slot], QPoint(ClampRound(circle.centre.x), ClampRound(circle.centre.y))) << slot;
+        EXPECT_NE(state.HandlePoints[slot], QPoint(0, 0)) << slot;
+    }
+    place(100, 400, 500);
+    paint({});
+    EXPECT_EQ(state.F().x(), 395);
+}
+
+TEST_F(Figure, DotsTriangleAndTheUpperHalfOfTheCircle)
+{
+    paint({});
+    const ThalesGeometry g = geometry();
+    for (const QPoint &p : {state.A(), state.B(), state.F()})
+        EXPECT_EQ(at(p.x(), p.y()), rgb(clRed));
+    EXPECT_EQ(at(state.F().x(), std::nearbyint(g.ApexY)), rgb(clRed)); // C
+    EXPECT_EQ(at(state.B().x() - 100, baseY - 10), rgb(fromBGR(0xF0F0F0)));
+    const int r = g.ThalesRadius;
+    EXPECT_EQ(at(g.M.x, baseY - r), rgb(clBlack));
+    for (int y = baseY + 20; y < 661; ++y)
+        ASSERT_EQ(at(g.M.x, y), rgb(clWhite)) << y;
+}
+
+TEST_F(Figure, LunesCoverEverythingBelowTheBaseLine)
+{
+    state.ShowSquares = true;
+    paint({Moendchen});
+    for (int y = baseY + 20; y < 661; ++y)
+        for (int x = 0; x < 826; ++x)
+            ASSERT_EQ(rgb(image.pixel(x, y)), rgb(clWhite)) << x << "," << y;
+    // Above the base line the grid is still there outside the figure.
+    EXPECT_EQ(rgb(image.pixel(50, 1)), rgb(clSilver));
+
+    // Each lune shows its colour just inside its leg circle, outside the Thales disc.
+    const ThalesGeometry g = geometry();
+    const auto outward = [&](const Circle &lune) {
+        const double dx = lune.centre.x - g.M.x, dy = lune.centre.y - g.M.y, len = std::hypot(dx, dy);
+        return QPointF(lune.centre.x + dx / len * (lune.radius - 4), lune.centre.y + dy / len * (lune.radius - 4));
+    };
+    const QPointF ac = outward(g.LuneCircleAC), bc = outward(g.LuneCircleBC);
+    EXPECT_EQ(at(ac.x(), ac.y()), rgb(fromBGR(0x90FFFF)));
+    EXPECT_EQ(at(bc.x(), bc.y()), rgb(fromBGR(0x9090FF)));
+    EXPECT_EQ(at(g.M.x, baseY - 20), rgb(fromBGR(0xF0F0F0))); // inside the triangle
+}
+
+TEST_F(Figure, RightAngleMarkLiesOverTheAnglePies)
+{
+    paint({Innenwinkel});
+    const ThalesGeometry g = geometry();
+    const double cx = state.F().x(), cy = g.ApexY;
+    EXPECT_EQ(at(cx + 4, cy + 12), rgb(clYellow));
+    EXPECT_EQ(at(cx + 6, cy + 30), rgb(fromBGR(0xFF4040))); // between CF and CB: alpha, blue
+    EXPECT_EQ(at(cx - 6, cy + 30), rgb(fromBGR(0x40FF40))); // between CA and CF: beta, green
+    EXPECT_EQ(at(state.A().x() + 30, baseY - 3), rgb(fromBGR(0xFF4040)));
+    EXPECT_EQ(at(state.B().x() - 30, baseY - 3), rgb(fromBGR(0x40FF40)));
+    EXPECT_EQ(at((state.A().x() + state.B().x()) / 2, baseY), rgb(clBlue)); // M
+}
+
+TEST_F(Figure, IncircleIsARedOutlineOverTheTriangleFill)
+{
+    paint({Inkreis});
+    const Circle c = geometry().Incircle;
+    EXPECT_EQ(at(c.centre.x, c.centre.y + c.radius / 2), rgb(fromBGR(0xF0F0F0)));
+    int red = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        red += at(c.centre.x, c.centre.y - c.radius + dy) == rgb(clRed);
+    EXPECT_GE(red, 1);
+    EXPECT_EQ(at(state.HandlePoints[6].x(), state.HandlePoints[6].y()), rgb(clYellow)); // mark "I"
+}
+
+TEST_F(Figure, HandleLabelsAreOpaqueAndTheMLabelIsNot)
+{
+    // Vertical grid lines at x = 200 and 350 run through the label boxes of A and M.
+    state.ShowSquares = true;
+    place(144, 444, 380); // A's label from x = 198, M = 294 with its label from x = 348
+    paint({Innenwinkel});
+    ASSERT_EQ(state.ShiftX, 50);
+    const auto silverBelowTheLine = [&](int x) {
+        int n = 0;
+        for (int y = baseY + 5; y < baseY + 17; ++y)
+            n += rgb(image.pixel(x, y)) == rgb(clSilver);
+        return n;
+    };
+    EXPECT_EQ(silverBelowTheLine(200), 0);
+    EXPECT_GT(silverBelowTheLine(350), 0);
+    EXPECT_GT(silverBelowTheLine(600), 0); // the grid elsewhere in those rows
+}
+
+TEST_F(Figure, ShortDiameterDrawsOnlyTheHandles)
+{
+    place(300, 305, 302);
+    state.HandlePoints[11] = QPoint(9, 9);
+    paint({Inkreis, Aussenkreise, Innenkreise, Moendchen, Innenwinkel, Ergebnisse});
+    EXPECT_TRUE(readouts.empty());
+    EXPECT_EQ(state.HandlePoints[11], QPoint(0, 0));
+    EXPECT_EQ(state.F().x(), 300); // the upper bound wins when the bounds cross
+    EXPECT_EQ(at(300, baseY), rgb(clRed));
+    // The figure comes back once the points are apart again.
+    place(100, 400, 200);
+    paint({Ergebnisse});
+    EXPECT_EQ(readouts.size(), 5u);
+}
+
+} // namespace
