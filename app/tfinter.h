@@ -57,5 +57,6 @@ private:
     void stopSimulation();
 
     std::vector<ReadoutText> readouts_;
+    TextLayoutCache textLayouts_;
     QSize resetPanelSize_;
 };

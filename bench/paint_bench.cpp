@@ -35,8 +35,9 @@ void paintWith(benchmark::State &state, const TickStates &ticks)
     LessonState lesson;
     placeStartHandles(lesson, size);
     QImage image(size, QImage::Format_RGB32);
+    TextLayoutCache texts;
     for (auto _ : state) {
-        Canvas canvas(&image);
+        Canvas canvas(&image, &texts);
         PaintContext context(canvas, size, size, ticks);
         Darstellungx(context, lesson);
         benchmark::DoNotOptimize(image.constBits());

@@ -40,8 +40,26 @@ double radialAngle(double x, double y, double cx, double cy, double rx, double r
 
 } // namespace
 
-Canvas::Canvas(QPaintDevice *device)
-    : penColor_(clBlack)
+const TextLayoutCache::Layout &TextLayoutCache::layout(const QString &text, const QFont &font)
+{
+    if (!(font == font_) || texts_.size() > MaxEntries) {
+        texts_.clear();
+        font_ = font;
+    }
+    auto found = texts_.find(text);
+    if (found == texts_.end()) {
+        Layout laidOut{QStaticText(text), QFontMetrics(font).horizontalAdvance(text)};
+        laidOut.text.setTextFormat(Qt::PlainText);
+        laidOut.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.text.prepare(QTransform(), font);
+        found = texts_.insert(text, laidOut);
+    }
+    return *found;
+}
+
+Canvas::Canvas(QPaintDevice *device, TextLayoutCache *cache)
+    : textCache_(cache ? cache : &ownCache_)
+    , penColor_(clBlack)
     , brushColor_(clWhite)
     , backgroundColor_(clWhite)
     , fontColor_(clBlack)
@@ -62,6 +80,10 @@ Canvas::Canvas(QPaintDevice *device)
         return;
     }
     pixelRatio_ = std::max(1, qRound(device->devicePixelRatioF()));
+    if (image_) {
+        bits_ = image_->bits();
+        bytesPerLine_ = image_->bytesPerLine();
+    }
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -197,6 +219,10 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
 {
     if (!isActive())
         return;
+    if (image_ && pixelRatio_ == 1 && penWidth_ == 1 && penStyle_ != PenStyle::Dot) {
+        rasterEllipse(left, top, right, bottom);
+        return;
+    }
     applyPen();
     applyBrush();
     painter_.drawEllipse(shapeRect(left, top, right, bottom));
@@ -274,7 +300,7 @@ void Canvas::plot(int x, int y, QRgb color)
     const int px = x * ratio;
     const int py = y * ratio;
     for (int dy = 0; dy < ratio; ++dy) {
-        auto *line = reinterpret_cast<QRgb *>(image_->scanLine(py + dy));
+        QRgb *line = row(py + dy);
         for (int dx = 0; dx < ratio; ++dx)
             line[px + dx] = 0xFF000000u | color;
     }
@@ -309,22 +335,98 @@ void Canvas::stepLine(QPoint from, QPoint to)
         first = std::max<std::int64_t>(first, major0 - (majorLimit - 1));
         last = std::min<std::int64_t>(last, major0);
     }
-    // The rounding product may exceed 64 bits for lines across the whole int range.
+    // Minor offset of step i: (2 i |minor| + steps) div (2 steps), carried
+    // along as quotient and remainder from the first visible step on.
     __extension__ using Wide = __int128;
     const std::int64_t absMinor = std::llabs(minorDelta);
     const int minorSign = minorDelta < 0 ? -1 : 1;
+    const Wide start = Wide(2) * first * absMinor + steps;
+    std::int64_t offset = static_cast<std::int64_t>(start / (Wide(2) * steps));
+    std::int64_t remainder = static_cast<std::int64_t>(start % (Wide(2) * steps));
     for (std::int64_t i = first; i <= last; ++i) {
         const bool on = penStyle_ != PenStyle::Dot || i % (DotOn + DotOff) < DotOn;
-        if (!on && backgroundMode_ == BackgroundMode::Transparent)
-            continue;
-        const std::int64_t major = major0 + majorSign * i;
-        const auto offset = static_cast<std::int64_t>((Wide(2) * i * absMinor + steps) / (Wide(2) * steps));
         const std::int64_t minor = minor0 + minorSign * offset;
-        if (minor < 0 || minor >= minorLimit)
+        if ((on || backgroundMode_ == BackgroundMode::Opaque) && minor >= 0 && minor < minorLimit) {
+            const std::int64_t major = major0 + majorSign * i;
+            const int x = static_cast<int>(alongX ? major : minor);
+            const int y = static_cast<int>(alongX ? minor : major);
+            plot(x, y, on ? penColor_ : backgroundColor_);
+        }
+        remainder += 2 * absMinor;
+        if (remainder >= 2 * steps) {
+            remainder -= 2 * steps;
+            ++offset;
+        }
+    }
+}
+
+void Canvas::fillSpan(int y, int x1, int x2, QRgb color)
+{
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, image_->width() - 1);
+    if (x1 > x2)
+        return;
+    std::fill(row(y) + x1, row(y) + x2 + 1, 0xFF000000u | color);
+}
+
+// The ellipse inscribed in the box covers the pixels whose centres lie in
+// the ellipse with half-axes half a pixel longer than those of the box's
+// extreme pixels, so a 9 × 9 box gives a round 9 × 9 dot. The outline is the
+// part of that region with a 4-neighbour outside it: one pixel thick and
+// 8-connected. Only the rows on the image (and one beyond) are computed.
+void Canvas::rasterEllipse(int left, int top, int right, int bottom)
+{
+    const long long width = static_cast<long long>(right) - left;
+    const long long height = static_cast<long long>(bottom) - top;
+    if (width <= 0 || height <= 0)
+        return;
+    const int firstRow = static_cast<int>(std::max<long long>(top, 0));
+    const int lastRow = static_cast<int>(std::min<long long>(bottom - 1LL, image_->height() - 1LL));
+    if (firstRow > lastRow)
+        return;
+
+    const double cx = left + (width - 1) / 2.0;
+    const double cy = top + (height - 1) / 2.0;
+    const double rx = width / 2.0;
+    const double ry = height / 2.0;
+    // spans_[i] is the row firstRow - 1 + i; an empty row has right < left.
+    spans_.resize(lastRow - firstRow + 3);
+    for (int i = 0; i < int(spans_.size()); ++i) {
+        const long long y = firstRow - 1LL + i;
+        Span &span = spans_[i];
+        span = Span{};
+        if (y < top || y >= bottom)
             continue;
-        const int x = static_cast<int>(alongX ? major : minor);
-        const int y = static_cast<int>(alongX ? minor : major);
-        plot(x, y, on ? penColor_ : backgroundColor_);
+        const double dy = (y - cy) / ry;
+        const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        span.left = static_cast<int>(std::max(std::ceil(cx - half), -1.0));
+        span.right = static_cast<int>(std::min(std::floor(cx + half), double(image_->width())));
+    }
+
+    const bool outline = penStyle_ != PenStyle::Clear;
+    const bool fill = brushStyle_ == BrushStyle::Solid;
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const Span &above = spans_[y - firstRow];
+        const Span &span = spans_[y - firstRow + 1];
+        const Span &below = spans_[y - firstRow + 2];
+        if (span.right < span.left)
+            continue;
+        if (!outline) {
+            if (fill)
+                fillSpan(y, span.left, span.right, brushColor_);
+            continue;
+        }
+        // The inner run: pixels whose neighbours above and below are inside too.
+        const int innerLeft = std::max({span.left + 1, above.left, below.left});
+        const int innerRight = std::min({span.right - 1, above.right, below.right});
+        if (innerLeft > innerRight) {
+            fillSpan(y, span.left, span.right, penColor_);
+            continue;
+        }
+        fillSpan(y, span.left, innerLeft - 1, penColor_);
+        fillSpan(y, innerRight + 1, span.right, penColor_);
+        if (fill)
+            fillSpan(y, innerLeft, innerRight, brushColor_);
     }
 }
 
@@ -340,7 +442,8 @@ const QFontMetrics &Canvas::metrics()
 
 int Canvas::textWidth(const QString &text)
 {
-    return metrics().horizontalAdvance(text);
+    metrics();
+    return textCache_->layout(text, font_).advance;
 }
 
 int Canvas::textHeight()
@@ -353,9 +456,10 @@ void Canvas::TextOut(int x, int y, const QString &text)
     if (!isActive())
         return;
     const QFontMetrics &fm = metrics();
+    const TextLayoutCache::Layout &laidOut = textCache_->layout(text, font_);
     if (backgroundMode_ == BackgroundMode::Opaque)
-        painter_.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), QColor(backgroundColor_));
+        painter_.fillRect(QRect(x, y, laidOut.advance, fm.height()), QColor(backgroundColor_));
     painter_.setPen(QColor(fontColor_));
     penDirty_ = true;
-    painter_.drawText(QPoint(x, y + fm.ascent()), text);
+    painter_.drawStaticText(QPoint(x, y), laidOut.text);
 }

@@ -8,8 +8,32 @@
 #include <QRgb>
 #include <QString>
 
+#include <QHash>
+#include <QStaticText>
+
 #include <initializer_list>
 #include <optional>
+#include <vector>
+
+// Laid-out texts kept from one paint to the next, so that a text that did
+// not change is not shaped again. Whoever paints often owns one.
+class TextLayoutCache
+{
+public:
+    struct Layout
+    {
+        QStaticText text;
+        int advance = 0; // the width of its box in pixels
+    };
+
+    // The laid-out text for a font; shaped on first use.
+    const Layout &layout(const QString &text, const QFont &font);
+
+private:
+    static constexpr int MaxEntries = 512;
+    QFont font_;
+    QHash<QString, Layout> texts_;
+};
 
 enum class PenStyle { Solid, Dot, Clear };
 enum class BrushStyle { Solid, Clear };
@@ -38,7 +62,8 @@ struct FontStyle
 class Canvas
 {
 public:
-    explicit Canvas(QPaintDevice *device);
+    // Texts are laid out through cache when one is given, else through a cache of this canvas.
+    explicit Canvas(QPaintDevice *device, TextLayoutCache *cache = nullptr);
     ~Canvas();
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
@@ -82,12 +107,26 @@ private:
     void applyBrush();
     const QFontMetrics &metrics();
     void stepLine(QPoint from, QPoint to);
+    void rasterEllipse(int left, int top, int right, int bottom);
+    void fillSpan(int y, int x1, int x2, QRgb color);
     void plot(int x, int y, QRgb color);
     QRect shapeRect(int left, int top, int right, int bottom) const;
     void arcAngles(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2, int &start, int &span) const;
 
+    struct Span
+    {
+        int left = 1;
+        int right = 0; // empty while right < left
+    };
+    std::vector<Span> spans_; // the rows of the ellipse being drawn
+
     QPainter painter_;
+    TextLayoutCache ownCache_;
+    TextLayoutCache *textCache_;
     QImage *image_ = nullptr; // set when the target is a raster image
+    uchar *bits_ = nullptr;   // its pixels, taken once the painter holds it
+    qsizetype bytesPerLine_ = 0;
+    QRgb *row(int y) const { return reinterpret_cast<QRgb *>(bits_ + y * bytesPerLine_); }
     int pixelRatio_ = 1;
 
     QRgb penColor_;
