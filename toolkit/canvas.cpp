@@ -40,6 +40,39 @@ double radialAngle(double x, double y, double cx, double cy, double rx, double r
 
 } // namespace
 
+namespace {
+
+// Draws a laid-out text once and keeps its covered pixels as runs, so that
+// drawing it again visits only the pixels the glyphs touch.
+void drawCoverage(TextLayoutCache::Layout &laidOut, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height(); // glyphs may reach beyond the advance
+    QImage image(laidOut.advance + 2 * margin, metrics.height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawStaticText(QPoint(margin, 0), laidOut.text);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            TextLayoutCache::CoverageRun run{x - margin, y, 0, int(laidOut.coverage.size())};
+            for (; x < image.width() && qAlpha(line[x]) != 0; ++x, ++run.length)
+                laidOut.coverage.push_back(static_cast<uchar>(qAlpha(line[x])));
+            laidOut.runs.push_back(run);
+        }
+    }
+}
+
+} // namespace
+
 const TextLayoutCache::Layout &TextLayoutCache::layout(const QString &text, const QFont &font)
 {
     if (!(font == font_) || texts_.size() > MaxEntries) {
@@ -48,10 +81,13 @@ const TextLayoutCache::Layout &TextLayoutCache::layout(const QString &text, cons
     }
     auto found = texts_.find(text);
     if (found == texts_.end()) {
-        Layout laidOut{QStaticText(text), QFontMetrics(font).horizontalAdvance(text)};
+        Layout laidOut;
+        laidOut.text = QStaticText(text);
+        laidOut.advance = QFontMetrics(font).horizontalAdvance(text);
         laidOut.text.setTextFormat(Qt::PlainText);
         laidOut.text.setPerformanceHint(QStaticText::AggressiveCaching);
         laidOut.text.prepare(QTransform(), font);
+        drawCoverage(laidOut, font);
         found = texts_.insert(text, laidOut);
     }
     return *found;
@@ -360,13 +396,49 @@ void Canvas::stepLine(QPoint from, QPoint to)
     }
 }
 
-void Canvas::fillSpan(int y, int x1, int x2, QRgb color)
+// Spans are the bulk of a paint's pixels; the wider vector units pay off.
+__attribute__((target_clones("avx2", "default"))) void Canvas::fillSpan(int y, int x1, int x2, QRgb color)
 {
     x1 = std::max(x1, 0);
     x2 = std::min(x2, image_->width() - 1);
     if (x1 > x2)
         return;
     std::fill(row(y) + x1, row(y) + x2 + 1, 0xFF000000u | color);
+}
+
+// Lays glyph coverage over the image in the font colour, as the raster
+// engine would: each pixel moves toward the colour by its coverage.
+namespace {
+
+// dest moved toward source by a / 255, red and blue in one word, green in another.
+inline QRgb blendPixel(QRgb source, QRgb dest, unsigned a)
+{
+    const unsigned ia = 255 - a;
+    unsigned rb = (source & 0xFF00FFu) * a + (dest & 0xFF00FFu) * ia;
+    unsigned g = (source & 0x00FF00u) * a + (dest & 0x00FF00u) * ia;
+    rb = (rb + 0x800080u + ((rb >> 8) & 0xFF00FFu)) >> 8;
+    g = (g + 0x008000u + ((g >> 8) & 0x00FF00u)) >> 8;
+    return 0xFF000000u | (rb & 0xFF00FFu) | (g & 0x00FF00u);
+}
+
+} // namespace
+
+void Canvas::blendCoverage(int x, int y, const TextLayoutCache::Layout &layout, QRgb color)
+{
+    const QRgb solid = 0xFF000000u | color;
+    const int width = image_->width();
+    const int height = image_->height();
+    for (const TextLayoutCache::CoverageRun &run : layout.runs) {
+        const int ty = y + run.y;
+        if (ty < 0 || ty >= height)
+            continue;
+        const int from = std::max(0, -(x + run.x));
+        const int to = std::min(run.length, width - (x + run.x));
+        QRgb *target = row(ty) + x + run.x;
+        const uchar *alpha = layout.coverage.data() + run.first;
+        for (int i = from; i < to; ++i)
+            target[i] = alpha[i] == 255 ? solid : blendPixel(color, target[i], alpha[i]);
+    }
 }
 
 // The ellipse inscribed in the box covers the pixels whose centres lie in
@@ -457,6 +529,15 @@ void Canvas::TextOut(int x, int y, const QString &text)
         return;
     const QFontMetrics &fm = metrics();
     const TextLayoutCache::Layout &laidOut = textCache_->layout(text, font_);
+    if (image_ && pixelRatio_ == 1) {
+        if (backgroundMode_ == BackgroundMode::Opaque) {
+            const int bottom = std::min(y + fm.height(), image_->height());
+            for (int row = std::max(y, 0); row < bottom; ++row)
+                fillSpan(row, x, x + laidOut.advance - 1, backgroundColor_);
+        }
+        blendCoverage(x, y, laidOut, fontColor_);
+        return;
+    }
     if (backgroundMode_ == BackgroundMode::Opaque)
         painter_.fillRect(QRect(x, y, laidOut.advance, fm.height()), QColor(backgroundColor_));
     painter_.setPen(QColor(fontColor_));

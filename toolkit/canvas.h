@@ -20,10 +20,23 @@
 class TextLayoutCache
 {
 public:
+    // A run of covered pixels of one row of a text; its coverage values
+    // (1 … 255) stand at `first` in the layout's coverage list.
+    struct CoverageRun
+    {
+        int x = 0;
+        int y = 0;
+        int length = 0;
+        int first = 0;
+    };
+
     struct Layout
     {
         QStaticText text;
         int advance = 0; // the width of its box in pixels
+        // The glyphs drawn once, as runs relative to the text's top-left corner.
+        std::vector<CoverageRun> runs;
+        std::vector<uchar> coverage;
     };
 
     // The laid-out text for a font; shaped on first use.
@@ -109,6 +122,7 @@ private:
     void stepLine(QPoint from, QPoint to);
     void rasterEllipse(int left, int top, int right, int bottom);
     void fillSpan(int y, int x1, int x2, QRgb color);
+    void blendCoverage(int x, int y, const TextLayoutCache::Layout &layout, QRgb color);
     void plot(int x, int y, QRgb color);
     QRect shapeRect(int left, int top, int right, int bottom) const;
     void arcAngles(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2, int &start, int &span) const;
