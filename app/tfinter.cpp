@@ -1,13 +1,20 @@
 #include "app/tfinter.h"
 
 #include "app/controltarget.h"
+#include "interact/drag.h"
+#include "interact/options.h"
+#include "interact/simulation.h"
+#include "interact/slots.h"
 #include "lesson/reset.h"
 #include "render/grids.h"
 #include "render/paintcycle.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 
+#include <QHeaderView>
 #include <QLayout>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -25,6 +32,32 @@ void layOutNow(QWidget *root)
             layout->activate();
     }
 }
+
+// Hands the painting of each table cell to the window's cell handler.
+class CellPainter : public QStyledItemDelegate
+{
+public:
+    CellPainter(TFInter *window)
+        : QStyledItemDelegate(window)
+        , window_(window)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.row() == 0) {
+            painter->fillRect(option.rect, QColor(0xF0, 0xF0, 0xF0));
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        window_->SG1DrawCell(painter, index.column(), index.row(), option.rect, index.data().toString());
+    }
+
+private:
+    TFInter *window_;
+};
+
+constexpr int BaseLineDesignY = 310;
 
 } // namespace
 
@@ -62,6 +95,53 @@ void TFInter::connectHandlers()
     connect(CB7, &QCheckBox::toggled, this, &TFInter::CB7Click);
     connect(D1, &QPushButton::clicked, this, &TFInter::B1C);
     connect(Co2, &QComboBox::currentIndexChanged, this, &TFInter::Darstellung);
+
+    connect(PaintBox1, &PaintBox::mouseDown, this, &TFInter::PB1MD);
+    connect(PaintBox1, &PaintBox::mouseMove, this, &TFInter::PB1MM);
+    connect(PaintBox1, &PaintBox::mouseUp, this, &TFInter::PB1MU);
+
+    connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
+    connect(&Timer1, &QTimer::timeout, this, &TFInter::Timer1Timer);
+    connect(Rx1, &QSpinBox::valueChanged, this, &TFInter::Rx1C);
+    connect(rx2, &QSpinBox::valueChanged, this, &TFInter::Rx2C);
+
+    connect(S10, &QToolButton::clicked, this, &TFInter::S4C);
+    connect(S16, &QToolButton::clicked, this, &TFInter::miC);
+    connect(S14, &QToolButton::clicked, this, &TFInter::ksclick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFInter::ksclick);
+    connect(E1, &QLineEdit::textChanged, this, &TFInter::E1Change);
+    connect(E2, &QLineEdit::textChanged, this, &TFInter::E1Change);
+    // E1 takes upper-case input.
+    connect(E1, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (text != text.toUpper())
+            E1->setText(text.toUpper());
+    });
+
+    const std::pair<QSlider *, void (TFInter::*)()> trackBars[] = {
+        {TB1, &TFInter::TB1C}, {TB2, &TFInter::TB2C}, {TB3, &TFInter::TB3C}, {TB4, &TFInter::TB4C},
+        {TB6, &TFInter::TB6C}, {TB7, &TFInter::TB7C}, {TB8, &TFInter::TB8C},
+    };
+    for (const auto &[trackBar, handler] : trackBars)
+        connect(trackBar, &QSlider::valueChanged, this, handler);
+    const std::pair<SpinButton *, void (TFInter::*)()> spinButtons[] = {
+        {s13, &TFInter::S13C}, {s15, &TFInter::S15C}, {Rx3, &TFInter::S17C}, {Rx4, &TFInter::S22C},
+        {Rx5, &TFInter::S24C}, {Rx6, &TFInter::S26C}, {Rx8, &TFInter::Rx8BC},
+    };
+    for (const auto &[button, handler] : spinButtons) {
+        connect(button, &SpinButton::topClick, this, handler);
+        connect(button, &SpinButton::bottomClick, this, handler);
+    }
+    for (QRadioButton *radio : {r1, R2, R3, R4, R5, R6, r7})
+        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                r1Click();
+        });
+    connect(SG1, &QTableWidget::cellClicked, this, &TFInter::B3Click);
+    SG1->setItemDelegate(new CellPainter(this));
+    SG1->horizontalHeader()->hide();
+    SG1->verticalHeader()->hide();
+    SG1->horizontalHeader()->setDefaultSectionSize(70);
+    SG1->verticalHeader()->setDefaultSectionSize(16);
 }
 
 int TFInter::helpContext() const
@@ -124,11 +204,24 @@ void TFInter::resizeEvent(QResizeEvent *event)
         resize(DesignSize);
 }
 
+// Interval 0 stops the timer; a new non-zero interval restarts its period;
+// the interval it already has changes nothing.
+void TFInter::setTimer1Interval(int milliseconds)
+{
+    if (milliseconds == 0) {
+        Timer1.stop();
+        Timer1.setInterval(0);
+        return;
+    }
+    if (Timer1.isActive() && Timer1.interval() == milliseconds)
+        return;
+    Timer1.start(milliseconds);
+}
+
 void TFInter::stopSimulation()
 {
     State.SimRunning = false;
-    Timer1.stop();
-    Timer1.setInterval(0);
+    setTimer1Interval(0);
     D2->setText(QStringLiteral("Simulation"));
 }
 
@@ -196,4 +289,200 @@ void TFInter::CB1Click()
 void TFInter::CB7Click()
 {
     P18->setVisible(CB7->isChecked());
+}
+
+void TFInter::PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    const std::optional<int> hit = pressHit(State, x, y);
+    if (hit)
+        State.GrabbedHandle = *hit;
+    if (button != Qt::LeftButton)
+        return;
+    if (hit)
+        State.Dragging = true;
+    else
+        Darstellung();
+}
+
+void TFInter::PB1MM(Qt::KeyboardModifiers, int x, int y)
+{
+    if (!State.Dragging) {
+        PaintBox1->setCursor(hoverHit(State, x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        return;
+    }
+    dragTo(State, x, ToView(BaseLineDesignY, State.ViewScale));
+    Darstellung();
+}
+
+void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    State.Dragging = false;
+}
+
+void TFInter::S2C()
+{
+    State.SimRunning = !State.SimRunning;
+    if (State.SimRunning) {
+        setTimer1Interval(Rx1->value());
+        D2->setText(QStringLiteral("Stopp"));
+    } else {
+        setTimer1Interval(0);
+        D2->setText(QStringLiteral("Simulation"));
+    }
+}
+
+void TFInter::Timer1Timer()
+{
+    simulationStep(State);
+    Darstellung();
+}
+
+void TFInter::Rx1C()
+{
+    if (Timer1.isActive())
+        setTimer1Interval(Rx1->value());
+}
+
+void TFInter::Rx2C()
+{
+    State.SimStep = rx2->value();
+}
+
+void TFInter::S4C()
+{
+    toggleSquares(State);
+    Darstellung();
+}
+
+void TFInter::miC()
+{
+    toggleMmPaper(State);
+    Darstellung();
+}
+
+void TFInter::ksclick()
+{
+    toggleAxes(State);
+    Darstellung();
+}
+
+void TFInter::E1Change()
+{
+}
+
+void TFInter::trackBarChange(int slot, QSlider *trackBar)
+{
+    const int position = trackBar->value();
+    if (!trackBarChanged(State, static_cast<Slot>(slot), position))
+        return;
+    if (static_cast<Slot>(slot) == Slot::TB1)
+        L7->setText(QString::number(position));
+    Darstellung();
+}
+
+void TFInter::TB1C()
+{
+    trackBarChange(int(Slot::TB1), TB1);
+}
+
+void TFInter::TB2C()
+{
+    trackBarChange(int(Slot::TB2), TB2);
+}
+
+void TFInter::TB3C()
+{
+    trackBarChange(int(Slot::TB3), TB3);
+}
+
+void TFInter::TB4C()
+{
+    trackBarChange(int(Slot::TB4), TB4);
+}
+
+void TFInter::TB6C()
+{
+    trackBarChange(int(Slot::TB6), TB6);
+}
+
+void TFInter::TB7C()
+{
+    trackBarChange(int(Slot::TB7), TB7);
+}
+
+void TFInter::TB8C()
+{
+    trackBarChange(int(Slot::TB8), TB8);
+}
+
+// The half held down decides the direction; the track bar keeps its range,
+// and only a changed position reaches its change handler.
+void TFInter::spinButtonClick(SpinButton *button, QSlider *trackBar)
+{
+    switch (button->heldHalf()) {
+    case SpinButton::Half::Top:
+        trackBar->setValue(trackBar->value() + 1);
+        break;
+    case SpinButton::Half::Bottom:
+        trackBar->setValue(trackBar->value() - 1);
+        break;
+    case SpinButton::Half::None:
+        break;
+    }
+}
+
+void TFInter::S13C()
+{
+    spinButtonClick(s13, TB1);
+}
+
+void TFInter::S15C()
+{
+    spinButtonClick(s15, TB2);
+}
+
+void TFInter::S17C()
+{
+    spinButtonClick(Rx3, TB3);
+}
+
+void TFInter::S22C()
+{
+    spinButtonClick(Rx4, TB4);
+}
+
+void TFInter::S24C()
+{
+    spinButtonClick(Rx5, TB6);
+}
+
+void TFInter::S26C()
+{
+    spinButtonClick(Rx6, TB7);
+}
+
+void TFInter::Rx8BC()
+{
+    spinButtonClick(Rx8, TB8);
+}
+
+void TFInter::r1Click()
+{
+}
+
+void TFInter::B3Click()
+{
+    Darstellung();
+}
+
+void TFInter::SG1DrawCell(QPainter *painter, int, int, const QRect &rect, const QString &text)
+{
+    painter->save();
+    painter->fillRect(rect, Qt::white);
+    painter->setPen(Qt::black);
+    painter->setClipRect(rect);
+    painter->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    painter->setPen(Qt::white);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
 }

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QPainter;
+
 #include <vector>
 
 // The lesson's main window. Its controls carry their design names; its
@@ -47,6 +49,45 @@ public slots:
     void CB1Click();
     void CB7Click();
 
+    // Dragging on the drawing area.
+    void PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PB1MM(Qt::KeyboardModifiers shift, int x, int y);
+    void PB1MU(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+    // The simulation.
+    void S2C();
+    void Timer1Timer();
+    void Rx1C();
+    void Rx2C();
+
+    // Display options and tool buttons.
+    void S4C();
+    void miC();
+    void ksclick();
+    void E1Change();
+
+    // Parameter slots.
+    void TB1C();
+    void TB2C();
+    void TB3C();
+    void TB4C();
+    void TB6C();
+    void TB7C();
+    void TB8C();
+    void S13C();
+    void S15C();
+    void S17C();
+    void S22C();
+    void S24C();
+    void S26C();
+    void Rx8BC();
+    void r1Click();
+    void B3Click();
+
+public:
+    // Paints one cell of the table SG1.
+    void SG1DrawCell(QPainter *painter, int column, int row, const QRect &rect, const QString &text);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -55,6 +96,9 @@ private:
     void connectHandlers();
     void resetSteps();
     void stopSimulation();
+    void setTimer1Interval(int milliseconds);
+    void trackBarChange(int slot, QSlider *trackBar);
+    void spinButtonClick(SpinButton *button, QSlider *trackBar);
 
     std::vector<ReadoutText> readouts_;
     TextLayoutCache textLayouts_;

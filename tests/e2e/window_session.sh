@@ -23,10 +23,11 @@ check() { # description, expected, actual
   fi
 }
 
-# The colour of a pixel of the window, as RRGGBB.
-pixel() {
-  convert "$out/window.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+# The colour of a pixel of a screenshot of the window, as RRGGBB.
+pixel_of() {
+  convert "$out/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
+pixel() { pixel_of window "$1" "$2"; }
 
 check "window size" "1001x690" "${WIDTH}x${HEIGHT}"
 import -window "$wid" "$out/window.png"
@@ -36,6 +37,40 @@ check "drawing area is white" "FFFFFF" "$(pixel 800 60)"
 check "drawing area is white near its bottom" "FFFFFF" "$(pixel 800 680)"
 check "control column is light grey" "F0F0F0" "$(pixel 830 30)"
 check "title bar is light grey" "F0F0F0" "$(pixel 5 5)"
+
+# Drag F 100 pixels to the right: F starts at x 281 + ShiftX 50 on the base
+# line y 512, below the 27-pixel title bar.
+fx=331
+fy=$((27 + 512))
+xdotool mousemove --window "$wid" $fx $fy mousedown 1
+for step in 20 40 60 80 100; do
+  xdotool mousemove --window "$wid" $((fx + step)) $((fy - 30))
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+import -window "$wid" "$out/dragged.png"
+# The apex C lies above the new F (x 381) at the height of the altitude
+# theorem: diameter 463, radius 231, t = (381 - 99) / 2 / 231.
+apex_y=$(awk 'BEGIN { t = (381 - 99) * 0.5 / 231; h = sqrt((1 - t) * t) * 462; y = 512 - h;
+  r = int(y + 0.5); if (r - y == 0.5 && r % 2) r--; print r }')
+check "red dot of C moved with F" "FF0000" "$(pixel_of dragged 431 $((27 + apex_y)))"
+check "F's red dot at its new place" "FF0000" "$(pixel_of dragged 431 $fy)"
+
+# The simulation button of the control column: P17 at x 826, P28 at y 8, D2 at (34, 50), 105 x 25.
+button="105x25+860+85"
+convert "$out/dragged.png" -crop "$button" +repage "$out/button-idle.png"
+xdotool mousemove --window "$wid" 912 97 click 1
+sleep 0.6
+import -window "$wid" "$out/running.png"
+convert "$out/running.png" -crop "$button" +repage "$out/button-running.png"
+check "F moved during the simulation" "moved" \
+  "$(cmp -s <(convert "$out/dragged.png" -crop 826x40+0+530 rgb:-) <(convert "$out/running.png" -crop 826x40+0+530 rgb:-) && echo still || echo moved)"
+check "caption changed from Simulation" "changed" \
+  "$(cmp -s <(convert "$out/button-idle.png" rgb:-) <(convert "$out/button-running.png" rgb:-) && echo same || echo changed)"
+# "Stopp" is a shorter word than "Simulation": fewer dark pixels.
+dark() { convert "$1" -colorspace gray -threshold 40% -negate -format "%[fx:mean*w*h]" info:; }
+check "caption is the shorter Stopp" "yes" "$(awk -v a="$(dark "$out/button-running.png")" -v b="$(dark "$out/button-idle.png")" 'BEGIN { print (a < b * 0.8) ? "yes" : "no" }')"
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true

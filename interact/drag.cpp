@@ -1,0 +1,59 @@
+#include "interact/drag.h"
+
+#include "thales/geometry.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool near(const QPoint &entry, int x, int y, int shiftX)
+{
+    return std::llabs(static_cast<long long>(x) - shiftX - entry.x()) < HitDistance
+        && std::llabs(static_cast<long long>(y) - entry.y()) < HitDistance;
+}
+
+// Entries the press examines beyond the lesson's handles.
+constexpr int ExtraEntries[] = {10, 11, 12};
+
+} // namespace
+
+std::optional<int> pressHit(const LessonState &state, int x, int y)
+{
+    std::optional<int> hit;
+    for (int n = 0; n <= state.LastHandle && n < HandleCount; ++n) {
+        if (near(state.HandlePoints[n], x, y, state.ShiftX))
+            hit = n;
+    }
+    for (int n : ExtraEntries) {
+        if (near(state.HandlePoints[n], x, y, state.ShiftX))
+            hit = n;
+    }
+    return hit;
+}
+
+bool hoverHit(const LessonState &state, int x, int y)
+{
+    for (int n = 0; n <= state.LastHandle && n < HandleCount; ++n) {
+        if (near(state.HandlePoints[n], x, y, state.ShiftX))
+            return true;
+    }
+    return false;
+}
+
+void keepFootInside(LessonState &state)
+{
+    state.F().setX(clampFoot(state.F().x(), state.A().x(), state.B().x()));
+}
+
+void dragTo(LessonState &state, int x, int baseLineY)
+{
+    const int k = state.GrabbedHandle;
+    if (k < 0 || k >= HandleCount)
+        return;
+    QPoint &entry = state.HandlePoints[k];
+    const int oldX = entry.x();
+    entry = QPoint(static_cast<int>(static_cast<long long>(x) - state.ShiftX), baseLineY);
+    if (static_cast<long long>(state.B().x()) - state.A().x() < LeastDiameter)
+        entry.setX(oldX);
+    keepFootInside(state);
+}

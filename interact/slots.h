@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/lessonstate.h"
+
+// The seven track-bar slots, numbered as the lesson names them.
+enum class Slot { TB1, TB2, TB3, TB4, TB6, TB7, TB8 };
+
+// The stored value of a slot.
+int &slotValue(LessonState &state, Slot slot);
+
+// A track bar moved to position: ignored while the shell sets itself up;
+// otherwise the position is stored. Returns whether it differs from the
+// value stored before, which asks for a repaint (and, for slot 1, for its
+// value label).
+bool trackBarChanged(LessonState &state, Slot slot, int position);

@@ -1,0 +1,291 @@
+#include "window_fixture.h"
+
+#include "lesson/reset.h"
+#include "thales/geometry.h"
+#include "toolkit/colors.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+class Interaction : public WindowTest
+{
+protected:
+    PaintBox *box() const { return window->PaintBox1; }
+    LessonState &state() const { return window->State; }
+    int baseY() const { return state().A().y(); }
+
+    // A handle's place on the surface.
+    QPoint onSurface(const QPoint &entry) const { return entry + QPoint(state().ShiftX, 0); }
+
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(box(), button, {}, at);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(box(), button, {}, at);
+    }
+    void moveTo(QPoint at) { QTest::mouseMove(box(), at); }
+
+    // Left-drags a handle by dx pixels, with the pointer dy pixels off the base line.
+    void drag(const QPoint &entry, int dx, int dy = 0)
+    {
+        const QPoint from = onSurface(entry);
+        press(from);
+        moveTo(from + QPoint(dx, dy));
+        release(from + QPoint(dx, dy));
+    }
+
+    void placeHandles(int ax, int bx, int fx)
+    {
+        state().A().setX(ax);
+        state().B().setX(bx);
+        state().F().setX(fx);
+        window->Darstellung();
+    }
+
+    QRgb shown(int x, int y) const { return window->BackBuffer.pixel(x, y) & 0xFFFFFF; }
+};
+
+TEST_F(Interaction, DraggingFMovesTheApexAlongTheCircle)
+{
+    const QPoint f = state().F();
+    drag(f, 60, -200); // the pointer far above the base line
+    EXPECT_EQ(state().F(), QPoint(f.x() + 60, baseY()));
+    EXPECT_FALSE(state().Dragging);
+    const ThalesGeometry g = thalesGeometry(state().A(), state().B(), state().F(), baseY());
+    EXPECT_EQ(shown(state().F().x() + state().ShiftX, ClampRound(g.ApexY)), clRed & 0xFFFFFF);
+}
+
+TEST_F(Interaction, HitEdgesFourPixelsHitFiveMiss)
+{
+    const QPoint f = onSurface(state().F());
+    press(f + QPoint(4, 4));
+    EXPECT_TRUE(state().Dragging);
+    EXPECT_EQ(state().GrabbedHandle, 3);
+    release(f + QPoint(4, 4));
+    press(f + QPoint(5, 0));
+    EXPECT_FALSE(state().Dragging);
+}
+
+TEST_F(Interaction, FBeforeAAndUBeforeBoth)
+{
+    placeHandles(100, 400, 108);
+    press(onSurface(state().A()) + QPoint(4, 4));
+    EXPECT_EQ(state().GrabbedHandle, 3);
+    release({0, 0});
+
+    // F at its least distance: U lies on A's dot and takes the press.
+    QTest::mouseClick(control<QCheckBox>("CB3"), Qt::LeftButton);
+    placeHandles(100, 400, 105);
+    press(onSurface(state().A()));
+    EXPECT_EQ(state().GrabbedHandle, 11);
+    moveTo(onSurface(state().A()) + QPoint(30, 0));
+    release(onSurface(state().A()) + QPoint(30, 0));
+    EXPECT_EQ(state().A().x(), 100); // nothing visible moved
+    EXPECT_EQ(state().F().x(), 105);
+}
+
+TEST_F(Interaction, LeftPressOnEmptySpaceRepaintsRightPressDoesNothing)
+{
+    state().ShowSquares = true; // not painted yet
+    press({700, 30}, Qt::RightButton);
+    release({700, 30}, Qt::RightButton);
+    EXPECT_EQ(shown(50, 1), clWhite & 0xFFFFFF);
+    press({700, 30});
+    EXPECT_EQ(shown(50, 1), clSilver & 0xFFFFFF);
+    EXPECT_FALSE(state().Dragging);
+}
+
+TEST_F(Interaction, RightPressOnAHandleStartsNoDrag)
+{
+    const QPoint a = state().A();
+    press(onSurface(a), Qt::RightButton);
+    moveTo(onSurface(a) + QPoint(-30, 0));
+    EXPECT_FALSE(state().Dragging);
+    EXPECT_EQ(state().A(), a);
+}
+
+TEST_F(Interaction, DistanceRuleRefusesTheWholeMove)
+{
+    placeHandles(100, 203, 150);
+    drag(state().A(), 5); // would leave 98 pixels
+    EXPECT_EQ(state().A().x(), 100);
+    drag(state().A(), 3); // leaves exactly 100
+    EXPECT_EQ(state().A().x(), 103);
+}
+
+TEST_F(Interaction, APushesF)
+{
+    placeHandles(100, 400, 110);
+    drag(state().A(), 20);
+    EXPECT_EQ(state().F().x(), 125);
+}
+
+TEST_F(Interaction, CursorTurnsIntoAHandOverHandlesOnly)
+{
+    moveTo(onSurface(state().B()) + QPoint(2, -2));
+    EXPECT_EQ(box()->cursor().shape(), Qt::PointingHandCursor);
+    moveTo(onSurface(state().HandlePoints[0]));
+    EXPECT_EQ(box()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(control<QCheckBox>("CB3"), Qt::LeftButton);
+    moveTo(onSurface(state().HandlePoints[11]));
+    EXPECT_EQ(box()->cursor().shape(), Qt::ArrowCursor);
+    // A press there still grabs U.
+    press(onSurface(state().HandlePoints[11]));
+    EXPECT_EQ(state().GrabbedHandle, 11);
+    EXPECT_TRUE(state().Dragging);
+}
+
+TEST_F(Interaction, ReleasingTheRightButtonEndsALeftDrag)
+{
+    const QPoint f = onSurface(state().F());
+    press(f);
+    QTest::mousePress(box(), Qt::RightButton, Qt::NoModifier, f);
+    QTest::mouseRelease(box(), Qt::RightButton, Qt::NoModifier, f);
+    EXPECT_FALSE(state().Dragging);
+    const int x = state().F().x();
+    moveTo(f + QPoint(40, 0));
+    EXPECT_EQ(state().F().x(), x);
+}
+
+TEST_F(Interaction, AResetDuringADragKeepsTheGrabbedEntry)
+{
+    press(onSurface(state().F()));
+    window->showMaximized();
+    QTRY_VERIFY(window->P12->width() != 826);
+    EXPECT_TRUE(state().Dragging);
+    const QPoint target = onSurface(state().F()) + QPoint(-20, 0);
+    moveTo(target);
+    EXPECT_EQ(state().GrabbedHandle, 3);
+    EXPECT_EQ(state().F().x(), target.x() - state().ShiftX);
+}
+
+// The simulation with its timer stepped by hand.
+TEST_F(Interaction, SimulationTurnsAtTheBounds)
+{
+    placeHandles(100, 400, 390);
+    window->State.SimStep = 7;
+    window->Timer1Timer();
+    EXPECT_EQ(state().F().x(), 395);
+    window->Timer1Timer();
+    EXPECT_EQ(state().F().x(), 388);
+
+    placeHandles(100, 400, 388);
+    state().SimForward = true;
+    for (int expected : {395, 395, 388}) {
+        window->Timer1Timer();
+        EXPECT_EQ(state().F().x(), expected);
+    }
+}
+
+TEST_F(Interaction, SimulationButtonAndSpinEdits)
+{
+    auto *button = control<QPushButton>("D2");
+    control<QSpinBox>("Rx1")->setValue(20);
+    EXPECT_FALSE(window->Timer1.isActive()); // a new delay alone starts nothing
+    button->click();
+    EXPECT_EQ(button->text(), "Stopp");
+    EXPECT_EQ(window->Timer1.interval(), 20);
+    control<QSpinBox>("Rx1")->setValue(5);
+    EXPECT_EQ(window->Timer1.interval(), 5);
+    control<QSpinBox>("rx2")->setValue(0);
+    EXPECT_EQ(state().SimStep, 0);
+
+    // Step 0: F stands still and every tick still repaints.
+    const int x = state().F().x();
+    state().ShowSquares = true;
+    window->Timer1Timer();
+    EXPECT_EQ(state().F().x(), x);
+    EXPECT_EQ(shown(50, 1), clSilver & 0xFFFFFF);
+
+    // Stop and start again keep the direction.
+    state().SimForward = false;
+    button->click();
+    EXPECT_FALSE(window->Timer1.isActive());
+    EXPECT_EQ(button->text(), "Simulation");
+    button->click();
+    EXPECT_FALSE(state().SimForward);
+}
+
+TEST_F(Interaction, SimulationRunsOnItsTimer)
+{
+    control<QSpinBox>("rx2")->setValue(3);
+    const int x = state().F().x();
+    control<QPushButton>("D2")->click();
+    QTRY_VERIFY(state().F().x() != x);
+}
+
+TEST_F(Interaction, AResizeStopsTheSimulation)
+{
+    control<QPushButton>("D2")->click();
+    state().SimForward = false;
+    window->showMaximized();
+    QTRY_VERIFY(window->P12->width() != 826);
+    EXPECT_FALSE(window->Timer1.isActive());
+    EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
+    EXPECT_FALSE(state().SimForward); // outlasts the reset
+}
+
+TEST_F(Interaction, GridButtonsAndAxes)
+{
+    window->S4C();
+    window->S4C();
+    EXPECT_FALSE(state().ShowSquares || state().ShowMmPaper);
+    window->S4C();
+    window->miC();
+    EXPECT_TRUE(state().ShowMmPaper);
+    EXPECT_FALSE(state().ShowSquares);
+    EXPECT_EQ(shown(10, 1), fromBGR(0xFFFFC0) & 0xFFFFFF);
+    QTest::mouseClick(control<QToolButton>("S14"), Qt::LeftButton);
+    EXPECT_TRUE(state().ShowAxes);
+}
+
+TEST_F(Interaction, UntickingResultsRemovesEveryLine)
+{
+    QTest::mouseClick(control<QCheckBox>("CB4"), Qt::LeftButton);
+    EXPECT_EQ(window->lastReadouts().size(), 8u);
+    QTest::mouseClick(control<QCheckBox>("CB6"), Qt::LeftButton);
+    EXPECT_TRUE(window->lastReadouts().empty());
+}
+
+TEST_F(Interaction, TrackBarSlots)
+{
+    auto *tb1 = control<QSlider>("TB1");
+    tb1->setRange(0, 10);
+    tb1->setValue(3);
+    EXPECT_EQ(state().TB1Value, 3);
+    EXPECT_EQ(control<QLabel>("L7")->text(), "3");
+    tb1->setValue(4);
+    EXPECT_EQ(control<QLabel>("L7")->text(), "4");
+
+    state().Updating = true;
+    tb1->setValue(7);
+    EXPECT_EQ(state().TB1Value, 4);
+    state().Updating = false;
+
+    auto *tb2 = control<QSlider>("TB2");
+    tb2->setRange(0, 5);
+    tb2->setValue(5);
+    EXPECT_EQ(state().TB2Value, 5);
+    EXPECT_EQ(control<QLabel>("L8")->text(), ""); // only slot 1 writes its label
+
+    // A press on the spin button's upper half at the maximum changes nothing.
+    auto *spin = control<SpinButton>("s15");
+    spin->setVisible(true);
+    control("P24")->setVisible(true);
+    QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(10, 3));
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(10, 3));
+    EXPECT_EQ(tb2->value(), 5);
+    QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(10, 17));
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(10, 17));
+    EXPECT_EQ(tb2->value(), 4);
+    EXPECT_EQ(state().TB2Value, 4);
+}
+
+} // namespace
