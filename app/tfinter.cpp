@@ -259,7 +259,7 @@ void TFInter::Darstellung()
     if (BackBuffer.size() != panel)
         BackBuffer = QImage(panel, QImage::Format_RGB32);
     {
-        Canvas canvas(&BackBuffer, &textLayouts_);
+        Canvas canvas(&BackBuffer, &glyphs_);
         PaintContext context(canvas, panel, PaintBox1->size(), currentTicks());
         Darstellungx(context, State);
         readouts_ = std::move(context.Readouts);

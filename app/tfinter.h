@@ -101,6 +101,6 @@ private:
     void spinButtonClick(SpinButton *button, QSlider *trackBar);
 
     std::vector<ReadoutText> readouts_;
-    TextLayoutCache textLayouts_;
+    GlyphCache glyphs_;
     QSize resetPanelSize_;
 };

@@ -35,9 +35,9 @@ void paintWith(benchmark::State &state, const TickStates &ticks)
     LessonState lesson;
     placeStartHandles(lesson, size);
     QImage image(size, QImage::Format_RGB32);
-    TextLayoutCache texts;
+    GlyphCache glyphs;
     for (auto _ : state) {
-        Canvas canvas(&image, &texts);
+        Canvas canvas(&image, &glyphs);
         PaintContext context(canvas, size, size, ticks);
         Darstellungx(context, lesson);
         benchmark::DoNotOptimize(image.constBits());

@@ -40,61 +40,8 @@ double radialAngle(double x, double y, double cx, double cy, double rx, double r
 
 } // namespace
 
-namespace {
-
-// Draws a laid-out text once and keeps its covered pixels as runs, so that
-// drawing it again visits only the pixels the glyphs touch.
-void drawCoverage(TextLayoutCache::Layout &laidOut, const QFont &font)
-{
-    const QFontMetrics metrics(font);
-    const int margin = metrics.height(); // glyphs may reach beyond the advance
-    QImage image(laidOut.advance + 2 * margin, metrics.height(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawStaticText(QPoint(margin, 0), laidOut.text);
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
-            if (qAlpha(line[x]) == 0) {
-                ++x;
-                continue;
-            }
-            TextLayoutCache::CoverageRun run{x - margin, y, 0, int(laidOut.coverage.size())};
-            for (; x < image.width() && qAlpha(line[x]) != 0; ++x, ++run.length)
-                laidOut.coverage.push_back(static_cast<uchar>(qAlpha(line[x])));
-            laidOut.runs.push_back(run);
-        }
-    }
-}
-
-} // namespace
-
-const TextLayoutCache::Layout &TextLayoutCache::layout(const QString &text, const QFont &font)
-{
-    if (!(font == font_) || texts_.size() > MaxEntries) {
-        texts_.clear();
-        font_ = font;
-    }
-    auto found = texts_.find(text);
-    if (found == texts_.end()) {
-        Layout laidOut;
-        laidOut.text = QStaticText(text);
-        laidOut.advance = QFontMetrics(font).horizontalAdvance(text);
-        laidOut.text.setTextFormat(Qt::PlainText);
-        laidOut.text.setPerformanceHint(QStaticText::AggressiveCaching);
-        laidOut.text.prepare(QTransform(), font);
-        drawCoverage(laidOut, font);
-        found = texts_.insert(text, laidOut);
-    }
-    return *found;
-}
-
-Canvas::Canvas(QPaintDevice *device, TextLayoutCache *cache)
-    : textCache_(cache ? cache : &ownCache_)
+Canvas::Canvas(QPaintDevice *device, GlyphCache *glyphs)
+    : glyphs_(glyphs ? glyphs : &ownGlyphs_)
     , penColor_(clBlack)
     , brushColor_(clWhite)
     , backgroundColor_(clWhite)
@@ -423,19 +370,19 @@ inline QRgb blendPixel(QRgb source, QRgb dest, unsigned a)
 
 } // namespace
 
-void Canvas::blendCoverage(int x, int y, const TextLayoutCache::Layout &layout, QRgb color)
+void Canvas::blendGlyph(int x, int y, const GlyphCache::Glyph &glyph, QRgb color)
 {
     const QRgb solid = 0xFF000000u | color;
     const int width = image_->width();
     const int height = image_->height();
-    for (const TextLayoutCache::CoverageRun &run : layout.runs) {
+    for (const GlyphCache::Run &run : glyph.runs) {
         const int ty = y + run.y;
         if (ty < 0 || ty >= height)
             continue;
         const int from = std::max(0, -(x + run.x));
         const int to = std::min(run.length, width - (x + run.x));
         QRgb *target = row(ty) + x + run.x;
-        const uchar *alpha = layout.coverage.data() + run.first;
+        const uchar *alpha = glyph.coverage.data() + run.first;
         for (int i = from; i < to; ++i)
             target[i] = alpha[i] == 255 ? solid : blendPixel(color, target[i], alpha[i]);
     }
@@ -515,7 +462,7 @@ const QFontMetrics &Canvas::metrics()
 int Canvas::textWidth(const QString &text)
 {
     metrics();
-    return textCache_->layout(text, font_).advance;
+    return glyphs_->advance(text, font_);
 }
 
 int Canvas::textHeight()
@@ -528,19 +475,24 @@ void Canvas::TextOut(int x, int y, const QString &text)
     if (!isActive())
         return;
     const QFontMetrics &fm = metrics();
-    const TextLayoutCache::Layout &laidOut = textCache_->layout(text, font_);
     if (image_ && pixelRatio_ == 1) {
         if (backgroundMode_ == BackgroundMode::Opaque) {
+            const int right = x + glyphs_->advance(text, font_) - 1;
             const int bottom = std::min(y + fm.height(), image_->height());
             for (int row = std::max(y, 0); row < bottom; ++row)
-                fillSpan(row, x, x + laidOut.advance - 1, backgroundColor_);
+                fillSpan(row, x, right, backgroundColor_);
         }
-        blendCoverage(x, y, laidOut, fontColor_);
+        int penX = x;
+        for (const QChar c : text) {
+            const GlyphCache::Glyph &glyph = glyphs_->glyph(c, font_);
+            blendGlyph(penX, y, glyph, fontColor_);
+            penX += glyph.advance;
+        }
         return;
     }
     if (backgroundMode_ == BackgroundMode::Opaque)
-        painter_.fillRect(QRect(x, y, laidOut.advance, fm.height()), QColor(backgroundColor_));
+        painter_.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), QColor(backgroundColor_));
     painter_.setPen(QColor(fontColor_));
     penDirty_ = true;
-    painter_.drawStaticText(QPoint(x, y), laidOut.text);
+    painter_.drawText(QPoint(x, y + fm.ascent()), text);
 }

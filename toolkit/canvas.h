@@ -8,45 +8,11 @@
 #include <QRgb>
 #include <QString>
 
-#include <QHash>
-#include <QStaticText>
+#include "toolkit/glyphcache.h"
 
 #include <initializer_list>
 #include <optional>
 #include <vector>
-
-// Laid-out texts kept from one paint to the next, so that a text that did
-// not change is not shaped again. Whoever paints often owns one.
-class TextLayoutCache
-{
-public:
-    // A run of covered pixels of one row of a text; its coverage values
-    // (1 … 255) stand at `first` in the layout's coverage list.
-    struct CoverageRun
-    {
-        int x = 0;
-        int y = 0;
-        int length = 0;
-        int first = 0;
-    };
-
-    struct Layout
-    {
-        QStaticText text;
-        int advance = 0; // the width of its box in pixels
-        // The glyphs drawn once, as runs relative to the text's top-left corner.
-        std::vector<CoverageRun> runs;
-        std::vector<uchar> coverage;
-    };
-
-    // The laid-out text for a font; shaped on first use.
-    const Layout &layout(const QString &text, const QFont &font);
-
-private:
-    static constexpr int MaxEntries = 512;
-    QFont font_;
-    QHash<QString, Layout> texts_;
-};
 
 enum class PenStyle { Solid, Dot, Clear };
 enum class BrushStyle { Solid, Clear };
@@ -75,8 +41,9 @@ struct FontStyle
 class Canvas
 {
 public:
-    // Texts are laid out through cache when one is given, else through a cache of this canvas.
-    explicit Canvas(QPaintDevice *device, TextLayoutCache *cache = nullptr);
+    // Text on a raster image is composed from the glyphs of cache when one
+    // is given, else from glyphs this canvas draws for itself.
+    explicit Canvas(QPaintDevice *device, GlyphCache *glyphs = nullptr);
     ~Canvas();
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
@@ -122,7 +89,7 @@ private:
     void stepLine(QPoint from, QPoint to);
     void rasterEllipse(int left, int top, int right, int bottom);
     void fillSpan(int y, int x1, int x2, QRgb color);
-    void blendCoverage(int x, int y, const TextLayoutCache::Layout &layout, QRgb color);
+    void blendGlyph(int x, int y, const GlyphCache::Glyph &glyph, QRgb color);
     void plot(int x, int y, QRgb color);
     QRect shapeRect(int left, int top, int right, int bottom) const;
     void arcAngles(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2, int &start, int &span) const;
@@ -135,8 +102,8 @@ private:
     std::vector<Span> spans_; // the rows of the ellipse being drawn
 
     QPainter painter_;
-    TextLayoutCache ownCache_;
-    TextLayoutCache *textCache_;
+    GlyphCache ownGlyphs_;
+    GlyphCache *glyphs_;
     QImage *image_ = nullptr; // set when the target is a raster image
     uchar *bits_ = nullptr;   // its pixels, taken once the painter holds it
     qsizetype bytesPerLine_ = 0;
