@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,8 +17,12 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions, the median stands for the benchmark.
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        }
     }
 
     void Finalize() override
@@ -26,6 +31,7 @@ public:
         std::printf("\nRatios to QImage::fill of the same size, same run:\n");
         for (const auto &[name, time] : times_) {
             const auto slash = name.find('/');
+
             if (slash == std::string::npos || name.compare(0, slash, "fill") == 0)
                 continue;
             const auto reference = times_.find("fill" + name.substr(slash));
@@ -45,7 +51,19 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Five repetitions and their median unless told otherwise: the machine is shared.
+    std::vector<char *> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    bool told = false;
+    for (char *arg : args)
+        told = told || std::string(arg).find("--benchmark_repetitions") == 0;
+    if (!told) {
+        args.push_back(repetitions.data());
+        args.push_back(aggregates.data());
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

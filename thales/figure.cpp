@@ -107,6 +107,10 @@ void FigurePainter::storeCentres()
 
 void FigurePainter::lunes()
 {
+    // Everything from the base line down is painted white at the end of this
+    // step; the circles need not be drawn there first.
+    constexpr int Far = 1 << 24;
+    canvas.setClipRect(QRect(-Far, -Far, 2 * Far, Far + f.y()));
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(LightYellow);
     CircleAt(g.LuneCircleAC);
@@ -116,6 +120,7 @@ void FigurePainter::lunes()
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clBlack);
     canvas.Ellipse(a.x() + shift, baseY - g.ThalesRadius, b.x() + shift + 1, baseY + g.ThalesRadius + 1);
+    canvas.clearClip();
     // Everything from the base line down is covered, over the whole width.
     canvas.setPenStyle(PenStyle::Clear);
     canvas.Rectangle(0, f.y(), ctx.PanelWidth, ctx.PanelHeight + 2);

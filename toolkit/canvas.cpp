@@ -66,6 +66,7 @@ Canvas::Canvas(QPaintDevice *device, GlyphCache *glyphs)
     if (image_) {
         bits_ = image_->bits();
         bytesPerLine_ = image_->bytesPerLine();
+        bounds_ = image_->rect();
     }
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
@@ -179,6 +180,24 @@ void Canvas::applyBrush()
         painter_.setBrush(Qt::NoBrush);
 }
 
+void Canvas::setClipRect(const QRect &clip)
+{
+    if (!isActive())
+        return;
+    painter_.setClipRect(clip);
+    if (image_)
+        bounds_ = image_->rect() & QRect(clip.topLeft() * pixelRatio_, clip.size() * pixelRatio_);
+}
+
+void Canvas::clearClip()
+{
+    if (!isActive())
+        return;
+    painter_.setClipping(false);
+    if (image_)
+        bounds_ = image_->rect();
+}
+
 QRect Canvas::shapeRect(int left, int top, int right, int bottom) const
 {
     return QRect(left, top, right - left - 1, bottom - top - 1);
@@ -202,7 +221,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
 {
     if (!isActive())
         return;
-    if (image_ && pixelRatio_ == 1 && penWidth_ == 1 && penStyle_ != PenStyle::Dot) {
+    if (rasterFits()) {
         rasterEllipse(left, top, right, bottom);
         return;
     }
@@ -225,6 +244,13 @@ void Canvas::arcAngles(int left, int top, int right, int bottom, int x1, int y1,
         span += FullCircle16;
     while (span > FullCircle16)
         span -= FullCircle16;
+}
+
+// Our own rasterising serves the 1-pixel pens of the raster back buffer;
+// vector targets and scaled images go through QPainter.
+bool Canvas::rasterFits() const
+{
+    return image_ && pixelRatio_ == 1 && penWidth_ == 1 && penStyle_ != PenStyle::Dot;
 }
 
 void Canvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
@@ -282,6 +308,8 @@ void Canvas::plot(int x, int y, QRgb color)
     const int ratio = pixelRatio_;
     const int px = x * ratio;
     const int py = y * ratio;
+    if (!bounds_.contains(px, py))
+        return;
     for (int dy = 0; dy < ratio; ++dy) {
         QRgb *line = row(py + dy);
         for (int dx = 0; dx < ratio; ++dx)
@@ -346,8 +374,10 @@ void Canvas::stepLine(QPoint from, QPoint to)
 // Spans are the bulk of a paint's pixels; the wider vector units pay off.
 __attribute__((target_clones("avx2", "default"))) void Canvas::fillSpan(int y, int x1, int x2, QRgb color)
 {
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, image_->width() - 1);
+    if (y < bounds_.top() || y >= bounds_.top() + bounds_.height())
+        return;
+    x1 = std::max(x1, bounds_.left());
+    x2 = std::min(x2, bounds_.left() + bounds_.width() - 1);
     if (x1 > x2)
         return;
     std::fill(row(y) + x1, row(y) + x2 + 1, 0xFF000000u | color);
@@ -373,14 +403,14 @@ inline QRgb blendPixel(QRgb source, QRgb dest, unsigned a)
 void Canvas::blendGlyph(int x, int y, const GlyphCache::Glyph &glyph, QRgb color)
 {
     const QRgb solid = 0xFF000000u | color;
-    const int width = image_->width();
-    const int height = image_->height();
+    const int left = bounds_.left();
+    const int right = bounds_.left() + bounds_.width();
     for (const GlyphCache::Run &run : glyph.runs) {
         const int ty = y + run.y;
-        if (ty < 0 || ty >= height)
+        if (ty < bounds_.top() || ty >= bounds_.top() + bounds_.height())
             continue;
-        const int from = std::max(0, -(x + run.x));
-        const int to = std::min(run.length, width - (x + run.x));
+        const int from = std::max(0, left - (x + run.x));
+        const int to = std::min(run.length, right - (x + run.x));
         QRgb *target = row(ty) + x + run.x;
         const uchar *alpha = glyph.coverage.data() + run.first;
         for (int i = from; i < to; ++i)
@@ -392,15 +422,16 @@ void Canvas::blendGlyph(int x, int y, const GlyphCache::Glyph &glyph, QRgb color
 // the ellipse with half-axes half a pixel longer than those of the box's
 // extreme pixels, so a 9 × 9 box gives a round 9 × 9 dot. The outline is the
 // part of that region with a 4-neighbour outside it: one pixel thick and
-// 8-connected. Only the rows on the image (and one beyond) are computed.
+// 8-connected. Only the rows inside the clip (and one beyond) are computed.
 void Canvas::rasterEllipse(int left, int top, int right, int bottom)
 {
     const long long width = static_cast<long long>(right) - left;
     const long long height = static_cast<long long>(bottom) - top;
     if (width <= 0 || height <= 0)
         return;
-    const int firstRow = static_cast<int>(std::max<long long>(top, 0));
-    const int lastRow = static_cast<int>(std::min<long long>(bottom - 1LL, image_->height() - 1LL));
+    const int firstRow = static_cast<int>(std::max<long long>(top, bounds_.top()));
+    const int lastRow =
+        static_cast<int>(std::min<long long>(bottom - 1LL, bounds_.top() + static_cast<long long>(bounds_.height()) - 1));
     if (firstRow > lastRow)
         return;
 

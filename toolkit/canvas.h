@@ -69,6 +69,10 @@ public:
     void setFontColor(QRgb color);
     void setFontStyle(FontStyle style);
 
+    // Drawing stays inside clip (canvas pixels) until the clip is cleared.
+    void setClipRect(const QRect &clip);
+    void clearClip();
+
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
     void Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
@@ -87,6 +91,7 @@ private:
     void applyBrush();
     const QFontMetrics &metrics();
     void stepLine(QPoint from, QPoint to);
+    bool rasterFits() const;
     void rasterEllipse(int left, int top, int right, int bottom);
     void fillSpan(int y, int x1, int x2, QRgb color);
     void blendGlyph(int x, int y, const GlyphCache::Glyph &glyph, QRgb color);
@@ -109,6 +114,7 @@ private:
     qsizetype bytesPerLine_ = 0;
     QRgb *row(int y) const { return reinterpret_cast<QRgb *>(bits_ + y * bytesPerLine_); }
     int pixelRatio_ = 1;
+    QRect bounds_; // the image, cut to the clip while one is set
 
     QRgb penColor_;
     int penWidth_ = 1;
