@@ -1,6 +1,8 @@
 #include "app/tfinter.h"
 
 #include "app/controltarget.h"
+#include "app/helpwindow.h"
+#include "render/picture.h"
 #include "interact/drag.h"
 #include "interact/options.h"
 #include "interact/simulation.h"
@@ -11,13 +13,28 @@
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QLayout>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+
+// The design's pictures and the help live in resources of this library;
+// a static library must register them itself.
+static void initResources()
+{
+    Q_INIT_RESOURCE(glyphs);
+    Q_INIT_RESOURCE(help);
+}
 
 namespace {
 
@@ -66,6 +83,7 @@ TFInter::TFInter(QWidget *parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    initResources();
     setupUi(this);
     applyFontHeights(this);
     resize(DesignSize);
@@ -136,6 +154,15 @@ void TFInter::connectHandlers()
             if (checked)
                 r1Click();
         });
+    connect(PaintBox1, &PaintBox::keyDown, this, &TFInter::PB1KeyDown);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFInter::saveDialog);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFInter::copyPicture);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &TFInter::showHelp);
+    PaintBox1->setAccessibleName(QStringLiteral("Thales-Figur"));
+    Rx1->setAccessibleName(QStringLiteral("Verzögerung"));
+    rx2->setAccessibleName(QStringLiteral("Schrittweite"));
+    M2->setAccessibleName(QStringLiteral("Beschreibung"));
+
     connect(SG1, &QTableWidget::cellClicked, this, &TFInter::B3Click);
     SG1->setItemDelegate(new CellPainter(this));
     SG1->horizontalHeader()->hide();
@@ -253,18 +280,45 @@ void TFInter::resetSteps()
     applyBlock(State, target, *mask);
 }
 
+// The back buffer has the drawing panel's size in logical pixels and is
+// drawn at the screen's resolution, so lines and text stay sharp on a
+// high-density screen.
 void TFInter::Darstellung()
 {
     const QSize panel = P12->size();
-    if (BackBuffer.size() != panel)
-        BackBuffer = QImage(panel, QImage::Format_RGB32);
+    const qreal ratio = PaintBox1->devicePixelRatioF();
+    if (BackBuffer.size() != panel * ratio || BackBuffer.devicePixelRatio() != ratio) {
+        BackBuffer = QImage(panel * ratio, QImage::Format_RGB32);
+        BackBuffer.setDevicePixelRatio(ratio);
+    }
     {
         Canvas canvas(&BackBuffer, &glyphs_);
         PaintContext context(canvas, panel, PaintBox1->size(), currentTicks());
         Darstellungx(context, State);
         readouts_ = std::move(context.Readouts);
     }
+    describeFigure();
+    updateFocusMark();
     PaintBox1->update();
+}
+
+// A screen reader reads the result lines the picture shows, top to bottom.
+void TFInter::describeFigure()
+{
+    std::vector<ReadoutText> lines = readouts_;
+    std::stable_sort(lines.begin(), lines.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
+    QStringList texts;
+    for (const ReadoutText &line : lines)
+        texts << line.text;
+    const QString description = texts.join(u'\n');
+    if (PaintBox1->accessibleDescription() != description)
+        PaintBox1->setAccessibleDescription(description);
+}
+
+void TFInter::updateFocusMark()
+{
+    const QPoint handle = State.HandlePoints[selectedHandle_];
+    PaintBox1->setFocusMark(handle + QPoint(State.ShiftX, 0));
 }
 
 void TFInter::B1C()
@@ -485,4 +539,74 @@ void TFInter::SG1DrawCell(QPainter *painter, int, int, const QRect &rect, const 
     painter->setPen(Qt::white);
     painter->drawRect(rect.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    switch (key) {
+    case Qt::Key_A:
+        selectedHandle_ = HandleA;
+        updateFocusMark();
+        break;
+    case Qt::Key_B:
+        selectedHandle_ = HandleB;
+        updateFocusMark();
+        break;
+    case Qt::Key_F:
+        selectedHandle_ = HandleF;
+        updateFocusMark();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int step = (shift & Qt::ShiftModifier) ? 10 : 1;
+        const long long x = State.HandlePoints[selectedHandle_].x() + (key == Qt::Key_Left ? -step : step);
+        moveHandleTo(State, selectedHandle_, x, ToView(BaseLineDesignY, State.ViewScale));
+        Darstellung();
+        break;
+    }
+    case Qt::Key_Space:
+        S2C();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TFInter::exportPicture(const QString &path, QString *error) const
+{
+    const std::optional<PictureFormat> format = formatForPath(path);
+    if (!format) {
+        if (error)
+            *error = QStringLiteral("%1: nur PNG, SVG und PDF").arg(path);
+        return false;
+    }
+    const PictureSource source{State, P12->size(), PaintBox1->size(), currentTicks()};
+    return writePicture(path, *format, source, error);
+}
+
+void TFInter::saveDialog()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zeichnung speichern"),
+                                                      folder + QStringLiteral("/thales.png"),
+                                                      QStringLiteral("Bilder (*.png *.svg *.pdf)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!exportPicture(path, &error))
+        QMessageBox::warning(this, QStringLiteral("Zeichnung speichern"), error);
+}
+
+void TFInter::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(BackBuffer);
+}
+
+void TFInter::showHelp()
+{
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QPainter;
+class HelpWindow;
 
 #include <vector>
 
@@ -34,6 +35,14 @@ public:
     QTimer Timer1;
 
     int helpContext() const;
+
+    // The drawing area as it is now, written as PNG, SVG or PDF by the
+    // file's extension; false with a message when it cannot be written.
+    bool exportPicture(const QString &path, QString *error = nullptr) const;
+    // The handle the keyboard moves: A, B or F.
+    int selectedHandle() const { return selectedHandle_; }
+    // The help window, once F1 has opened it.
+    HelpWindow *helpWindow() const { return help_; }
     // The result lines of the last paint, top to bottom as they were written.
     const std::vector<ReadoutText> &lastReadouts() const { return readouts_; }
     // The tick states of CB1 to CB6 as a paint reads them.
@@ -85,6 +94,13 @@ public slots:
     void B3Click();
 
 public:
+    // The keyboard on the drawing area.
+    void PB1KeyDown(int key, Qt::KeyboardModifiers shift);
+    void saveDialog();
+    void copyPicture();
+    void showHelp();
+
+public:
     // Paints one cell of the table SG1.
     void SG1DrawCell(QPainter *painter, int column, int row, const QRect &rect, const QString &text);
 
@@ -100,7 +116,12 @@ private:
     void trackBarChange(int slot, QSlider *trackBar);
     void spinButtonClick(SpinButton *button, QSlider *trackBar);
 
+    void updateFocusMark();
+    void describeFigure();
+
     std::vector<ReadoutText> readouts_;
+    int selectedHandle_ = HandleF;
+    HelpWindow *help_ = nullptr;
     GlyphCache glyphs_;
     QSize resetPanelSize_;
 };

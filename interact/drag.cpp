@@ -2,6 +2,8 @@
 
 #include "thales/geometry.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -45,15 +47,19 @@ void keepFootInside(LessonState &state)
     state.F().setX(clampFoot(state.F().x(), state.A().x(), state.B().x()));
 }
 
-void dragTo(LessonState &state, int x, int baseLineY)
+void moveHandleTo(LessonState &state, int k, long long x, int baseLineY)
 {
-    const int k = state.GrabbedHandle;
     if (k < 0 || k >= HandleCount)
         return;
     QPoint &entry = state.HandlePoints[k];
     const int oldX = entry.x();
-    entry = QPoint(static_cast<int>(static_cast<long long>(x) - state.ShiftX), baseLineY);
+    entry = QPoint(static_cast<int>(std::clamp<long long>(x, INT_MIN, INT_MAX)), baseLineY);
     if (static_cast<long long>(state.B().x()) - state.A().x() < LeastDiameter)
         entry.setX(oldX);
     keepFootInside(state);
+}
+
+void dragTo(LessonState &state, int x, int baseLineY)
+{
+    moveHandleTo(state, state.GrabbedHandle, static_cast<long long>(x) - state.ShiftX, baseLineY);
 }

@@ -18,6 +18,10 @@ std::optional<int> pressHit(const LessonState &state, int x, int y);
 // it into a hand.
 bool hoverHit(const LessonState &state, int x, int y);
 
+// Moves entry k to x (view pixels, without ShiftX) on the base line, under
+// the rules of a drag below.
+void moveHandleTo(LessonState &state, int k, long long x, int baseLineY);
+
 // Moves the grabbed entry to the pointer's x on the base line. The whole
 // move is refused when it leaves A less than 100 pixels left of B; F is then
 // kept 5 pixels inside AB. A move that would carry A onto or past B is

@@ -1,11 +1,14 @@
 #include "toolkit/paintbox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
+
+constexpr int FocusRingRadius = 9;
 
 int pixel(qreal coordinate)
 {
@@ -19,6 +22,33 @@ PaintBox::PaintBox(QWidget *parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PaintBox::setFocusMark(std::optional<QPoint> point)
+{
+    if (point == focusMark_)
+        return;
+    focusMark_ = point;
+    if (hasFocus())
+        update();
+}
+
+void PaintBox::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event->key(), event->modifiers());
+}
+
+void PaintBox::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PaintBox::setSource(const QImage *image)
@@ -42,6 +72,12 @@ void PaintBox::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(logical.width(), 0, width() - logical.width(), height()), Qt::white);
     if (logical.height() < height())
         painter.fillRect(QRect(0, logical.height(), width(), height() - logical.height()), Qt::white);
+    if (hasFocus() && focusMark_) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(*focusMark_, FocusRingRadius, FocusRingRadius);
+    }
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event)

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 // The drawing area. It copies its source bitmap pixel for pixel, clipped
 // to its own size, and forwards the mouse to whoever listens; it decides
 // nothing itself. The mouse is captured from a press to its release, so
@@ -16,11 +18,15 @@ public:
 
     // The bitmap that paint copies; it must outlive the box or be reset.
     void setSource(const QImage *image);
+    // A point ringed while the box has the keyboard focus; none without.
+    void setFocusMark(std::optional<QPoint> point);
+    std::optional<QPoint> focusMark() const { return focusMark_; }
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,7 +34,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     const QImage *source_ = nullptr;
+    std::optional<QPoint> focusMark_;
 };

@@ -1,0 +1,195 @@
+#include "app/commandline.h"
+
+#include "interact/drag.h"
+#include "lesson/reset.h"
+#include "render/picture.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char *const Captions[] = {"Inkreis", "Außenkreise", "Innenkreise", "Möndchen", "Innenwinkel", "Ergebnisse"};
+constexpr int BaseLineDesignY = 310;
+
+void printTo(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+struct Options
+{
+    QCommandLineOption render{QStringLiteral("render"),
+                              QStringLiteral("Draws the picture into FILE (.png, .svg or .pdf) and opens no window."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption size{QStringLiteral("size"),
+                            QStringLiteral("The drawing area in pixels, up to 16384 each (default 826x661)."),
+                            QStringLiteral("WxH")};
+    QCommandLineOption points{QStringLiteral("points"),
+                              QStringLiteral("The x of A, B and F in pixels, with XB - XA at least 100."),
+                              QStringLiteral("XA,XB,XF")};
+    QCommandLineOption show{QStringLiteral("show"),
+                            QStringLiteral("Check boxes to tick, by caption or number 1 to 6, or \"none\" "
+                                           "(default Innenwinkel,Ergebnisse)."),
+                            QStringLiteral("LIST")};
+    QCommandLineOption readouts{QStringLiteral("readouts"),
+                                QStringLiteral("Also prints the result lines: row, a tab, the text.")};
+};
+
+// The bad-input answer: one line saying what is wrong, then the usage.
+int badInput(const QCommandLineParser &parser, const QString &message)
+{
+    printTo(stderr, QStringLiteral("zedazud: %1\n\n").arg(message) + parser.helpText());
+    return 2;
+}
+
+// The lesson state as the window's reset leaves it for the drawing area,
+// with the handles moved to the requested places as a drag would.
+LessonState stateFor(const RenderRequest &request)
+{
+    LessonState state;
+    state.LessonNo = 35;
+    placeStartHandles(state, request.size);
+    if (request.points) {
+        const int baseY = ToView(BaseLineDesignY, state.ViewScale);
+        state.A() = QPoint((*request.points)[0], baseY);
+        state.B() = QPoint((*request.points)[1], baseY);
+        state.F() = QPoint((*request.points)[2], baseY);
+        keepFootInside(state);
+    }
+    return state;
+}
+
+int render(const RenderRequest &request)
+{
+    const PictureSource source{stateFor(request), request.size, request.size, request.ticks};
+    QString error;
+    if (!writePicture(request.file, *formatForPath(request.file), source, &error)) {
+        printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
+        return 1;
+    }
+    if (request.readouts) {
+        std::vector<ReadoutText> lines = renderPicture(source).readouts;
+        std::stable_sort(lines.begin(), lines.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
+        for (const ReadoutText &line : lines)
+            printTo(stdout, QStringLiteral("%1\t%2\n").arg(line.y).arg(line.text));
+    }
+    return 0;
+}
+
+} // namespace
+
+bool hasCommandLine(int argc, char **)
+{
+    return argc > 1;
+}
+
+std::optional<QSize> parseSize(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,9})x(\\d{1,9})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int width = match.captured(1).toInt();
+    const int height = match.captured(2).toInt();
+    if (width < 1 || height < 1 || width > MaxRenderSide || height > MaxRenderSide)
+        return std::nullopt;
+    return QSize(width, height);
+}
+
+std::optional<std::array<int, 3>> parsePoints(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 3)
+        return std::nullopt;
+    std::array<int, 3> points{};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        points[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || std::abs(points[i]) > ClampLimit)
+            return std::nullopt;
+    }
+    return points;
+}
+
+std::optional<TickStates> parseShow(const QString &list)
+{
+    TickStates ticks{};
+    if (list == QLatin1String("none"))
+        return ticks;
+    for (const QString &item : list.split(u',')) {
+        const QString name = item.trimmed();
+        int box = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (name == QString::fromUtf8(Captions[i]) || name == QString::number(i + 1))
+                box = i + 1;
+        }
+        if (box == 0)
+            return std::nullopt;
+        ticks[box] = true;
+    }
+    return ticks;
+}
+
+int runCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Satz des Thales und Möndchen des Hippokrates"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const Options options;
+    parser.addOptions({options.render, options.size, options.points, options.show, options.readouts});
+
+    if (!parser.parse(arguments))
+        return badInput(parser, parser.errorText());
+    if (parser.isSet(help)) {
+        printTo(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        printTo(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                      QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return badInput(parser, QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first()));
+    if (!parser.isSet(options.render))
+        return badInput(parser, QStringLiteral("--render FILE is missing"));
+
+    RenderRequest request;
+    request.file = parser.value(options.render);
+    if (!formatForPath(request.file))
+        return badInput(parser, QStringLiteral("unsupported file type: %1 (use .png, .svg or .pdf)").arg(request.file));
+    if (parser.isSet(options.size)) {
+        const std::optional<QSize> size = parseSize(parser.value(options.size));
+        if (!size)
+            return badInput(parser, QStringLiteral("bad --size %1: expected WxH, each from 1 to %2")
+                                        .arg(parser.value(options.size))
+                                        .arg(MaxRenderSide));
+        request.size = *size;
+    }
+    if (parser.isSet(options.points)) {
+        request.points = parsePoints(parser.value(options.points));
+        if (!request.points)
+            return badInput(parser, QStringLiteral("bad --points %1: expected three integers XA,XB,XF")
+                                        .arg(parser.value(options.points)));
+        if ((*request.points)[1] - (*request.points)[0] < LeastDiameter)
+            return badInput(parser, QStringLiteral("bad --points %1: B must lie at least %2 pixels right of A")
+                                        .arg(parser.value(options.points))
+                                        .arg(LeastDiameter));
+    }
+    if (parser.isSet(options.show)) {
+        const std::optional<TickStates> ticks = parseShow(parser.value(options.show));
+        if (!ticks)
+            return badInput(parser, QStringLiteral("bad --show %1: expected captions or numbers 1 to 6, or none")
+                                        .arg(parser.value(options.show)));
+        request.ticks = *ticks;
+    }
+    request.readouts = parser.isSet(options.readouts);
+    return render(request);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/lessonstate.h"
+#include "render/paintcontext.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What a picture of the lesson shows: the state to draw, the drawing
+// area's size (panel and paint box) and the ticks of the six option boxes.
+struct PictureSource
+{
+    LessonState state;
+    QSize panel;
+    QSize paintBox;
+    TickStates ticks{};
+};
+
+// A raster picture with the result lines it shows.
+struct RenderedPicture
+{
+    QImage image;
+    std::vector<ReadoutText> readouts;
+};
+
+// Draws the picture into an image of the given device pixel ratio: the same
+// paint cycle as the window's, on a copy of the state.
+RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRatio = 1);
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// The format named by a file's extension (png, svg, pdf; any letter case).
+std::optional<PictureFormat> formatForPath(const QString &path);
+
+// Writes the picture to path: PNG as pixels, SVG and PDF as vector drawings
+// made by the same paint cycle. The file is written beside its target and
+// renamed into place, so a failure leaves no partial file and keeps an
+// existing one. On failure returns false with a message naming the path.
+bool writePicture(const QString &path, PictureFormat format, const PictureSource &source, QString *error);

@@ -1,0 +1,224 @@
+#include "window_fixture.h"
+
+#include "lesson/reset.h"
+#include "render/picture.h"
+#include "thales/geometry.h"
+#include "toolkit/colors.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Runs the built program with arguments; its exit status and what it printed.
+struct ProgramRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+ProgramRun zedazud(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZEDAZUD_BINARY), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QImage comparable(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+class Export : public WindowTest
+{
+protected:
+    QTemporaryDir folder;
+    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(Export, PngIsTheDrawingAreaPixelForPixel)
+{
+    ASSERT_TRUE(window->exportPicture(path("a.png")));
+    EXPECT_EQ(comparable(QImage(path("a.png"))), comparable(window->BackBuffer));
+}
+
+TEST_F(Export, SvgIsAVectorDrawingHoldingTheResultLines)
+{
+    ASSERT_TRUE(window->exportPicture(path("a.svg")));
+    QFile file(path("a.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString text;
+    int shapes = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        if (xml.isStartElement() && (xml.name() == u"path" || xml.name() == u"ellipse" || xml.name() == u"polygon"))
+            ++shapes;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(shapes, 3);
+    for (const ReadoutText &line : window->lastReadouts())
+        EXPECT_TRUE(text.contains(line.text)) << line.text.toStdString();
+}
+
+TEST_F(Export, PdfStartsAsAPdf)
+{
+    ASSERT_TRUE(window->exportPicture(path("a.pdf")));
+    QFile file(path("a.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+TEST_F(Export, AFailedWriteKeepsTheFileThatWasThere)
+{
+    QFile existing(path("keep.png"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    PictureSource nothing; // an empty drawing area gives no image to write
+    QString error;
+    EXPECT_FALSE(writePicture(path("keep.png"), PictureFormat::Png, nothing, &error));
+    EXPECT_TRUE(error.contains(path("keep.png")));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"keep.png"}));
+}
+
+TEST_F(Export, HeadlessPngEqualsTheWindow)
+{
+    const ProgramRun run = zedazud({"--render", path("cli.png")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(comparable(QImage(path("cli.png"))), comparable(window->BackBuffer));
+
+    // The same with other points and boxes, set in the window by hand.
+    window->State.A().setX(100);
+    window->State.B().setX(400);
+    window->State.F().setX(196);
+    for (const char *box : {"CB1", "CB4"})
+        control<QCheckBox>(box)->setChecked(true);
+    const ProgramRun moved = zedazud({"--render", path("moved.png"), "--points", "100,400,196", "--show",
+                               "Inkreis,4,Innenwinkel,6"});
+    ASSERT_EQ(moved.status, 0) << moved.err.toStdString();
+    EXPECT_EQ(comparable(QImage(path("moved.png"))), comparable(window->BackBuffer));
+}
+
+TEST(CommandLine, ResultLinesOfTheWorkedExample)
+{
+    QTemporaryDir folder;
+    const ProgramRun run = zedazud({"--render", folder.filePath("x.png"), "--points", "100,400,196", "--show",
+                             "Möndchen,Ergebnisse", "--readouts"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "10\tHypotenuse AB = 150\n"
+                       "26\tKathete AC = 84,9\n"
+                       "42\tKathete BC = 123,7\n"
+                       "58\tWinkel Alpha = 55,6°\n"
+                       "74\tWinkel Beta = 34,4°\n"
+                       "555\tFlächeninhalt Dreieck = Flächeninhalt Möndchen = 52,48 cm²\n"
+                       "571\tFlächeninhalt Möndchen über BC = 31,79 cm²\n"
+                       "587\tFlächeninhalt Möndchen über AC = 20,69 cm²\n");
+}
+
+TEST(CommandLine, FootIsKeptInsideAsADragKeepsIt)
+{
+    QTemporaryDir folder;
+    const ProgramRun run = zedazud({"--render", folder.filePath("x.svg"), "--points", "100,400,50", "--show", "6",
+                             "--readouts", "--size", "800x800"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("Kathete AC = ")); // F at 105: a thin but real triangle
+    EXPECT_FALSE(run.out.contains("nan", Qt::CaseInsensitive));
+}
+
+struct BadInput
+{
+    const char *why;
+    QStringList arguments; // "OUT" stands for the output file
+    int status;
+};
+
+TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
+{
+    const BadInput cases[] = {
+        {"unknown option", {"--render", "OUT", "--colour", "red"}, 2},
+        {"malformed size", {"--render", "OUT", "--size", "10x"}, 2},
+        {"negative size", {"--render", "OUT", "--size", "-5x10"}, 2},
+        {"zero size", {"--render", "OUT", "--size", "0x10"}, 2},
+        {"size too large", {"--render", "OUT", "--size", "16385x100"}, 2},
+        {"two points", {"--render", "OUT", "--points", "1,2"}, 2},
+        {"points not integers", {"--render", "OUT", "--points", "a,b,c"}, 2},
+        {"diameter below 100", {"--render", "OUT", "--points", "100,199,150"}, 2},
+        {"unknown caption", {"--render", "OUT", "--show", "Kreise"}, 2},
+        {"box number out of range", {"--render", "OUT", "--show", "7"}, 2},
+        {"no file", {"--size", "100x100"}, 2},
+        {"stray argument", {"--render", "OUT", "extra"}, 2},
+    };
+    for (const BadInput &c : cases) {
+        QTemporaryDir folder;
+        QStringList arguments = c.arguments;
+        arguments.replaceInStrings("OUT", folder.filePath("x.png"));
+        const ProgramRun run = zedazud(arguments);
+        EXPECT_EQ(run.status, c.status) << c.why;
+        EXPECT_TRUE(run.err.startsWith("zedazud: ")) << c.why << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("--render <FILE>")) << c.why << ": the usage follows";
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << c.why;
+    }
+
+    QTemporaryDir folder;
+    const ProgramRun gif = zedazud({"--render", folder.filePath("x.gif")});
+    EXPECT_EQ(gif.status, 2);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST(CommandLine, AnUnwritablePathIsNamed)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("no/such/folder/x.pdf");
+    const ProgramRun run = zedazud({"--render", missing});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(missing)) << run.err.toStdString();
+}
+
+TEST(CommandLine, HelpAndVersion)
+{
+    const ProgramRun help = zedazud({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains("--render <FILE>"));
+    const ProgramRun version = zedazud({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "zedazud 1.0.0\n");
+}
+
+// The picture at twice the pixel density: the same lines, drawn sharp.
+TEST(HighDensity, SameReadoutsTwiceThePixelsAndCrispLines)
+{
+    PictureSource source;
+    placeStartHandles(source.state, {826, 661});
+    source.panel = source.paintBox = QSize(826, 661);
+    source.ticks = {false, true, true, true, true, true, true};
+    const RenderedPicture single = renderPicture(source, 1);
+    const RenderedPicture twice = renderPicture(source, 2);
+    EXPECT_EQ(twice.readouts, single.readouts);
+    EXPECT_EQ(twice.image.size(), single.image.size() * 2);
+
+    // The altitude CF, halfway between C and F: two device pixels of black
+    // between pixels of the triangle's fill, with no grey between them.
+    LessonState state = source.state;
+    const ThalesGeometry g = thalesGeometry(state.A(), state.B(), state.F(), state.A().y());
+    const int x = 2 * (state.F().x() + 50);
+    const int y = static_cast<int>(state.A().y() + g.ApexY);
+    const auto at = [&](int px) { return twice.image.pixel(px, y) & 0xFFFFFF; };
+    EXPECT_EQ(at(x), 0u);
+    EXPECT_EQ(at(x + 1), 0u);
+    EXPECT_EQ(at(x - 1), fromBGR(0xF0F0F0) & 0xFFFFFF);
+    EXPECT_EQ(at(x + 2), fromBGR(0xF0F0F0) & 0xFFFFFF);
+}
+
+} // namespace
