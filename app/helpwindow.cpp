@@ -4,6 +4,8 @@
 #include "render/picture.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -19,7 +21,16 @@ QImage helpFigure()
     source.panel = size;
     source.paintBox = size;
     source.ticks = {false, false, false, false, true, true, false};
-    return renderPicture(source).image;
+    const QImage image = renderPicture(source).image;
+    // Only the figure, without the empty rows above it.
+    int top = 0;
+    while (top < image.height() - 1) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(top));
+        if (std::any_of(line, line + image.width(), [](QRgb p) { return (p & 0xFFFFFF) != 0xFFFFFF; }))
+            break;
+        ++top;
+    }
+    return image.copy(0, std::max(0, top - 8), image.width(), image.height() - std::max(0, top - 8));
 }
 
 QString helpText()
