@@ -1,10 +1,11 @@
+SHELL := /bin/bash
 # make run: install what is missing, build, start the program.
 # make test: the same, then the whole test suite (also the real-window test under Xvfb).
 # make bench: the same, then the speed figures.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench clean sanitize fuzz
 
 all: build
 
@@ -26,3 +27,34 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The whole test suite once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, on Qt's offscreen platform.
+SANITIZE_DIR ?= build-sanitize
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEDAZUD_SANITIZE=ON > /dev/null
+	@cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j 2 -E window_e2e
+
+# Each fuzz target for FUZZ_SECONDS (or FUZZ_RUNS executions), from its seed
+# corpus in fuzz/corpus; new inputs go to a scratch copy, not into the repo.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?= -1
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEDAZUD_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build $(FUZZ_DIR)
+	@for target in numtext script events; do \
+	  scratch=$$(mktemp -d); cp fuzz/corpus/$$target/* $$scratch/; \
+	  echo "fuzz_$$target: $(FUZZ_SECONDS) s"; \
+	  QT_QPA_PLATFORM=offscreen \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers.supp:print_suppressions=0 \
+	  $(FUZZ_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -timeout=10 \
+	    -print_final_stats=1 $$scratch 2>&1 | grep -E "^(Done|stat::number_of_executed_units|==|SUMMARY|ERROR)" ; \
+	  status=$${PIPESTATUS[0]}; rm -rf $$scratch; [ $$status -eq 0 ] || exit $$status; \
+	done

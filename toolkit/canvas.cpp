@@ -207,6 +207,13 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
 {
     if (!isActive())
         return;
+    // A filled box whose outline lies wholly outside the image (the clearing
+    // of a paint) is one fill of the image.
+    if (image_ && brushStyle_ == BrushStyle::Solid && bounds_ == image_->rect()
+        && QRect(left + 1, top + 1, right - left - 2, bottom - top - 2).contains(QRect(QPoint(0, 0), image_->deviceIndependentSize().toSize()))) {
+        image_->fill(0xFF000000u | brushColor_);
+        return;
+    }
     if (penStyle_ == PenStyle::Clear) {
         if (brushStyle_ == BrushStyle::Solid)
             painter_.fillRect(QRect(left, top, right - left, bottom - top), QColor(brushColor_));

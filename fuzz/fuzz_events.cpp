@@ -1,0 +1,104 @@
+// Event sequences on one window: presses, moves anywhere, releases of any
+// button, timer ticks, spin changes, check-box clicks and resizes. After
+// every event the handles must be sound and no result line may hold a NaN
+// or an infinity.
+#include "app/tfinter.h"
+#include "lesson/reset.h"
+#include "toolkit/application.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+TFInter *window()
+{
+    static int argc = 1;
+    static char name[] = "fuzz_events";
+    static char *argv[] = {name, nullptr};
+    static Application *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new Application(argc, argv);
+    }();
+    (void)app;
+    static TFInter *lesson = [] {
+        auto *w = new TFInter;
+        w->show();
+        return w;
+    }();
+    return lesson;
+}
+
+struct Bytes
+{
+    const uint8_t *data;
+    size_t size;
+    size_t at = 0;
+
+    bool more() const { return at < size; }
+    int byte() { return at < size ? data[at++] : 0; }
+    int word() { return byte() << 8 | byte(); }
+    // A coordinate far outside the paint box as well as inside.
+    int coordinate() { return word() - 20000; }
+};
+
+void check(const TFInter &w)
+{
+    const LessonState &s = w.State;
+    const int baseY = ToView(310, s.ViewScale);
+    if (s.A().y() != baseY || s.B().y() != baseY || s.F().y() != baseY)
+        std::abort();
+    if (static_cast<long long>(s.B().x()) - s.A().x() > 10
+        && (s.F().x() < s.A().x() + 5 || s.F().x() > s.B().x() - 5))
+        std::abort();
+    for (const ReadoutText &line : w.lastReadouts()) {
+        if (line.text.contains(QLatin1String("nan"), Qt::CaseInsensitive)
+            || line.text.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+            std::abort();
+    }
+}
+
+const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    TFInter *w = window();
+    Bytes in{data, size};
+    while (in.more()) {
+        switch (in.byte() % 8) {
+        case 0: {
+            const Qt::MouseButton button = Buttons[in.byte() % 3];
+            w->PB1MD(button, {}, in.coordinate(), in.coordinate());
+            break;
+        }
+        case 1:
+            w->PB1MM({}, in.coordinate(), in.coordinate());
+            break;
+        case 2:
+            w->PB1MU(Buttons[in.byte() % 3], {}, in.coordinate(), in.coordinate());
+            break;
+        case 3:
+            w->Timer1Timer();
+            break;
+        case 4:
+            w->Rx1->setValue(in.byte());
+            w->rx2->setValue(in.byte());
+            break;
+        case 5: {
+            QCheckBox *boxes[] = {w->CB1, w->CB2, w->CB3, w->CB4, w->CB5, w->CB6};
+            boxes[in.byte() % 6]->toggle();
+            break;
+        }
+        case 6:
+            w->P12->resize(in.word() % 4001, in.word() % 3001);
+            break;
+        case 7:
+            w->PB1KeyDown(in.byte() % 2 ? Qt::Key_Left : Qt::Key_Right, in.byte() % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        }
+        check(*w);
+    }
+    return 0;
+}

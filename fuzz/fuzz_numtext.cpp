@@ -1,0 +1,34 @@
+// Number text: any bytes as a script number; any double, width and decimals
+// as a German decimal text, whose form is checked for finite values.
+#include "numtext/numtext.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    TextToInt(QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    TextToInt(QString::fromLatin1(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+
+    if (size < sizeof(double) + 2)
+        return 0;
+    double value;
+    std::memcpy(&value, data, sizeof value);
+    const int width = 1 + data[sizeof value] % 255;
+    const int decimals = data[sizeof value + 1] % 20;
+    const QString text = DecimalText(value, width, decimals);
+    const QString degrees = DegreeText(value, width, decimals);
+    if (!std::isfinite(value) || std::fabs(value) >= 1e18)
+        return 0;
+    // Width 1 never adds blanks; other widths may put blanks in front.
+    static const QRegularExpression form(QStringLiteral("^ *-?[0-9]+(,[0-9]*[1-9])?$"));
+    if (!form.match(text).hasMatch() || text == QLatin1String("-0") || (width == 1 && text.startsWith(u' ')))
+        std::abort();
+    if (std::fabs(value * 57.29577951308232) < 1e18 && !form.match(degrees).hasMatch())
+        std::abort();
+    return 0;
+}
