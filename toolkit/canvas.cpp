@@ -407,21 +407,23 @@ inline QRgb blendPixel(QRgb source, QRgb dest, unsigned a)
 
 } // namespace
 
-void Canvas::blendGlyph(int x, int y, const GlyphCache::Glyph &glyph, QRgb color)
+// Rows of coverage vectorise well; no coverage leaves a pixel exactly as it
+// was and full coverage gives the colour exactly, so every pixel of the box
+// goes through the same blend.
+__attribute__((target_clones("avx2", "default"))) void Canvas::blendGlyph(int x, int y, const GlyphCache::Glyph &glyph,
+                                                                          QRgb color)
 {
-    const QRgb solid = 0xFF000000u | color;
-    const int left = bounds_.left();
-    const int right = bounds_.left() + bounds_.width();
-    for (const GlyphCache::Run &run : glyph.runs) {
-        const int ty = y + run.y;
-        if (ty < bounds_.top() || ty >= bounds_.top() + bounds_.height())
-            continue;
-        const int from = std::max(0, left - (x + run.x));
-        const int to = std::min(run.length, right - (x + run.x));
-        QRgb *target = row(ty) + x + run.x;
-        const uchar *alpha = glyph.coverage.data() + run.first;
+    const int boxLeft = x + glyph.left;
+    const int boxTop = y + glyph.top;
+    const int from = std::max(0, bounds_.left() - boxLeft);
+    const int to = std::min(glyph.width, bounds_.left() + bounds_.width() - boxLeft);
+    const int firstRow = std::max(0, bounds_.top() - boxTop);
+    const int lastRow = std::min(glyph.height, bounds_.top() + bounds_.height() - boxTop);
+    for (int r = firstRow; r < lastRow; ++r) {
+        QRgb *__restrict target = row(boxTop + r) + boxLeft;
+        const uchar *__restrict alpha = glyph.coverage.data() + static_cast<std::size_t>(r) * glyph.width;
         for (int i = from; i < to; ++i)
-            target[i] = alpha[i] == 255 ? solid : blendPixel(color, target[i], alpha[i]);
+            target[i] = blendPixel(color, target[i], alpha[i]);
     }
 }
 
@@ -500,7 +502,8 @@ const QFontMetrics &Canvas::metrics()
 int Canvas::textWidth(const QString &text)
 {
     metrics();
-    return glyphs_->advance(text, font_);
+    glyphs_->useFont(font_);
+    return glyphs_->advance(text);
 }
 
 int Canvas::textHeight()
@@ -514,15 +517,16 @@ void Canvas::TextOut(int x, int y, const QString &text)
         return;
     const QFontMetrics &fm = metrics();
     if (image_ && pixelRatio_ == 1) {
+        glyphs_->useFont(font_);
         if (backgroundMode_ == BackgroundMode::Opaque) {
-            const int right = x + glyphs_->advance(text, font_) - 1;
+            const int right = x + glyphs_->advance(text) - 1;
             const int bottom = std::min(y + fm.height(), image_->height());
             for (int row = std::max(y, 0); row < bottom; ++row)
                 fillSpan(row, x, right, backgroundColor_);
         }
         int penX = x;
         for (const QChar c : text) {
-            const GlyphCache::Glyph &glyph = glyphs_->glyph(c, font_);
+            const GlyphCache::Glyph &glyph = glyphs_->glyph(c);
             blendGlyph(penX, y, glyph, fontColor_);
             penX += glyph.advance;
         }

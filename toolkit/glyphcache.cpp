@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 void GlyphCache::useFont(const QFont &font)
 {
     if (hasFont_ && font == font_)
@@ -30,25 +32,36 @@ GlyphCache::Glyph GlyphCache::draw(QChar c) const
         painter.setPen(Qt::black);
         painter.drawText(QPoint(margin, metrics.ascent()), QString(c));
     }
+    // The box of the ink: rows and columns with any coverage.
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
-            if (qAlpha(line[x]) == 0) {
-                ++x;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
                 continue;
-            }
-            Run run{x - margin, y, 0, int(glyph.coverage.size())};
-            for (; x < image.width() && qAlpha(line[x]) != 0; ++x, ++run.length)
-                glyph.coverage.push_back(static_cast<unsigned char>(qAlpha(line[x])));
-            glyph.runs.push_back(run);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
+    }
+    if (right < left)
+        return glyph; // a blank
+    glyph.left = left - margin;
+    glyph.top = top;
+    glyph.width = right - left + 1;
+    glyph.height = bottom - top + 1;
+    glyph.coverage.reserve(static_cast<std::size_t>(glyph.width) * glyph.height);
+    for (int y = top; y <= bottom; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = left; x <= right; ++x)
+            glyph.coverage.push_back(static_cast<unsigned char>(qAlpha(line[x])));
     }
     return glyph;
 }
 
-const GlyphCache::Glyph &GlyphCache::glyph(QChar c, const QFont &font)
+const GlyphCache::Glyph &GlyphCache::glyph(QChar c)
 {
-    useFont(font);
     const char16_t code = c.unicode();
     if (code < latin1_.size()) {
         auto &slot = latin1_[code];
@@ -62,10 +75,10 @@ const GlyphCache::Glyph &GlyphCache::glyph(QChar c, const QFont &font)
     return *found;
 }
 
-int GlyphCache::advance(const QString &text, const QFont &font)
+int GlyphCache::advance(const QString &text)
 {
     int width = 0;
     for (const QChar c : text)
-        width += glyph(c, font).advance;
+        width += glyph(c).advance;
     return width;
 }

@@ -8,37 +8,33 @@
 #include <memory>
 #include <vector>
 
-// Glyphs drawn once and kept as runs of covered pixels, so that text on a
+// Glyphs drawn once and kept as coverage maps, so that text on a
 // raster image is composed from them without shaping it again: the result
 // lines change with every move of a drag. Whoever paints often owns one.
 class GlyphCache
 {
 public:
-    // A run of covered pixels in one row, relative to the glyph's origin
-    // (the top-left corner of its text box); its coverage values (1 … 255)
-    // stand at `first` in the glyph's coverage list.
-    struct Run
-    {
-        int x = 0;
-        int y = 0;
-        int length = 0;
-        int first = 0;
-    };
-
+    // A glyph's coverage (0 … 255) over the smallest box holding its ink,
+    // row by row; the box is placed relative to the glyph's origin, the
+    // top-left corner of its text box.
     struct Glyph
     {
         int advance = 0;
-        std::vector<Run> runs;
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
         std::vector<unsigned char> coverage;
     };
 
-    // The glyph of a character in a font, drawn on first use.
-    const Glyph &glyph(QChar c, const QFont &font);
-    // The width of the text box of a whole text.
-    int advance(const QString &text, const QFont &font);
+    // Makes font the one the glyphs are drawn in; a new font empties the cache.
+    void useFont(const QFont &font);
+    // The glyph of a character in the font in use, drawn on first use.
+    const Glyph &glyph(QChar c);
+    // The width of the text box of a whole text in the font in use.
+    int advance(const QString &text);
 
 private:
-    void useFont(const QFont &font);
     Glyph draw(QChar c) const;
 
     QFont font_;
