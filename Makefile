@@ -24,6 +24,7 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/zedazud_bench
+	scripts/startup-report $(BUILD_DIR)/zedazud $(BUILD_DIR)/bench/bare_window 5
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "lesson/reset.h"
+#include "render/picture.h"
 #include "thales/geometry.h"
 #include "toolkit/colors.h"
 
@@ -59,6 +60,13 @@ TEST_F(WindowTest, LongSimulationWithDragsStaysFlatAndRight)
     std::printf("%d ticks: resident %.1f MB after warm-up, grew by %.2f MB\n", ticks, afterWarmUp / 1e6, growth / 1e6);
     EXPECT_LT(growth, 4'000'000);
 
+    // The last picture is the one a fresh paint of the final state gives.
+    PictureSource now{window->State, window->P12->size(), window->PaintBox1->size(), window->currentTicks()};
+    EXPECT_EQ(renderPicture(now).image, window->BackBuffer);
+
+    // With nothing drawn over it, the red dot of C sits where the geometry puts it.
+    for (const char *box : {"CB1", "CB2", "CB3", "CB6"})
+        control<QCheckBox>(box)->setChecked(false);
     const LessonState &s = window->State;
     const ThalesGeometry g = thalesGeometry(s.A(), s.B(), s.F(), s.A().y());
     ASSERT_TRUE(g.defined);
