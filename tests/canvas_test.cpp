@@ -194,6 +194,28 @@ TEST(Canvas, TextBoxIsOpaqueOnlyUnderASolidBrush)
     EXPECT_GT(40 * 40 - clear.count(Grey), 0); // the letter itself is drawn
 }
 
+TEST(Canvas, ClipKeepsDrawingInsideUntilCleared)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setClipRect(QRect(0, 0, 40, 20));
+        canvas.setPenColor(clRed);
+        canvas.setBrushColor(clRed);
+        canvas.Ellipse(5, 5, 36, 36);
+        canvas.TextOut(2, 15, "W");
+        canvas.clearClip();
+        canvas.setPenColor(clBlack);
+        canvas.MoveTo(0, 30);
+        canvas.LineTo(40, 30);
+    }
+    EXPECT_EQ(board.bounds(clRed), QRect(2, 5, 34, 15)); // ellipse and text box, above row 20 only
+    for (int y = 20; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(board.at(x, y), Grey) << x << "," << y; // nor the text's lower part
+    EXPECT_EQ(board.at(39, 30), clBlack & 0xFFFFFF);    // after clearing, the whole line
+}
+
 TEST(Canvas, NullImageTakesEveryCallQuietly)
 {
     QImage none;

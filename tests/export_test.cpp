@@ -6,7 +6,9 @@
 #include "toolkit/colors.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -76,6 +78,12 @@ TEST_F(Export, PdfStartsAsAPdf)
     QFile file(path("a.pdf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+TEST_F(Export, CopyPutsTheDrawingOnTheClipboard)
+{
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(comparable(QGuiApplication::clipboard()->image()), comparable(window->BackBuffer));
 }
 
 TEST_F(Export, AFailedWriteKeepsTheFileThatWasThere)
