@@ -2,32 +2,13 @@
 // button, timer ticks, spin changes, check-box clicks and resizes. After
 // every event the handles must be sound and no result line may hold a NaN
 // or an infinity.
-#include "app/tfinter.h"
+#include "fuzzwindow.h"
 #include "lesson/reset.h"
-#include "toolkit/application.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-TFInter *window()
-{
-    static int argc = 1;
-    static char name[] = "fuzz_events";
-    static char *argv[] = {name, nullptr};
-    static Application *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new Application(argc, argv);
-    }();
-    (void)app;
-    static TFInter *lesson = [] {
-        auto *w = new TFInter;
-        w->show();
-        return w;
-    }();
-    return lesson;
-}
 
 struct Bytes
 {
@@ -64,7 +45,7 @@ const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleBu
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    TFInter *w = window();
+    TFInter *w = fuzzWindow(true);
     Bytes in{data, size};
     while (in.more()) {
         switch (in.byte() % 8) {

@@ -2,35 +2,16 @@
 // description sections, carried out on a real window. Reading past the end
 // may raise the list's index error, and nothing else may go wrong.
 #include "app/controltarget.h"
-#include "app/tfinter.h"
+#include "fuzzwindow.h"
 #include "lesson/script.h"
-#include "toolkit/application.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
-namespace {
-
-TFInter *window()
-{
-    static int argc = 1;
-    static char name[] = "fuzz_script";
-    static char *argv[] = {name, nullptr};
-    static Application *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new Application(argc, argv);
-    }();
-    (void)app;
-    static TFInter *lesson = new TFInter;
-    return lesson;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    TFInter *w = window();
+    TFInter *w = fuzzWindow(false);
     LessonState &state = w->State;
     state = LessonState{};
     state.LessonScript =

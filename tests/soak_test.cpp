@@ -58,7 +58,11 @@ TEST_F(WindowTest, LongSimulationWithDragsStaysFlatAndRight)
     }
     const long growth = residentBytes() - afterWarmUp;
     std::printf("%d ticks: resident %.1f MB after warm-up, grew by %.2f MB\n", ticks, afterWarmUp / 1e6, growth / 1e6);
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(growth, 4'000'000);
+#else
+    (void)growth; // AddressSanitizer holds freed memory back on purpose; its leak check stands in
+#endif
 
     // The last picture is the one a fresh paint of the final state gives.
     PictureSource now{window->State, window->P12->size(), window->PaintBox1->size(), window->currentTicks()};
