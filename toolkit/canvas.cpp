@@ -5,6 +5,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -407,21 +408,19 @@ inline QRgb blendPixel(QRgb source, QRgb dest, unsigned a)
 
 } // namespace
 
-// Rows of coverage vectorise well; no coverage leaves a pixel exactly as it
-// was and full coverage gives the colour exactly, so every pixel of the box
-// goes through the same blend.
-__attribute__((target_clones("avx2", "default"))) void Canvas::blendGlyph(int x, int y, const GlyphCache::Glyph &glyph,
-                                                                          QRgb color)
+// Each pixel moves toward the colour by its coverage; no coverage leaves it
+// exactly as it was and full coverage gives the colour exactly, so every
+// pixel of the box goes through the same blend.
+__attribute__((target_clones("avx2", "default"))) void Canvas::blendCoverage(int x, int y, int width, int height,
+                                                                             const uchar *coverage, QRgb color)
 {
-    const int boxLeft = x + glyph.left;
-    const int boxTop = y + glyph.top;
-    const int from = std::max(0, bounds_.left() - boxLeft);
-    const int to = std::min(glyph.width, bounds_.left() + bounds_.width() - boxLeft);
-    const int firstRow = std::max(0, bounds_.top() - boxTop);
-    const int lastRow = std::min(glyph.height, bounds_.top() + bounds_.height() - boxTop);
+    const int from = std::max(0, bounds_.left() - x);
+    const int to = std::min(width, bounds_.left() + bounds_.width() - x);
+    const int firstRow = std::max(0, bounds_.top() - y);
+    const int lastRow = std::min(height, bounds_.top() + bounds_.height() - y);
     for (int r = firstRow; r < lastRow; ++r) {
-        QRgb *__restrict target = row(boxTop + r) + boxLeft;
-        const uchar *__restrict alpha = glyph.coverage.data() + static_cast<std::size_t>(r) * glyph.width;
+        QRgb *__restrict target = row(y + r) + x;
+        const uchar *__restrict alpha = coverage + static_cast<std::size_t>(r) * width;
         for (int i = from; i < to; ++i)
             target[i] = blendPixel(color, target[i], alpha[i]);
     }
@@ -524,12 +523,9 @@ void Canvas::TextOut(int x, int y, const QString &text)
             for (int row = std::max(y, 0); row < bottom; ++row)
                 fillSpan(row, x, right, backgroundColor_);
         }
-        int penX = x;
-        for (const QChar c : text) {
-            const GlyphCache::Glyph &glyph = glyphs_->glyph(c);
-            blendGlyph(penX, y, glyph, fontColor_);
-            penX += glyph.advance;
-        }
+        // A whole line's coverage blends in long rows, which vectorise.
+        const GlyphCache::Line &line = glyphs_->line(text);
+        blendCoverage(x + line.left, y + line.top, line.width, line.height, line.coverage.data(), fontColor_);
         return;
     }
     if (backgroundMode_ == BackgroundMode::Opaque)

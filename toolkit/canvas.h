@@ -94,7 +94,7 @@ private:
     bool rasterFits() const;
     void rasterEllipse(int left, int top, int right, int bottom);
     void fillSpan(int y, int x1, int x2, QRgb color);
-    void blendGlyph(int x, int y, const GlyphCache::Glyph &glyph, QRgb color);
+    void blendCoverage(int x, int y, int width, int height, const uchar *coverage, QRgb color);
     void plot(int x, int y, QRgb color);
     QRect shapeRect(int left, int top, int right, int bottom) const;
     void arcAngles(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2, int &start, int &span) const;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 
 void GlyphCache::useFont(const QFont &font)
 {
@@ -15,6 +16,7 @@ void GlyphCache::useFont(const QFont &font)
     for (auto &glyph : latin1_)
         glyph.reset();
     others_.clear();
+    lines_.clear();
 }
 
 GlyphCache::Glyph GlyphCache::draw(QChar c) const
@@ -81,4 +83,50 @@ int GlyphCache::advance(const QString &text)
     for (const QChar c : text)
         width += glyph(c).advance;
     return width;
+}
+
+// Glyphs are laid side by side at their advances; where two overlap the
+// larger coverage counts.
+GlyphCache::Line GlyphCache::compose(const QString &text)
+{
+    Line line;
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    int penX = 0;
+    for (const QChar c : text) {
+        const Glyph &g = glyph(c);
+        if (g.width > 0) {
+            left = std::min(left, penX + g.left);
+            right = std::max(right, penX + g.left + g.width);
+            top = std::min(top, g.top);
+            bottom = std::max(bottom, g.top + g.height);
+        }
+        penX += g.advance;
+    }
+    if (right <= left)
+        return line;
+    line = Line{left, top, right - left, bottom - top, {}};
+    line.coverage.assign(static_cast<std::size_t>(line.width) * line.height, 0);
+    penX = 0;
+    for (const QChar c : text) {
+        const Glyph &g = glyph(c);
+        for (int r = 0; r < g.height; ++r) {
+            unsigned char *target = line.coverage.data()
+                + static_cast<std::size_t>(g.top + r - top) * line.width + (penX + g.left - left);
+            const unsigned char *source = g.coverage.data() + static_cast<std::size_t>(r) * g.width;
+            for (int i = 0; i < g.width; ++i)
+                target[i] = std::max(target[i], source[i]);
+        }
+        penX += g.advance;
+    }
+    return line;
+}
+
+const GlyphCache::Line &GlyphCache::line(const QString &text)
+{
+    auto found = lines_.find(text);
+    if (found != lines_.end())
+        return *found;
+    if (lines_.size() >= MaxLines)
+        lines_.clear();
+    return *lines_.insert(text, compose(text));
 }

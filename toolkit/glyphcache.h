@@ -27,18 +27,35 @@ public:
         std::vector<unsigned char> coverage;
     };
 
+    // A whole text's glyphs laid side by side into one coverage map, relative
+    // to the top-left corner of its text box.
+    struct Line
+    {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned char> coverage;
+    };
+
     // Makes font the one the glyphs are drawn in; a new font empties the cache.
     void useFont(const QFont &font);
     // The glyph of a character in the font in use, drawn on first use.
     const Glyph &glyph(QChar c);
     // The width of the text box of a whole text in the font in use.
     int advance(const QString &text);
+    // The coverage of a whole text in the font in use, kept for the texts
+    // drawn again and again (labels, captions).
+    const Line &line(const QString &text);
 
 private:
+    static constexpr int MaxLines = 256;
     Glyph draw(QChar c) const;
+    Line compose(const QString &text);
 
     QFont font_;
     bool hasFont_ = false;
     std::array<std::unique_ptr<Glyph>, 256> latin1_;
     QHash<char16_t, Glyph> others_;
+    QHash<QString, Line> lines_;
 };
