@@ -424,49 +424,49 @@ void TFInter::E1Change()
 {
 }
 
-void TFInter::trackBarChange(int slot, QSlider *trackBar)
+void TFInter::trackBarChange(Slot slot, QSlider *trackBar)
 {
     const int position = trackBar->value();
-    if (!trackBarChanged(State, static_cast<Slot>(slot), position))
+    if (!trackBarChanged(State, slot, position))
         return;
-    if (static_cast<Slot>(slot) == Slot::TB1)
+    if (slot == Slot::TB1)
         L7->setText(QString::number(position));
     Darstellung();
 }
 
 void TFInter::TB1C()
 {
-    trackBarChange(int(Slot::TB1), TB1);
+    trackBarChange(Slot::TB1, TB1);
 }
 
 void TFInter::TB2C()
 {
-    trackBarChange(int(Slot::TB2), TB2);
+    trackBarChange(Slot::TB2, TB2);
 }
 
 void TFInter::TB3C()
 {
-    trackBarChange(int(Slot::TB3), TB3);
+    trackBarChange(Slot::TB3, TB3);
 }
 
 void TFInter::TB4C()
 {
-    trackBarChange(int(Slot::TB4), TB4);
+    trackBarChange(Slot::TB4, TB4);
 }
 
 void TFInter::TB6C()
 {
-    trackBarChange(int(Slot::TB6), TB6);
+    trackBarChange(Slot::TB6, TB6);
 }
 
 void TFInter::TB7C()
 {
-    trackBarChange(int(Slot::TB7), TB7);
+    trackBarChange(Slot::TB7, TB7);
 }
 
 void TFInter::TB8C()
 {
-    trackBarChange(int(Slot::TB8), TB8);
+    trackBarChange(Slot::TB8, TB8);
 }
 
 // The half held down decides the direction; the track bar keeps its range,

@@ -12,6 +12,7 @@
 
 class QPainter;
 class HelpWindow;
+enum class Slot;
 
 #include <vector>
 
@@ -113,7 +114,7 @@ private:
     void resetSteps();
     void stopSimulation();
     void setTimer1Interval(int milliseconds);
-    void trackBarChange(int slot, QSlider *trackBar);
+    void trackBarChange(Slot slot, QSlider *trackBar);
     void spinButtonClick(SpinButton *button, QSlider *trackBar);
 
     void updateFocusMark();
