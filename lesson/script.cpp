@@ -2,6 +2,8 @@
 
 #include "numtext/numtext.h"
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -41,6 +43,13 @@ const SlotControls Slots[] = {
 };
 
 enum SlotIndex { Slot1, Slot2, Slot3, Slot4, Slot6, Slot7, Slot8 };
+
+// Script numbers may be anything a 32-bit integer holds; sizes made from
+// them saturate instead of overflowing.
+int saturated(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 } // namespace
 
@@ -108,7 +117,7 @@ void ScriptReader::runTag()
         {"#4",
          [&] {
              const int rows = ReadScriptInt();
-             t.setHeight(QStringLiteral("P20"), rows * 48);
+             t.setHeight(QStringLiteral("P20"), saturated(rows * 48LL));
              t.setVisible(QStringLiteral("TB6"), rows > 1);
              trackBarTag(Slot4);
          }},
@@ -152,7 +161,7 @@ void ScriptReader::runTag()
              caption("D1");
              const int width = ReadScriptInt();
              t.setWidth(QStringLiteral("D1"), width);
-             t.setLeft(QStringLiteral("D1"), 163 - width);
+             t.setLeft(QStringLiteral("D1"), saturated(163LL - width));
          }},
         {"#G",
          [&] {

@@ -184,6 +184,13 @@ TEST(ScriptTags, ButtonKeepsItsRightEdge)
     EXPECT_EQ(run.target.calls, QStringList({"text D1=Zeichnen", "width D1=105", "left D1=58"}));
 }
 
+TEST(ScriptTags, SizesFromExtremeNumbersSaturate)
+{
+    TagRun rows({"#4", "2147483647", "10", "0", "1", "3", "a", "#11", "x", "-2147483648"});
+    EXPECT_TRUE(rows.target.calls.contains("height P20=2147483647"));
+    EXPECT_TRUE(rows.target.calls.contains("left D1=2147483647"));
+}
+
 TEST(ScriptTags, OnlyExactTagsAct)
 {
     TagRun run({"#c5", "#C5 ", " #C5", "#C5", "Kommentar", "#C6"});
