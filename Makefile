@@ -41,21 +41,14 @@ sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j 2 -E window_e2e
 
-# Each fuzz target for FUZZ_SECONDS (or FUZZ_RUNS executions), from its seed
-# corpus in fuzz/corpus; new inputs go to a scratch copy, not into the repo.
+# Each fuzz target for FUZZ_SECONDS; with FUZZ_SEED and FUZZ_RUNS (three counts:
+# numtext script events) the run is the same on every machine.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_RUNS ?= -1
+FUZZ_SEED ?= 0
+FUZZ_RUNS ?= -1 -1 -1
 fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEDAZUD_FUZZ=ON \
 	  -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 	@cmake --build $(FUZZ_DIR)
-	@for target in numtext script events; do \
-	  scratch=$$(mktemp -d); cp fuzz/corpus/$$target/* $$scratch/; \
-	  echo "fuzz_$$target: $(FUZZ_SECONDS) s"; \
-	  QT_QPA_PLATFORM=offscreen \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers.supp:print_suppressions=0 \
-	  $(FUZZ_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -timeout=10 \
-	    -print_final_stats=1 $$scratch 2>&1 | grep -E "^(Done|stat::number_of_executed_units|==|SUMMARY|ERROR)" ; \
-	  status=$${PIPESTATUS[0]}; rm -rf $$scratch; [ $$status -eq 0 ] || exit $$status; \
-	done
+	scripts/fuzz-run $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_SEED) $(FUZZ_RUNS)
