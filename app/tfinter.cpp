@@ -2,7 +2,6 @@
 
 #include "app/controltarget.h"
 #include "app/helpwindow.h"
-#include "render/picture.h"
 #include "interact/drag.h"
 #include "interact/options.h"
 #include "interact/simulation.h"
@@ -10,23 +9,23 @@
 #include "lesson/reset.h"
 #include "render/grids.h"
 #include "render/paintcycle.h"
+#include "render/picture.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QMessageBox>
-#include <QShortcut>
-#include <QStandardPaths>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
 
 // The design's pictures and the help live in resources of this library;
 // a static library must register them itself.
