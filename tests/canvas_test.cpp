@@ -216,6 +216,25 @@ TEST(Canvas, ClipKeepsDrawingInsideUntilCleared)
     EXPECT_EQ(board.at(39, 30), clBlack & 0xFFFFFF);    // after clearing, the whole line
 }
 
+TEST(Canvas, AFillAfterClearingStillCoversWhatWasDrawnSince)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setBrushColor(clWhite);
+        canvas.Rectangle(-1, -1, 41, 41); // clears the whole image
+        canvas.setPenColor(clRed);
+        canvas.MoveTo(0, 5);
+        canvas.LineTo(40, 5);
+        canvas.setBrushColor(clBlue);
+        canvas.Pie(10, 20, 30, 40, 30, 30, 10, 30);
+        canvas.setPenStyle(PenStyle::Clear);
+        canvas.setBrushColor(clWhite);
+        canvas.Rectangle(0, 0, 40, 40);
+    }
+    EXPECT_EQ(board.count(clWhite), 40 * 40);
+}
+
 TEST(Canvas, NullImageTakesEveryCallQuietly)
 {
     QImage none;
