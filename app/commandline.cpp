@@ -14,7 +14,6 @@
 namespace {
 
 const char *const Captions[] = {"Inkreis", "Außenkreise", "Innenkreise", "Möndchen", "Innenwinkel", "Ergebnisse"};
-constexpr int BaseLineDesignY = 310;
 
 void printTo(std::FILE *stream, const QString &text)
 {
@@ -56,7 +55,7 @@ LessonState stateFor(const RenderRequest &request)
     state.LessonNo = 35;
     placeStartHandles(state, request.size);
     if (request.points) {
-        const int baseY = ToView(BaseLineDesignY, state.ViewScale);
+        const int baseY = baseLineY(state.ViewScale);
         state.A() = QPoint((*request.points)[0], baseY);
         state.B() = QPoint((*request.points)[1], baseY);
         state.F() = QPoint((*request.points)[2], baseY);

@@ -73,8 +73,6 @@ private:
     TFInter *window_;
 };
 
-constexpr int BaseLineDesignY = 310;
-
 } // namespace
 
 TFInter::TFInter(QWidget *parent)
@@ -363,7 +361,7 @@ void TFInter::PB1MM(Qt::KeyboardModifiers, int x, int y)
         PaintBox1->setCursor(hoverHit(State, x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;
     }
-    dragTo(State, x, ToView(BaseLineDesignY, State.ViewScale));
+    dragTo(State, x, baseLineY(State.ViewScale));
     Darstellung();
 }
 
@@ -559,7 +557,7 @@ void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
     case Qt::Key_Right: {
         const int step = (shift & Qt::ShiftModifier) ? 10 : 1;
         const long long x = State.HandlePoints[selectedHandle_].x() + (key == Qt::Key_Left ? -step : step);
-        moveHandleTo(State, selectedHandle_, x, ToView(BaseLineDesignY, State.ViewScale));
+        moveHandleTo(State, selectedHandle_, x, baseLineY(State.ViewScale));
         Darstellung();
         break;
     }

@@ -26,7 +26,7 @@ struct Bytes
 void check(const TFInter &w)
 {
     const LessonState &s = w.State;
-    const int baseY = ToView(310, s.ViewScale);
+    const int baseY = baseLineY(s.ViewScale);
     if (s.A().y() != baseY || s.B().y() != baseY || s.F().y() != baseY)
         std::abort();
     if (static_cast<long long>(s.B().x()) - s.A().x() > 10

@@ -45,6 +45,11 @@ int ClampRound(long double x)
     return static_cast<int>(std::nearbyint(x));
 }
 
+int baseLineY(double viewScale)
+{
+    return ToView(BaseLineDesignY, viewScale);
+}
+
 int ToView(int designUnits, double viewScale)
 {
     return ClampRound(static_cast<long double>(designUnits) * static_cast<long double>(viewScale));
@@ -66,7 +71,7 @@ void placeStartHandles(LessonState &state, QSize paintBox)
     state.LastHandle = 0;
     state.HandlePoints.fill(QPoint(0, 0));
     state.HandlePoints[HandleCentre] = QPoint(c, c);
-    const int baseY = ToView(BaseLineDesignY, state.ViewScale);
+    const int baseY = baseLineY(state.ViewScale);
     state.A() = QPoint(ToView(StartAX, state.ViewScale), baseY);
     state.B() = QPoint(ToView(StartBX, state.ViewScale), baseY);
     state.F() = QPoint(ToView(StartFX, state.ViewScale), baseY);

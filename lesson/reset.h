@@ -20,6 +20,9 @@ int ClampRound(long double x);
 // and not rounded to double before ClampRound.
 int ToView(int designUnits, double viewScale);
 
+// The y of the base line that A, B and F lie on, in view pixels.
+int baseLineY(double viewScale);
+
 // Pixels per design unit for a paint box: the 400 × 400 design square fits.
 double viewScaleFor(QSize paintBox);
 

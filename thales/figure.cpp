@@ -14,7 +14,6 @@ constexpr QRgb TriangleFill = fromBGR(0xF0F0F0);
 constexpr QRgb AngleBlue = fromBGR(0xFF4040);
 constexpr QRgb AngleGreen = fromBGR(0x40FF40);
 
-constexpr int BaseLineDesignY = 310;
 constexpr int AreaRowsDesignY = 330;
 constexpr int AngleRadius = 40;
 constexpr int RightAngleRadius = 20;
@@ -32,7 +31,7 @@ public:
         , canvas(context.canvas)
         , st(state)
         , shift(state.ShiftX)
-        , baseY(ToView(BaseLineDesignY, state.ViewScale))
+        , baseY(baseLineY(state.ViewScale))
     {
     }
 
