@@ -235,6 +235,82 @@ TEST(Canvas, AFillAfterClearingStillCoversWhatWasDrawnSince)
     EXPECT_EQ(board.count(clWhite), 40 * 40);
 }
 
+TEST(Canvas, TriangleIsFilledInsideAnOutlineThroughItsCorners)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setPenColor(clBlack);
+        canvas.setBrushColor(clYellow);
+        canvas.Polygon({QPoint(5, 30), QPoint(35, 30), QPoint(20, 5)});
+        canvas.setBrushColor(clRed);
+        canvas.Polygon({QPoint(2, 36), QPoint(20, 36), QPoint(38, 36)}); // flat: its outline only
+    }
+    for (const QPoint corner : {QPoint(5, 30), QPoint(35, 30), QPoint(20, 5)})
+        EXPECT_EQ(board.at(corner.x(), corner.y()), clBlack & 0xFFFFFF) << corner.x() << "," << corner.y();
+    EXPECT_EQ(board.bounds(clBlack & 0xFFFFFF).top(), 5);
+    EXPECT_EQ(board.at(20, 25), clYellow & 0xFFFFFF);
+    EXPECT_EQ(board.at(8, 10), Grey);
+    EXPECT_EQ(board.at(20, 31), Grey);
+    EXPECT_EQ(board.count(clRed), 0);
+    for (int x = 2; x <= 38; ++x)
+        EXPECT_EQ(board.at(x, 36), clBlack & 0xFFFFFF) << x;
+}
+
+// Leaving out what a later shape covers must not change the picture.
+TEST(Canvas, ShapesCoveredLaterLookTheSameWithoutTheirHiddenPart)
+{
+    Board plain, hinted;
+    for (Board *board : {&plain, &hinted}) {
+        Canvas canvas(&board->image);
+        const bool hint = board == &hinted;
+        if (hint)
+            canvas.willCoverEllipse(8, 8, 33, 33);
+        canvas.setPenColor(clBlack);
+        canvas.setBrushColor(clYellow);
+        canvas.Ellipse(0, 2, 22, 24);
+        canvas.setBrushColor(clRed);
+        canvas.Ellipse(15, 0, 40, 25);
+        if (hint)
+            canvas.willCoverTriangle(QPoint(10, 28), QPoint(30, 28), QPoint(20, 12));
+        canvas.setBrushColor(clWhite);
+        canvas.Ellipse(8, 8, 33, 33);
+        if (hint)
+            canvas.clearWillCover();
+        canvas.setBrushColor(clBlue);
+        canvas.Polygon({QPoint(10, 28), QPoint(30, 28), QPoint(20, 12)});
+    }
+    EXPECT_EQ(plain.image, hinted.image);
+    EXPECT_GT(plain.count(clYellow), 0);
+    EXPECT_GT(plain.count(clRed), 0);
+}
+
+// The clearing of the whole image reaches every row, whether drawn on by
+// the canvas itself, by QPainter (a wide pen) or not at all.
+TEST(Canvas, ClearingReachesEveryRowWhateverIsDrawnAfter)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setBrushColor(clWhite);
+        canvas.Rectangle(-1, -1, 41, 41);
+        canvas.setPenColor(clRed);
+        canvas.MoveTo(0, 5);
+        canvas.LineTo(40, 5);
+        canvas.setPenStyle(PenStyle::Clear);
+        canvas.setBrushColor(clBlue);
+        canvas.Rectangle(0, 10, 40, 12); // whole rows
+        canvas.setPenStyle(PenStyle::Solid);
+        canvas.setPenWidth(3);
+        canvas.MoveTo(5, 20);
+        canvas.LineTo(35, 20);
+    }
+    EXPECT_EQ(board.count(Grey), 0);
+    EXPECT_EQ(board.count(clBlue), 2 * 40);
+    EXPECT_EQ(board.at(20, 20), clRed & 0xFFFFFF);
+    EXPECT_EQ(board.at(20, 30), clWhite & 0xFFFFFF);
+}
+
 TEST(Canvas, NullImageTakesEveryCallQuietly)
 {
     QImage none;

@@ -6,6 +6,8 @@
 #include "thales/readouts.h"
 #include "toolkit/colors.h"
 
+#include <array>
+
 namespace {
 
 constexpr QRgb LightYellow = fromBGR(0x90FFFF);
@@ -52,6 +54,10 @@ private:
     {
         canvas.MoveTo(x1 + shift, y1);
         canvas.LineTo(x2 + shift, y2);
+    }
+    std::array<QPoint, 3> trianglePoints() const
+    {
+        return {QPoint(a.x() + shift, baseY), QPoint(b.x() + shift, baseY), QPoint(f.x() + shift, apexY)};
     }
     void MarkHandles();
     void MarkCentre(int slot, const QString &letter);
@@ -110,15 +116,21 @@ void FigurePainter::lunes()
     // step; the circles need not be drawn there first.
     constexpr int Far = 1 << 24;
     canvas.setClipRect(QRect(-Far, -Far, 2 * Far, Far + f.y()));
+    const int discLeft = a.x() + shift, discTop = baseY - g.ThalesRadius;
+    const int discRight = b.x() + shift + 1, discBottom = baseY + g.ThalesRadius + 1;
+    // What the disc and then the triangle cover need not be drawn before them.
+    canvas.willCoverEllipse(discLeft, discTop, discRight, discBottom);
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(LightYellow);
     CircleAt(g.LuneCircleAC);
     canvas.setBrushColor(LightRed);
     CircleAt(g.LuneCircleBC);
+    canvas.willCoverTriangle(trianglePoints()[0], trianglePoints()[1], trianglePoints()[2]);
     // The white Thales disc leaves only the lunes of the leg circles coloured.
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clBlack);
-    canvas.Ellipse(a.x() + shift, baseY - g.ThalesRadius, b.x() + shift + 1, baseY + g.ThalesRadius + 1);
+    canvas.Ellipse(discLeft, discTop, discRight, discBottom);
+    canvas.clearWillCover();
     canvas.clearClip();
     // Everything from the base line down is covered, over the whole width.
     canvas.setPenStyle(PenStyle::Clear);
@@ -210,7 +222,8 @@ void FigurePainter::paint()
     canvas.Arc(a.x() + shift, baseY - r, b.x() + shift + 1, baseY + r + 1, b.x() + shift, baseY, a.x() + shift, baseY);
 
     canvas.setBrushColor(TriangleFill);
-    canvas.Polygon({QPoint(a.x() + shift, baseY), QPoint(b.x() + shift, baseY), QPoint(f.x() + shift, apexY)});
+    const auto corners = trianglePoints();
+    canvas.Polygon({corners[0], corners[1], corners[2]});
 
     canvas.setPenColor(clRed);
     if (g.Incircle.valid && ticked(Inkreis)) {

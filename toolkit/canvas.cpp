@@ -34,6 +34,12 @@ int pointsToPixels(int points)
     return (points * 96 + (points >= 0 ? 36 : -36)) / 72;
 }
 
+// Long runs are the bulk of a paint's pixels; the wider vector units pay off.
+__attribute__((target_clones("avx2", "default"))) void fillPixels(QRgb *first, int count, QRgb pixel)
+{
+    std::fill(first, first + count, pixel);
+}
+
 double radialAngle(double x, double y, double cx, double cy, double rx, double ry)
 {
     return std::atan2(-(y - cy) / ry, (x - cx) / rx) * 180.0 / M_PI;
@@ -74,6 +80,7 @@ Canvas::Canvas(QPaintDevice *device, GlyphCache *glyphs)
 
 Canvas::~Canvas()
 {
+    clearPendingRows();
     if (painter_.isActive())
         painter_.end();
 }
@@ -212,17 +219,25 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     // of a paint) is one fill of the image.
     if (image_ && brushStyle_ == BrushStyle::Solid && bounds_ == image_->rect()
         && QRect(left + 1, top + 1, right - left - 2, bottom - top - 2).contains(QRect(QPoint(0, 0), image_->deviceIndependentSize().toSize()))) {
-        image_->fill(0xFF000000u | brushColor_);
+        clearLater(0xFF000000u | brushColor_);
         return;
     }
     if (penStyle_ == PenStyle::Clear) {
-        if (brushStyle_ == BrushStyle::Solid)
-            painter_.fillRect(QRect(left, top, right - left, bottom - top), QColor(brushColor_));
+        if (brushStyle_ != BrushStyle::Solid)
+            return;
+        if (image_ && pixelRatio_ == 1) {
+            const long long last = std::min<long long>(bottom - 1LL, bounds_.bottom());
+            const int x2 = static_cast<int>(std::max<long long>(right - 1LL, INT_MIN));
+            for (long long y = std::max(top, bounds_.top()); y <= last; ++y)
+                fillSpan(static_cast<int>(y), left, x2, brushColor_);
+            return;
+        }
+        painter().fillRect(QRect(left, top, right - left, bottom - top), QColor(brushColor_));
         return;
     }
     applyPen();
     applyBrush();
-    painter_.drawRect(shapeRect(left, top, right, bottom));
+    painter().drawRect(shapeRect(left, top, right, bottom));
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom)
@@ -235,7 +250,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
     }
     applyPen();
     applyBrush();
-    painter_.drawEllipse(shapeRect(left, top, right, bottom));
+    painter().drawEllipse(shapeRect(left, top, right, bottom));
 }
 
 void Canvas::arcAngles(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2, int &start,
@@ -265,31 +280,44 @@ void Canvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x
 {
     if (!isActive())
         return;
+    if (rasterFits()) {
+        if (penStyle_ != PenStyle::Clear)
+            rasterArc(left, top, right, bottom, x1, y1, x2, y2);
+        return;
+    }
     int start = 0, span = 0;
     arcAngles(left, top, right, bottom, x1, y1, x2, y2, start, span);
     applyPen();
-    painter_.drawArc(shapeRect(left, top, right, bottom), start, span);
+    painter().drawArc(shapeRect(left, top, right, bottom), start, span);
 }
 
 void Canvas::Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
 {
     if (!isActive())
         return;
+    if (rasterFits()) {
+        rasterPie(left, top, right, bottom, x1, y1, x2, y2);
+        return;
+    }
     int start = 0, span = 0;
     arcAngles(left, top, right, bottom, x1, y1, x2, y2, start, span);
     applyPen();
     applyBrush();
-    painter_.drawPie(shapeRect(left, top, right, bottom), start, span);
+    painter().drawPie(shapeRect(left, top, right, bottom), start, span);
 }
 
 void Canvas::Polygon(std::initializer_list<QPoint> points)
 {
     if (!isActive())
         return;
+    if (rasterFits() && points.size() == 3) {
+        rasterTriangle(points.begin()[0], points.begin()[1], points.begin()[2]);
+        return;
+    }
     applyPen();
     applyBrush();
     const QPolygon polygon(QList<QPoint>(points.begin(), points.end()));
-    painter_.drawPolygon(polygon, Qt::OddEvenFill);
+    painter().drawPolygon(polygon, Qt::OddEvenFill);
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -308,7 +336,7 @@ void Canvas::LineTo(int x, int y)
         return;
     }
     applyPen();
-    painter_.drawLine(from, penPos_);
+    painter().drawLine(from, penPos_);
 }
 
 void Canvas::plot(int x, int y, QRgb color)
@@ -316,9 +344,11 @@ void Canvas::plot(int x, int y, QRgb color)
     const int ratio = pixelRatio_;
     const int px = x * ratio;
     const int py = y * ratio;
-    if (!bounds_.contains(px, py))
+    if (px < bounds_.left() || px > bounds_.right() || py < bounds_.top() || py > bounds_.bottom())
         return;
     for (int dy = 0; dy < ratio; ++dy) {
+        if (pendingLeft_ > 0)
+            clearRowIfPending(py + dy);
         QRgb *line = row(py + dy);
         for (int dx = 0; dx < ratio; ++dx)
             line[px + dx] = 0xFF000000u | color;
@@ -379,16 +409,119 @@ void Canvas::stepLine(QPoint from, QPoint to)
     }
 }
 
-// Spans are the bulk of a paint's pixels; the wider vector units pay off.
-__attribute__((target_clones("avx2", "default"))) void Canvas::fillSpan(int y, int x1, int x2, QRgb color)
+// A clearing of the whole image is carried out a row at a time, when the
+// row is first drawn on, and for the rest when the canvas is done: a large
+// image's rows are then still in the cache when the figure is drawn on them,
+// and rows the figure covers wholly are written once.
+void Canvas::clearLater(QRgb pixel)
 {
-    if (y < bounds_.top() || y >= bounds_.top() + bounds_.height())
+    pending_.assign(static_cast<std::size_t>(image_->height()), 1);
+    pendingLeft_ = image_->height();
+    pendingPixel_ = pixel;
+}
+
+void Canvas::takeRowAsIs(int y)
+{
+    pending_[y] = 0;
+    --pendingLeft_;
+}
+
+void Canvas::clearRow(int y)
+{
+    takeRowAsIs(y);
+    fillPixels(row(y), image_->width(), pendingPixel_);
+}
+
+void Canvas::clearRowIfPending(int y)
+{
+    if (pending_[y])
+        clearRow(y);
+}
+
+void Canvas::clearPendingRows()
+{
+    for (int y = 0; pendingLeft_ > 0 && y < int(pending_.size()); ++y)
+        clearRowIfPending(y);
+}
+
+// QPainter draws on the pixels as they are: the clearing is done first.
+QPainter &Canvas::painter()
+{
+    clearPendingRows();
+    return painter_;
+}
+
+template <class RunOf>
+void Canvas::coverRows(long long top, long long bottom, RunOf runOf)
+{
+    if (!image_ || pixelRatio_ != 1)
+        return;
+    covered_.assign(static_cast<std::size_t>(image_->height()), spans::NoRun);
+    const long long last = std::min<long long>(bottom, image_->height() - 1LL);
+    for (long long y = std::max(top, 0LL); y <= last; ++y)
+        covered_[y] = runOf(y);
+}
+
+void Canvas::willCoverEllipse(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    const spans::Ellipse ellipse(left, top, right, bottom);
+    const int width = image_ ? image_->width() : 0;
+    coverRows(top, bottom - 1LL, [&](long long y) { return ellipse.row(y, 0, width - 1); });
+}
+
+void Canvas::willCoverTriangle(QPoint p0, QPoint p1, QPoint p2)
+{
+    const spans::Triangle triangle(p0.x(), p0.y(), p1.x(), p1.y(), p2.x(), p2.y());
+    const int width = image_ ? image_->width() : 0;
+    coverRows(triangle.top(), triangle.bottom(), [&](long long y) { return triangle.row(y, 0, width - 1); });
+}
+
+void Canvas::clearWillCover()
+{
+    covered_.clear();
+}
+
+void Canvas::fillSpan(int y, int x1, int x2, QRgb color)
+{
+    if (y < bounds_.top() || y > bounds_.bottom())
         return;
     x1 = std::max(x1, bounds_.left());
-    x2 = std::min(x2, bounds_.left() + bounds_.width() - 1);
+    x2 = std::min(x2, bounds_.right());
     if (x1 > x2)
         return;
-    std::fill(row(y) + x1, row(y) + x2 + 1, 0xFF000000u | color);
+    if (!covered_.empty()) {
+        const spans::Run hidden = covered_[y];
+        if (!hidden.empty() && hidden.left <= x2 && hidden.right >= x1) {
+            if (x1 < hidden.left)
+                fillRun(y, x1, hidden.left - 1, color);
+            if (x2 > hidden.right)
+                fillRun(y, hidden.right + 1, x2, color);
+            return;
+        }
+    }
+    fillRun(y, x1, x2, color);
+}
+
+// A run already inside the clip.
+void Canvas::fillRun(int y, int x1, int x2, QRgb color)
+{
+    if (pendingLeft_ > 0 && pending_[y]) {
+        if (x1 == 0 && x2 == image_->width() - 1)
+            takeRowAsIs(y); // the run covers the row: no clearing first
+        else
+            clearRow(y);
+    }
+    QRgb *line = row(y);
+    const QRgb pixel = 0xFF000000u | color;
+    // Most runs of an outline are a pixel or two: no call for those.
+    if (x2 - x1 < 8) {
+        for (int x = x1; x <= x2; ++x)
+            line[x] = pixel;
+        return;
+    }
+    fillPixels(line + x1, x2 - x1 + 1, pixel);
 }
 
 // Lays glyph coverage over the image in the font colour, as the raster
@@ -419,6 +552,8 @@ __attribute__((target_clones("avx2", "default"))) void Canvas::blendCoverage(int
     const int firstRow = std::max(0, bounds_.top() - y);
     const int lastRow = std::min(height, bounds_.top() + bounds_.height() - y);
     for (int r = firstRow; r < lastRow; ++r) {
+        if (pendingLeft_ > 0)
+            clearRowIfPending(y + r);
         QRgb *__restrict target = row(y + r) + x;
         const uchar *__restrict alpha = coverage + static_cast<std::size_t>(r) * width;
         for (int i = from; i < to; ++i)
@@ -426,66 +561,147 @@ __attribute__((target_clones("avx2", "default"))) void Canvas::blendCoverage(int
     }
 }
 
-// The ellipse inscribed in the box covers the pixels whose centres lie in
-// the ellipse with half-axes half a pixel longer than those of the box's
-// extreme pixels, so a 9 × 9 box gives a round 9 × 9 dot. The outline is the
-// part of that region with a 4-neighbour outside it: one pixel thick and
-// 8-connected. Only the rows inside the clip (and one beyond) are computed.
-void Canvas::rasterEllipse(int left, int top, int right, int bottom)
+// A region given row by row: its pixels with a 4-neighbour outside it take
+// the pen, a one-pixel outline that is 8-connected; the rest take the brush.
+// Only the rows inside the clip (and one beyond each side) are computed.
+// This is the general form, with a few runs a row.
+template <class RowOf>
+void Canvas::paintRegion(long long top, long long bottom, RowOf rowOf)
 {
-    const long long width = static_cast<long long>(right) - left;
-    const long long height = static_cast<long long>(bottom) - top;
-    if (width <= 0 || height <= 0)
-        return;
-    const int firstRow = static_cast<int>(std::max<long long>(top, bounds_.top()));
-    const int lastRow =
-        static_cast<int>(std::min<long long>(bottom - 1LL, bounds_.top() + static_cast<long long>(bounds_.height()) - 1));
+    const long long firstRow = std::max<long long>(top, bounds_.top());
+    const long long lastRow = std::min<long long>(bottom, bounds_.bottom());
     if (firstRow > lastRow)
         return;
-
-    const double cx = left + (width - 1) / 2.0;
-    const double cy = top + (height - 1) / 2.0;
-    const double rx = width / 2.0;
-    const double ry = height / 2.0;
-    // spans_[i] is the row firstRow - 1 + i; an empty row has right < left.
-    spans_.resize(lastRow - firstRow + 3);
-    for (int i = 0; i < int(spans_.size()); ++i) {
-        const long long y = firstRow - 1LL + i;
-        Span &span = spans_[i];
-        span = Span{};
-        if (y < top || y >= bottom)
-            continue;
-        const double dy = (y - cy) / ry;
-        const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        span.left = static_cast<int>(std::max(std::ceil(cx - half), -1.0));
-        span.right = static_cast<int>(std::min(std::floor(cx + half), double(image_->width())));
-    }
-
     const bool outline = penStyle_ != PenStyle::Clear;
     const bool fill = brushStyle_ == BrushStyle::Solid;
-    for (int y = firstRow; y <= lastRow; ++y) {
-        const Span &above = spans_[y - firstRow];
-        const Span &span = spans_[y - firstRow + 1];
-        const Span &below = spans_[y - firstRow + 2];
-        if (span.right < span.left)
-            continue;
+    spans::Runs above = rowOf(firstRow - 1);
+    spans::Runs current = rowOf(firstRow);
+    for (long long y = firstRow; y <= lastRow; ++y) {
+        const spans::Runs below = rowOf(y + 1);
+        const int line = static_cast<int>(y);
+        if (!outline) {
+            for (int i = 0; fill && i < current.count; ++i)
+                fillSpan(line, current.run[i].left, current.run[i].right, brushColor_);
+        } else {
+            const spans::Runs inner = spans::intersect(spans::intersect(spans::shrunk(current), above), below);
+            const spans::Runs edge = spans::without(current, inner);
+            for (int i = 0; fill && i < inner.count; ++i)
+                fillSpan(line, inner.run[i].left, inner.run[i].right, brushColor_);
+            for (int i = 0; i < edge.count; ++i)
+                fillSpan(line, edge.run[i].left, edge.run[i].right, penColor_);
+        }
+        above = current;
+        current = below;
+    }
+}
+
+// The same for a convex region, one run a row: its inside is one run too.
+template <class RunOf>
+void Canvas::paintConvex(long long top, long long bottom, RunOf runOf)
+{
+    const long long firstRow = std::max<long long>(top, bounds_.top());
+    const long long lastRow = std::min<long long>(bottom, bounds_.bottom());
+    if (firstRow > lastRow)
+        return;
+    const bool outline = penStyle_ != PenStyle::Clear;
+    const bool fill = brushStyle_ == BrushStyle::Solid;
+    spans::Run above = runOf(firstRow - 1);
+    spans::Run current = runOf(firstRow);
+    for (long long y = firstRow; y <= lastRow; ++y) {
+        const spans::Run below = runOf(y + 1);
+        const int line = static_cast<int>(y);
         if (!outline) {
             if (fill)
-                fillSpan(y, span.left, span.right, brushColor_);
-            continue;
+                fillSpan(line, current.left, current.right, brushColor_);
+        } else {
+            const int innerLeft = std::max({current.left + 1, above.left, below.left});
+            const int innerRight = std::min({current.right - 1, above.right, below.right});
+            if (innerLeft > innerRight) {
+                fillSpan(line, current.left, current.right, penColor_);
+            } else {
+                fillSpan(line, current.left, innerLeft - 1, penColor_);
+                fillSpan(line, innerRight + 1, current.right, penColor_);
+                if (fill)
+                    fillSpan(line, innerLeft, innerRight, brushColor_);
+            }
         }
-        // The inner run: pixels whose neighbours above and below are inside too.
-        const int innerLeft = std::max({span.left + 1, above.left, below.left});
-        const int innerRight = std::min({span.right - 1, above.right, below.right});
-        if (innerLeft > innerRight) {
-            fillSpan(y, span.left, span.right, penColor_);
-            continue;
-        }
-        fillSpan(y, span.left, innerLeft - 1, penColor_);
-        fillSpan(y, innerRight + 1, span.right, penColor_);
-        if (fill)
-            fillSpan(y, innerLeft, innerRight, brushColor_);
+        above = current;
+        current = below;
     }
+}
+
+void Canvas::rasterEllipse(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    const spans::Ellipse ellipse(left, top, right, bottom);
+    const int lo = bounds_.left() - 1, hi = bounds_.right() + 1;
+    paintConvex(top, bottom - 1LL, [&](long long y) { return ellipse.row(y, lo, hi); });
+}
+
+void Canvas::rasterPie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
+{
+    if (right <= left || bottom <= top)
+        return;
+    const spans::Ellipse ellipse(left, top, right, bottom);
+    const spans::Sector sector(left, top, right, bottom, x1, y1, x2, y2);
+    const int lo = bounds_.left() - 1, hi = bounds_.right() + 1;
+    paintRegion(top, bottom - 1LL, [&](long long y) { return sector.cut(ellipse.row(y, lo, hi), y); });
+}
+
+// The ellipse's outline pixels that lie in the sector.
+void Canvas::rasterArc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
+{
+    if (right <= left || bottom <= top)
+        return;
+    const spans::Ellipse ellipse(left, top, right, bottom);
+    const spans::Sector sector(left, top, right, bottom, x1, y1, x2, y2);
+    const int lo = bounds_.left() - 1, hi = bounds_.right() + 1;
+    const long long firstRow = std::max<long long>(top, bounds_.top());
+    const long long lastRow = std::min<long long>(bottom - 1LL, bounds_.bottom());
+    if (firstRow > lastRow)
+        return;
+    // An ellipse has one run a row; its outline is that run's ends, or all of it.
+    auto runOf = [&](long long y) { return ellipse.row(y, lo, hi); };
+    auto draw = [&](int y, int from, int to) {
+        if (from > to)
+            return;
+        const spans::Runs drawn = sector.cut(spans::Run{from, to}, y);
+        for (int k = 0; k < drawn.count; ++k)
+            fillSpan(y, drawn.run[k].left, drawn.run[k].right, penColor_);
+    };
+    spans::Run above = runOf(firstRow - 1);
+    spans::Run current = runOf(firstRow);
+    for (long long y = firstRow; y <= lastRow; ++y) {
+        const spans::Run below = runOf(y + 1);
+        const int line = static_cast<int>(y);
+        const int innerLeft = std::max({current.left + 1, above.left, below.left});
+        const int innerRight = std::min({current.right - 1, above.right, below.right});
+        if (innerLeft > innerRight) {
+            draw(line, current.left, current.right);
+        } else {
+            draw(line, current.left, innerLeft - 1);
+            draw(line, innerRight + 1, current.right);
+        }
+        above = current;
+        current = below;
+    }
+}
+
+void Canvas::rasterTriangle(QPoint p0, QPoint p1, QPoint p2)
+{
+    const spans::Triangle triangle(p0.x(), p0.y(), p1.x(), p1.y(), p2.x(), p2.y());
+    if (triangle.flat()) {
+        // No inside: only the outline, around and back to the start.
+        if (penStyle_ != PenStyle::Clear) {
+            stepLine(p0, p1);
+            stepLine(p1, p2);
+            stepLine(p2, p0);
+        }
+        return;
+    }
+    const int lo = bounds_.left() - 1, hi = bounds_.right() + 1;
+    paintConvex(triangle.top(), triangle.bottom(), [&](long long y) { return triangle.row(y, lo, hi); });
 }
 
 const QFontMetrics &Canvas::metrics()
@@ -529,8 +745,8 @@ void Canvas::TextOut(int x, int y, const QString &text)
         return;
     }
     if (backgroundMode_ == BackgroundMode::Opaque)
-        painter_.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), QColor(backgroundColor_));
+        painter().fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), QColor(backgroundColor_));
     painter_.setPen(QColor(fontColor_));
     penDirty_ = true;
-    painter_.drawText(QPoint(x, y + fm.ascent()), text);
+    painter().drawText(QPoint(x, y + fm.ascent()), text);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "toolkit/glyphcache.h"
+#include "toolkit/spans.h"
 
 #include <initializer_list>
 #include <optional>
@@ -73,6 +74,13 @@ public:
     void setClipRect(const QRect &clip);
     void clearClip();
 
+    // Drawing that a later shape covers wholly can be left out: while one is
+    // named here, filled shapes leave that shape's pixels as they are. The
+    // caller draws the named shape, filled and outlined, afterwards.
+    void willCoverEllipse(int left, int top, int right, int bottom);
+    void willCoverTriangle(QPoint p0, QPoint p1, QPoint p2);
+    void clearWillCover();
+
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
     void Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
@@ -92,19 +100,28 @@ private:
     const QFontMetrics &metrics();
     void stepLine(QPoint from, QPoint to);
     bool rasterFits() const;
+    template <class RowOf>
+    void paintRegion(long long top, long long bottom, RowOf rowOf);
+    template <class RunOf>
+    void paintConvex(long long top, long long bottom, RunOf runOf);
     void rasterEllipse(int left, int top, int right, int bottom);
+    void rasterPie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+    void rasterArc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+    void rasterTriangle(QPoint p0, QPoint p1, QPoint p2);
     void fillSpan(int y, int x1, int x2, QRgb color);
+    void fillRun(int y, int x1, int x2, QRgb color);
+    template <class RunOf>
+    void coverRows(long long top, long long bottom, RunOf runOf);
+    void clearLater(QRgb pixel);
+    void takeRowAsIs(int y);
+    void clearRow(int y);
+    void clearRowIfPending(int y);
+    void clearPendingRows();
+    QPainter &painter();
     void blendCoverage(int x, int y, int width, int height, const uchar *coverage, QRgb color);
     void plot(int x, int y, QRgb color);
     QRect shapeRect(int left, int top, int right, int bottom) const;
     void arcAngles(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2, int &start, int &span) const;
-
-    struct Span
-    {
-        int left = 1;
-        int right = 0; // empty while right < left
-    };
-    std::vector<Span> spans_; // the rows of the ellipse being drawn
 
     QPainter painter_;
     GlyphCache ownGlyphs_;
@@ -114,6 +131,10 @@ private:
     qsizetype bytesPerLine_ = 0;
     QRgb *row(int y) const { return reinterpret_cast<QRgb *>(bits_ + y * bytesPerLine_); }
     int pixelRatio_ = 1;
+    std::vector<spans::Run> covered_; // by row, while a later shape covers them
+    std::vector<unsigned char> pending_; // rows still to be cleared, by device row
+    int pendingLeft_ = 0;
+    QRgb pendingPixel_ = 0;
     QRect bounds_; // the image, cut to the clip while one is set
 
     QRgb penColor_;

@@ -1,0 +1,102 @@
+#include "toolkit/spans.h"
+
+#include <cmath>
+
+namespace spans {
+
+Run Ellipse::row(long long y, int lo, int hi) const
+{
+    if (y < top_ || y >= bottom_)
+        return NoRun;
+    const double dy = (double(y) - cy_) / ry_;
+    const double half = rx_ * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    // Cut in floating point first: the ends may lie far outside int.
+    const double left = std::clamp(cx_ - half, double(lo) - 1.0, double(hi) + 1.0);
+    const double right = std::clamp(cx_ + half, double(lo) - 1.0, double(hi) + 1.0);
+    int l = static_cast<int>(left); // toward zero, then up to the ceiling
+    l += l < left;
+    int r = static_cast<int>(right);
+    r -= r > right;
+    return Run{std::max(l, lo), std::min(r, hi)};
+}
+
+Sector::Sector(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
+    : cx2_(double(left) + right - 1)
+    , cy2_(double(top) + bottom - 1)
+    , d1x_(2.0 * x1 - cx2_)
+    , d1y_(cy2_ - 2.0 * y1)
+    , d2x_(2.0 * x2 - cx2_)
+    , d2y_(cy2_ - 2.0 * y2)
+{
+    // A point at the centre points along the x axis, as its angle is 0.
+    if (d1x_ == 0 && d1y_ == 0)
+        d1x_ = 1;
+    if (d2x_ == 0 && d2y_ == 0)
+        d2x_ = 1;
+    const double cross = d1x_ * d2y_ - d1y_ * d2x_;
+    const double dot = d1x_ * d2x_ + d1y_ * d2y_;
+    if (cross > 0)
+        kind_ = Kind::Convex;
+    else if (cross < 0)
+        kind_ = Kind::Reflex;
+    else
+        kind_ = dot > 0 ? Kind::Full : Kind::Convex; // a half turn is the half plane
+}
+
+Runs Sector::cut(Run run, long long y) const
+{
+    Runs out;
+    if (run.empty())
+        return out;
+    if (kind_ == Kind::Full) {
+        out.add(run.left, run.right);
+        return out;
+    }
+    // Counterclockwise of the first ray, and clockwise of the second, by at
+    // most a half turn: two half planes, each a half line of the row.
+    const double py = cy2_ - 2.0 * double(y);
+    const Run first = halfLine(-2 * d1y_, d1x_ * py + d1y_ * cx2_, run.left, run.right);
+    const Run second = halfLine(2 * d2y_, -(d2y_ * cx2_ + d2x_ * py), run.left, run.right);
+    if (kind_ == Kind::Convex) {
+        out.add(std::max(first.left, second.left), std::min(first.right, second.right));
+        return out;
+    }
+    const bool firstLeft = first.empty() || (!second.empty() && second.left < first.left);
+    const Run &a = firstLeft ? second : first;
+    const Run &b = firstLeft ? first : second;
+    out.add(a.left, a.right);
+    out.add(b.left, b.right);
+    return out;
+}
+
+Triangle::Triangle(int x0, int y0, int x1, int y1, int x2, int y2)
+    : x_{double(x0), double(x1), double(x2)}
+    , y_{double(y0), double(y1), double(y2)}
+    , top_(std::min({y0, y1, y2}))
+    , bottom_(std::max({y0, y1, y2}))
+{
+    const double area2 = (x_[1] - x_[0]) * (y_[2] - y_[0]) - (y_[1] - y_[0]) * (x_[2] - x_[0]);
+    flat_ = area2 == 0;
+    if (area2 < 0) {
+        std::swap(x_[1], x_[2]);
+        std::swap(y_[1], y_[2]);
+    }
+}
+
+Run Triangle::row(long long y, int lo, int hi) const
+{
+    if (flat_ || y < top_ || y > bottom_)
+        return NoRun;
+    Run inside{lo, hi};
+    // Inside every edge: the cross product of the edge and the way to the point is ≥ 0.
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const double ex = x_[j] - x_[i], ey = y_[j] - y_[i];
+        const Run half = halfLine(-ey, ex * (double(y) - y_[i]) + ey * x_[i], lo, hi);
+        inside.left = std::max(inside.left, half.left);
+        inside.right = std::min(inside.right, half.right);
+    }
+    return inside;
+}
+
+} // namespace spans

@@ -1,0 +1,179 @@
+#pragma once
+
+// Row-by-row descriptions of the filled shapes the canvas rasterises itself.
+// A shape's pixels in one row are a few runs of whole pixels; a pixel belongs
+// to a shape when its centre (the integer point) lies in the shape, edges
+// included. Exact integer arithmetic, so neighbouring rows agree.
+
+#include <algorithm>
+#include <cmath>
+#include <climits>
+#include <cstdint>
+
+namespace spans {
+
+// x from left to right, both inclusive; empty while right < left.
+struct Run
+{
+    int left;
+    int right;
+    bool empty() const { return right < left; }
+};
+
+inline constexpr Run NoRun{1, 0};
+
+// The runs of one row, left to right, apart and not touching.
+struct Runs
+{
+    // Enough for an outline row of a pie: two runs around up to four inside.
+    static constexpr int Capacity = 8;
+    int count = 0;
+    Run run[Capacity]; // only the first count are set
+
+    void add(int left, int right)
+    {
+        if (right < left || count == Capacity)
+            return;
+        if (count > 0 && left <= run[count - 1].right + 1) {
+            run[count - 1].right = std::max(run[count - 1].right, right);
+            return;
+        }
+        run[count++] = Run{left, right};
+    }
+    bool empty() const { return count == 0; }
+};
+
+// The pixels both have in common.
+inline Runs intersect(const Runs &a, const Runs &b)
+{
+    Runs out;
+    int i = 0, j = 0;
+    while (i < a.count && j < b.count) {
+        out.add(std::max(a.run[i].left, b.run[j].left), std::min(a.run[i].right, b.run[j].right));
+        if (a.run[i].right < b.run[j].right)
+            ++i;
+        else
+            ++j;
+    }
+    return out;
+}
+
+// The pixels of a that are not in b, where b lies within a.
+inline Runs without(const Runs &a, const Runs &b)
+{
+    Runs out;
+    int j = 0;
+    for (int i = 0; i < a.count; ++i) {
+        int from = a.run[i].left;
+        for (; j < b.count && b.run[j].right <= a.run[i].right; ++j) {
+            out.add(from, b.run[j].left - 1);
+            from = b.run[j].right + 1;
+        }
+        out.add(from, a.run[i].right);
+    }
+    return out;
+}
+
+// Each run without its two end pixels.
+inline Runs shrunk(const Runs &a)
+{
+    Runs out;
+    for (int i = 0; i < a.count; ++i)
+        out.add(a.run[i].left + 1, a.run[i].right - 1);
+    return out;
+}
+
+// The x with a·x + b ≥ 0, cut to [lo, hi]. For coordinates within ±2^24
+// every product and sum is exact in a double, so the bound from the
+// division is put right by testing its neighbours; beyond that the shapes
+// lie far off any image and a pixel either way does not matter.
+inline Run halfLine(double a, double b, int lo, int hi)
+{
+    if (a == 0)
+        return b >= 0 ? Run{lo, hi} : NoRun;
+    const double t = -b / a;
+    // Far outside the row the bound needs no exactness.
+    if (!(t > lo - 2.0))
+        return a > 0 ? Run{lo, hi} : NoRun;
+    if (!(t < hi + 2.0))
+        return a > 0 ? NoRun : Run{lo, hi};
+    auto holds = [&](double x) { return a * x + b >= 0; };
+    const int step = a > 0 ? -1 : 1; // toward the side that holds
+    // t lies well inside int here; whole numbers by conversion, which
+    // needs no library call.
+    double x = static_cast<double>(static_cast<long long>(t));
+    if (a > 0 && x < t)
+        x += 1;
+    if (a < 0 && x > t)
+        x -= 1;
+    for (int k = 0; k < 2 && !holds(x); ++k)
+        x -= step;
+    for (int k = 0; k < 2 && holds(x + step); ++k)
+        x += step;
+    if (a > 0)
+        return Run{static_cast<int>(std::clamp(x, double(lo), hi + 1.0)), hi};
+    return Run{lo, static_cast<int>(std::clamp(x, lo - 1.0, double(hi)))};
+}
+
+// The ellipse inscribed in the box [left, right) × [top, bottom): pixel
+// centres inside the ellipse whose half-axes are half a pixel longer than
+// those of the box's extreme pixels, so a 9 × 9 box gives a round 9 × 9 dot.
+// Runs are cut to [lo, hi].
+class Ellipse
+{
+public:
+    Ellipse(int left, int top, int right, int bottom)
+        : top_(top)
+        , bottom_(bottom)
+        , cx_(left + (double(right) - left - 1) / 2.0)
+        , cy_(top + (double(bottom) - top - 1) / 2.0)
+        , rx_((double(right) - left) / 2.0)
+        , ry_((double(bottom) - top) / 2.0)
+    {
+    }
+
+    Run row(long long y, int lo, int hi) const;
+
+private:
+    long long top_, bottom_;
+    double cx_, cy_, rx_, ry_;
+};
+
+// The angular sector, counterclockwise on the screen, from the ray through
+// the start point to the ray through the end point, around the centre of
+// the box; the box's half axes scale both rays alike, so the rays through
+// the points are the sector's bounds. Equal rays give the full turn.
+class Sector
+{
+public:
+    Sector(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+
+    // The sector's pixels among those of run.
+    Runs cut(Run run, long long y) const;
+
+private:
+    enum class Kind { Full, Convex, Reflex };
+    // Twice the centre, so that every quantity is a whole number.
+    double cx2_, cy2_;
+    double d1x_, d1y_, d2x_, d2y_; // the rays, y upward, in doubled units
+    Kind kind_;
+};
+
+// A triangle with its edges, counterclockwise or not.
+class Triangle
+{
+public:
+    Triangle(int x0, int y0, int x1, int y1, int x2, int y2);
+
+    bool flat() const { return flat_; }
+    long long top() const { return top_; }
+    long long bottom() const { return bottom_; }
+    Run row(long long y, int lo, int hi) const;
+
+private:
+    double x_[3], y_[3];
+    long long top_, bottom_;
+    bool flat_;
+};
+
+} // namespace spans
