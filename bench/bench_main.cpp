@@ -9,8 +9,10 @@
 
 namespace {
 
-// Prints the usual table, then each measurement as a ratio to the
-// reference of the same size measured in the same run ("fill/WxH").
+// Prints the usual table, then each measurement as a ratio to QImage::fill
+// of the same size: the ratio measured beside the fill in the same
+// iterations where the benchmark has one ("x_fill"), else the ratio to the
+// fill benchmark of that size ("fill/WxH").
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -21,27 +23,35 @@ public:
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
                 continue;
-            times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+            times_[name] = run.GetAdjustedRealTime();
+            const auto beside = run.counters.find("x_fill");
+            if (beside != run.counters.end())
+                besideFill_[name] = beside->second.value;
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nRatios to QImage::fill of the same size, same run:\n");
+        std::printf("\nRatios to QImage::fill of the same size, same run (median of the repetitions):\n");
         for (const auto &[name, time] : times_) {
             const auto slash = name.find('/');
-
             if (slash == std::string::npos || name.compare(0, slash, "fill") == 0)
                 continue;
+            const auto beside = besideFill_.find(name);
             const auto reference = times_.find("fill" + name.substr(slash));
-            if (reference != times_.end() && reference->second > 0)
-                std::printf("  %-40s %6.2f x\n", name.c_str(), time / reference->second);
+            if (beside != besideFill_.end())
+                std::printf("  %-40s %6.2f x  (%.0f us, fill beside it in every iteration)\n", name.c_str(),
+                            beside->second, time);
+            else if (reference != times_.end() && reference->second > 0)
+                std::printf("  %-40s %6.2f x  (%.0f us)\n", name.c_str(), time / reference->second, time);
         }
     }
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> besideFill_;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/tfinter.h"
+#include "bench/beside_fill.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,10 +35,10 @@ void drag_move(benchmark::State &state)
     const QPoint f = w.State.F() + QPoint(w.State.ShiftX, 0);
     w.PB1MD(Qt::LeftButton, {}, f.x(), f.y());
     int offset = 0;
-    for (auto _ : state) {
+    timeBesideFill(state, w.BackBuffer, [&] {
         offset = offset == 0 ? 1 : 0;
         w.PB1MM({}, f.x() + offset, f.y());
-    }
+    });
     w.PB1MU(Qt::LeftButton, {}, f.x(), f.y());
 }
 
@@ -46,11 +47,10 @@ void simulation_tick(benchmark::State &state)
 {
     SizedWindow sized(state);
     TFInter &w = sized.window;
-    for (auto _ : state)
-        w.Timer1Timer();
+    timeBesideFill(state, w.BackBuffer, [&] { w.Timer1Timer(); });
 }
 
 } // namespace
 
-BENCHMARK(drag_move)->Apply(sizes);
-BENCHMARK(simulation_tick)->Apply(sizes);
+BENCHMARK(drag_move)->Apply(sizes)->UseManualTime();
+BENCHMARK(simulation_tick)->Apply(sizes)->UseManualTime();

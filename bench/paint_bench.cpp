@@ -1,3 +1,4 @@
+#include "bench/beside_fill.h"
 #include "lesson/reset.h"
 #include "render/paintcycle.h"
 
@@ -36,12 +37,12 @@ void paintWith(benchmark::State &state, const TickStates &ticks)
     placeStartHandles(lesson, size);
     QImage image(size, QImage::Format_RGB32);
     GlyphCache glyphs;
-    for (auto _ : state) {
+    timeBesideFill(state, image, [&] {
         Canvas canvas(&image, &glyphs);
         PaintContext context(canvas, size, size, ticks);
         Darstellungx(context, lesson);
         benchmark::DoNotOptimize(image.constBits());
-    }
+    });
 }
 
 void paint_start_ticks(benchmark::State &state)
@@ -57,5 +58,5 @@ void paint_all_ticks(benchmark::State &state)
 } // namespace
 
 BENCHMARK(fill)->Apply(sizeLabel);
-BENCHMARK(paint_start_ticks)->Apply(sizeLabel);
-BENCHMARK(paint_all_ticks)->Apply(sizeLabel);
+BENCHMARK(paint_start_ticks)->Apply(sizeLabel)->UseManualTime();
+BENCHMARK(paint_all_ticks)->Apply(sizeLabel)->UseManualTime();

@@ -34,10 +34,24 @@ int pointsToPixels(int points)
     return (points * 96 + (points >= 0 ? 36 : -36)) / 72;
 }
 
-// Long runs are the bulk of a paint's pixels; the wider vector units pay off.
+// Long runs are the bulk of a paint's pixels; the wider vector units pay
+// off, four stores a step.
 __attribute__((target_clones("avx2", "default"))) void fillPixels(QRgb *first, int count, QRgb pixel)
 {
-    std::fill(first, first + count, pixel);
+    using Pixels8 = QRgb __attribute__((vector_size(32), aligned(4)));
+    const Pixels8 eight = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+    int i = 0;
+    for (; i + 32 <= count; i += 32) {
+        Pixels8 *block = reinterpret_cast<Pixels8 *>(first + i);
+        block[0] = eight;
+        block[1] = eight;
+        block[2] = eight;
+        block[3] = eight;
+    }
+    for (; i + 8 <= count; i += 8)
+        *reinterpret_cast<Pixels8 *>(first + i) = eight;
+    for (; i < count; ++i)
+        first[i] = pixel;
 }
 
 double radialAngle(double x, double y, double cx, double cy, double rx, double ry)
@@ -347,8 +361,7 @@ void Canvas::plot(int x, int y, QRgb color)
     if (px < bounds_.left() || px > bounds_.right() || py < bounds_.top() || py > bounds_.bottom())
         return;
     for (int dy = 0; dy < ratio; ++dy) {
-        if (pendingLeft_ > 0)
-            clearRowIfPending(py + dy);
+        clearRowIfPending(py + dy);
         QRgb *line = row(py + dy);
         for (int dx = 0; dx < ratio; ++dx)
             line[px + dx] = 0xFF000000u | color;
@@ -432,12 +445,6 @@ void Canvas::clearRow(int y)
     fillPixels(row(y), image_->width(), pendingPixel_);
 }
 
-void Canvas::clearRowIfPending(int y)
-{
-    if (pending_[y])
-        clearRow(y);
-}
-
 void Canvas::clearPendingRows()
 {
     for (int y = 0; pendingLeft_ > 0 && y < int(pending_.size()); ++y)
@@ -456,10 +463,12 @@ void Canvas::coverRows(long long top, long long bottom, RunOf runOf)
 {
     if (!image_ || pixelRatio_ != 1)
         return;
-    covered_.assign(static_cast<std::size_t>(image_->height()), spans::NoRun);
+    covered_.clear();
+    const long long first = std::max(top, 0LL);
     const long long last = std::min<long long>(bottom, image_->height() - 1LL);
-    for (long long y = std::max(top, 0LL); y <= last; ++y)
-        covered_[y] = runOf(y);
+    coveredTop_ = static_cast<int>(std::min<long long>(first, image_->height()));
+    for (long long y = first; y <= last; ++y)
+        covered_.push_back(runOf(y));
 }
 
 void Canvas::willCoverEllipse(int left, int top, int right, int bottom)
@@ -491,8 +500,8 @@ void Canvas::fillSpan(int y, int x1, int x2, QRgb color)
     x2 = std::min(x2, bounds_.right());
     if (x1 > x2)
         return;
-    if (!covered_.empty()) {
-        const spans::Run hidden = covered_[y];
+    if (static_cast<std::size_t>(y - coveredTop_) < covered_.size()) {
+        const spans::Run hidden = covered_[y - coveredTop_];
         if (!hidden.empty() && hidden.left <= x2 && hidden.right >= x1) {
             if (x1 < hidden.left)
                 fillRun(y, x1, hidden.left - 1, color);
@@ -552,8 +561,7 @@ __attribute__((target_clones("avx2", "default"))) void Canvas::blendCoverage(int
     const int firstRow = std::max(0, bounds_.top() - y);
     const int lastRow = std::min(height, bounds_.top() + bounds_.height() - y);
     for (int r = firstRow; r < lastRow; ++r) {
-        if (pendingLeft_ > 0)
-            clearRowIfPending(y + r);
+        clearRowIfPending(y + r);
         QRgb *__restrict target = row(y + r) + x;
         const uchar *__restrict alpha = coverage + static_cast<std::size_t>(r) * width;
         for (int i = from; i < to; ++i)

@@ -115,7 +115,11 @@ private:
     void clearLater(QRgb pixel);
     void takeRowAsIs(int y);
     void clearRow(int y);
-    void clearRowIfPending(int y);
+    void clearRowIfPending(int y)
+    {
+        if (pendingLeft_ > 0 && pending_[y])
+            clearRow(y);
+    }
     void clearPendingRows();
     QPainter &painter();
     void blendCoverage(int x, int y, int width, int height, const uchar *coverage, QRgb color);
@@ -131,7 +135,8 @@ private:
     qsizetype bytesPerLine_ = 0;
     QRgb *row(int y) const { return reinterpret_cast<QRgb *>(bits_ + y * bytesPerLine_); }
     int pixelRatio_ = 1;
-    std::vector<spans::Run> covered_; // by row, while a later shape covers them
+    std::vector<spans::Run> covered_; // by row from coveredTop_, while a later shape covers them
+    int coveredTop_ = 0;
     std::vector<unsigned char> pending_; // rows still to be cleared, by device row
     int pendingLeft_ = 0;
     QRgb pendingPixel_ = 0;

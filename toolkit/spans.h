@@ -97,6 +97,17 @@ inline Run halfLine(double a, double b, int lo, int hi)
         return a > 0 ? Run{lo, hi} : NoRun;
     if (!(t < hi + 2.0))
         return a > 0 ? NoRun : Run{lo, hi};
+    // Small enough, the rounded quotient has the ceiling and floor of the
+    // exact one (its distance to a whole number is at least 1/|a|).
+    if (std::fabs(a) < 0x1p26 && std::fabs(t) < 0x1p20 && std::fabs(b) < 0x1p52) {
+        long long whole = static_cast<long long>(t);
+        if (a > 0) {
+            whole += whole < t;
+            return Run{static_cast<int>(std::clamp<long long>(whole, lo, hi + 1LL)), hi};
+        }
+        whole -= whole > t;
+        return Run{lo, static_cast<int>(std::clamp<long long>(whole, lo - 1LL, hi))};
+    }
     auto holds = [&](double x) { return a * x + b >= 0; };
     const int step = a > 0 ? -1 : 1; // toward the side that holds
     // t lies well inside int here; whole numbers by conversion, which
