@@ -162,6 +162,23 @@ TEST(Canvas, PieRunsCounterclockwiseFromStartToEndRay)
     EXPECT_EQ(board.at(27, 27), Grey);              // so does the lower-right
 }
 
+TEST(Canvas, PieOfMoreThanAHalfTurnLeavesOnlyTheRestOut)
+{
+    Board board;
+    {
+        Canvas canvas(&board.image);
+        canvas.setPenColor(clBlack);
+        canvas.setBrushColor(clBlue);
+        // From the ray upward round to the ray to the right: three quarters.
+        canvas.Pie(5, 5, 36, 36, 20, 5, 35, 20);
+    }
+    EXPECT_EQ(board.at(27, 13), Grey); // the upper-right quarter stays
+    for (const QPoint inside : {QPoint(13, 13), QPoint(13, 27), QPoint(27, 27)})
+        EXPECT_EQ(board.at(inside.x(), inside.y()), clBlue & 0xFFFFFF) << inside.x() << "," << inside.y();
+    EXPECT_EQ(board.at(20, 10), clBlack & 0xFFFFFF); // the radius upward is outline
+    EXPECT_EQ(board.at(28, 20), clBlack & 0xFFFFFF); // so is the one to the right
+}
+
 TEST(Canvas, ArcFromRightToLeftIsTheUpperHalf)
 {
     Board board;

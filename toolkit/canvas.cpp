@@ -569,73 +569,78 @@ __attribute__((target_clones("avx2", "default"))) void Canvas::blendCoverage(int
     }
 }
 
-// A region given row by row: its pixels with a 4-neighbour outside it take
-// the pen, a one-pixel outline that is 8-connected; the rest take the brush.
-// Only the rows inside the clip (and one beyond each side) are computed.
-// This is the general form, with a few runs a row.
-template <class RowOf>
-void Canvas::paintRegion(long long top, long long bottom, RowOf rowOf)
+// Walks the rows of a shape that lie inside the clip, with the rows above
+// and below at hand, as an outline needs them.
+template <class RowOf, class PaintRow>
+void Canvas::forEachRow(long long top, long long bottom, RowOf rowOf, PaintRow paintRow)
 {
     const long long firstRow = std::max<long long>(top, bounds_.top());
     const long long lastRow = std::min<long long>(bottom, bounds_.bottom());
     if (firstRow > lastRow)
         return;
-    const bool outline = penStyle_ != PenStyle::Clear;
-    const bool fill = brushStyle_ == BrushStyle::Solid;
-    spans::Runs above = rowOf(firstRow - 1);
-    spans::Runs current = rowOf(firstRow);
+    auto above = rowOf(firstRow - 1);
+    auto current = rowOf(firstRow);
     for (long long y = firstRow; y <= lastRow; ++y) {
-        const spans::Runs below = rowOf(y + 1);
-        const int line = static_cast<int>(y);
-        if (!outline) {
-            for (int i = 0; fill && i < current.count; ++i)
-                fillSpan(line, current.run[i].left, current.run[i].right, brushColor_);
-        } else {
-            const spans::Runs inner = spans::intersect(spans::intersect(spans::shrunk(current), above), below);
-            const spans::Runs edge = spans::without(current, inner);
-            for (int i = 0; fill && i < inner.count; ++i)
-                fillSpan(line, inner.run[i].left, inner.run[i].right, brushColor_);
-            for (int i = 0; i < edge.count; ++i)
-                fillSpan(line, edge.run[i].left, edge.run[i].right, penColor_);
-        }
+        const auto below = rowOf(y + 1);
+        paintRow(static_cast<int>(y), above, current, below);
         above = current;
         current = below;
     }
+}
+
+// A region given row by row: its pixels with a 4-neighbour outside it take
+// the pen, a one-pixel outline that is 8-connected; the rest take the brush.
+// This is the general form, with a few runs a row.
+template <class RowOf>
+void Canvas::paintRegion(long long top, long long bottom, RowOf rowOf)
+{
+    const bool outline = penStyle_ != PenStyle::Clear;
+    const bool fill = brushStyle_ == BrushStyle::Solid;
+    forEachRow(top, bottom, rowOf, [&](int y, const spans::Runs &above, const spans::Runs &current, const spans::Runs &below) {
+        if (!outline) {
+            for (int i = 0; fill && i < current.count; ++i)
+                fillSpan(y, current.run[i].left, current.run[i].right, brushColor_);
+            return;
+        }
+        const spans::Runs inner = spans::intersect(spans::intersect(spans::shrunk(current), above), below);
+        const spans::Runs edge = spans::without(current, inner);
+        for (int i = 0; fill && i < inner.count; ++i)
+            fillSpan(y, inner.run[i].left, inner.run[i].right, brushColor_);
+        for (int i = 0; i < edge.count; ++i)
+            fillSpan(y, edge.run[i].left, edge.run[i].right, penColor_);
+    });
+}
+
+// The inside of a row of a convex region: the pixels whose neighbours
+// above and below are in the region too, without the row's two ends.
+spans::Run Canvas::innerRun(spans::Run above, spans::Run current, spans::Run below)
+{
+    return spans::Run{std::max({current.left + 1, above.left, below.left}),
+                      std::min({current.right - 1, above.right, below.right})};
 }
 
 // The same for a convex region, one run a row: its inside is one run too.
 template <class RunOf>
 void Canvas::paintConvex(long long top, long long bottom, RunOf runOf)
 {
-    const long long firstRow = std::max<long long>(top, bounds_.top());
-    const long long lastRow = std::min<long long>(bottom, bounds_.bottom());
-    if (firstRow > lastRow)
-        return;
     const bool outline = penStyle_ != PenStyle::Clear;
     const bool fill = brushStyle_ == BrushStyle::Solid;
-    spans::Run above = runOf(firstRow - 1);
-    spans::Run current = runOf(firstRow);
-    for (long long y = firstRow; y <= lastRow; ++y) {
-        const spans::Run below = runOf(y + 1);
-        const int line = static_cast<int>(y);
+    forEachRow(top, bottom, runOf, [&](int y, spans::Run above, spans::Run current, spans::Run below) {
         if (!outline) {
             if (fill)
-                fillSpan(line, current.left, current.right, brushColor_);
-        } else {
-            const int innerLeft = std::max({current.left + 1, above.left, below.left});
-            const int innerRight = std::min({current.right - 1, above.right, below.right});
-            if (innerLeft > innerRight) {
-                fillSpan(line, current.left, current.right, penColor_);
-            } else {
-                fillSpan(line, current.left, innerLeft - 1, penColor_);
-                fillSpan(line, innerRight + 1, current.right, penColor_);
-                if (fill)
-                    fillSpan(line, innerLeft, innerRight, brushColor_);
-            }
+                fillSpan(y, current.left, current.right, brushColor_);
+            return;
         }
-        above = current;
-        current = below;
-    }
+        const spans::Run inner = innerRun(above, current, below);
+        if (inner.empty()) {
+            fillSpan(y, current.left, current.right, penColor_);
+            return;
+        }
+        fillSpan(y, current.left, inner.left - 1, penColor_);
+        fillSpan(y, inner.right + 1, current.right, penColor_);
+        if (fill)
+            fillSpan(y, inner.left, inner.right, brushColor_);
+    });
 }
 
 void Canvas::rasterEllipse(int left, int top, int right, int bottom)
@@ -665,12 +670,6 @@ void Canvas::rasterArc(int left, int top, int right, int bottom, int x1, int y1,
     const spans::Ellipse ellipse(left, top, right, bottom);
     const spans::Sector sector(left, top, right, bottom, x1, y1, x2, y2);
     const int lo = bounds_.left() - 1, hi = bounds_.right() + 1;
-    const long long firstRow = std::max<long long>(top, bounds_.top());
-    const long long lastRow = std::min<long long>(bottom - 1LL, bounds_.bottom());
-    if (firstRow > lastRow)
-        return;
-    // An ellipse has one run a row; its outline is that run's ends, or all of it.
-    auto runOf = [&](long long y) { return ellipse.row(y, lo, hi); };
     auto draw = [&](int y, int from, int to) {
         if (from > to)
             return;
@@ -678,22 +677,18 @@ void Canvas::rasterArc(int left, int top, int right, int bottom, int x1, int y1,
         for (int k = 0; k < drawn.count; ++k)
             fillSpan(y, drawn.run[k].left, drawn.run[k].right, penColor_);
     };
-    spans::Run above = runOf(firstRow - 1);
-    spans::Run current = runOf(firstRow);
-    for (long long y = firstRow; y <= lastRow; ++y) {
-        const spans::Run below = runOf(y + 1);
-        const int line = static_cast<int>(y);
-        const int innerLeft = std::max({current.left + 1, above.left, below.left});
-        const int innerRight = std::min({current.right - 1, above.right, below.right});
-        if (innerLeft > innerRight) {
-            draw(line, current.left, current.right);
-        } else {
-            draw(line, current.left, innerLeft - 1);
-            draw(line, innerRight + 1, current.right);
-        }
-        above = current;
-        current = below;
-    }
+    // An ellipse has one run a row; its outline is that run's ends, or all of it.
+    forEachRow(
+        top, bottom - 1LL, [&](long long y) { return ellipse.row(y, lo, hi); },
+        [&](int y, spans::Run above, spans::Run current, spans::Run below) {
+            const spans::Run inner = innerRun(above, current, below);
+            if (inner.empty()) {
+                draw(y, current.left, current.right);
+                return;
+            }
+            draw(y, current.left, inner.left - 1);
+            draw(y, inner.right + 1, current.right);
+        });
 }
 
 void Canvas::rasterTriangle(QPoint p0, QPoint p1, QPoint p2)
