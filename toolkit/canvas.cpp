@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -38,18 +39,18 @@ int pointsToPixels(int points)
 // off, four stores a step.
 __attribute__((target_clones("avx2", "default"))) void fillPixels(QRgb *first, int count, QRgb pixel)
 {
-    using Pixels8 = QRgb __attribute__((vector_size(32), aligned(4)));
+    // Rows need not be 32-byte aligned: the blocks are copied, not assigned.
+    using Pixels8 = QRgb __attribute__((vector_size(32)));
     const Pixels8 eight = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
     int i = 0;
     for (; i + 32 <= count; i += 32) {
-        Pixels8 *block = reinterpret_cast<Pixels8 *>(first + i);
-        block[0] = eight;
-        block[1] = eight;
-        block[2] = eight;
-        block[3] = eight;
+        std::memcpy(first + i, &eight, sizeof eight);
+        std::memcpy(first + i + 8, &eight, sizeof eight);
+        std::memcpy(first + i + 16, &eight, sizeof eight);
+        std::memcpy(first + i + 24, &eight, sizeof eight);
     }
     for (; i + 8 <= count; i += 8)
-        *reinterpret_cast<Pixels8 *>(first + i) = eight;
+        std::memcpy(first + i, &eight, sizeof eight);
     for (; i < count; ++i)
         first[i] = pixel;
 }
