@@ -70,16 +70,21 @@ Runs Sector::cut(Run run, long long y) const
 }
 
 Triangle::Triangle(int x0, int y0, int x1, int y1, int x2, int y2)
-    : x_{double(x0), double(x1), double(x2)}
-    , y_{double(y0), double(y1), double(y2)}
-    , top_(std::min({y0, y1, y2}))
+    : top_(std::min({y0, y1, y2}))
     , bottom_(std::max({y0, y1, y2}))
 {
-    const double area2 = (x_[1] - x_[0]) * (y_[2] - y_[0]) - (y_[1] - y_[0]) * (x_[2] - x_[0]);
+    double x[3] = {double(x0), double(x1), double(x2)};
+    double y[3] = {double(y0), double(y1), double(y2)};
+    const double area2 = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
     flat_ = area2 == 0;
-    if (area2 < 0) {
-        std::swap(x_[1], x_[2]);
-        std::swap(y_[1], y_[2]);
+    if (area2 < 0) { // counterclockwise on the screen, so the inside is ≥ 0
+        std::swap(x[1], x[2]);
+        std::swap(y[1], y[2]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const double ex = x[j] - x[i], ey = y[j] - y[i];
+        edges_[i] = Edge{-ey, ex, ey * x[i] - ex * y[i]};
     }
 }
 
@@ -88,11 +93,8 @@ Run Triangle::row(long long y, int lo, int hi) const
     if (flat_ || y < top_ || y > bottom_)
         return NoRun;
     Run inside{lo, hi};
-    // Inside every edge: the cross product of the edge and the way to the point is ≥ 0.
-    for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
-        const double ex = x_[j] - x_[i], ey = y_[j] - y_[i];
-        const Run half = halfLine(-ey, ex * (double(y) - y_[i]) + ey * x_[i], lo, hi);
+    for (const Edge &edge : edges_) {
+        const Run half = halfLine(edge.a, edge.b * double(y) + edge.c, lo, hi);
         inside.left = std::max(inside.left, half.left);
         inside.right = std::min(inside.right, half.right);
     }

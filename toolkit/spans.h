@@ -182,7 +182,13 @@ public:
     Run row(long long y, int lo, int hi) const;
 
 private:
-    double x_[3], y_[3];
+    // Inside an edge: a·x + b·y + c ≥ 0, the cross product of the edge and
+    // the way from its start to the point.
+    struct Edge
+    {
+        double a, b, c;
+    };
+    Edge edges_[3];
     long long top_, bottom_;
     bool flat_;
 };
