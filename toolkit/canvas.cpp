@@ -493,14 +493,10 @@ void Canvas::clearWillCover()
     covered_.clear();
 }
 
-void Canvas::fillSpan(int y, int x1, int x2, QRgb color)
+// A run inside the clip that may be covered later or lie on a row still to
+// be cleared.
+void Canvas::fillClipped(int y, int x1, int x2, QRgb color)
 {
-    if (y < bounds_.top() || y > bounds_.bottom())
-        return;
-    x1 = std::max(x1, bounds_.left());
-    x2 = std::min(x2, bounds_.right());
-    if (x1 > x2)
-        return;
     if (static_cast<std::size_t>(y - coveredTop_) < covered_.size()) {
         const spans::Run hidden = covered_[y - coveredTop_];
         if (!hidden.empty() && hidden.left <= x2 && hidden.right >= x1) {

@@ -11,6 +11,7 @@
 #include "toolkit/glyphcache.h"
 #include "toolkit/spans.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -111,7 +112,24 @@ private:
     void rasterPie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
     void rasterArc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
     void rasterTriangle(QPoint p0, QPoint p1, QPoint p2);
-    void fillSpan(int y, int x1, int x2, QRgb color);
+    // Most runs of an outline are a pixel or two on a row already drawn on,
+    // with nothing to leave out: those are written here, without a call.
+    void fillSpan(int y, int x1, int x2, QRgb color)
+    {
+        if (y < bounds_.top() || y > bounds_.bottom())
+            return;
+        x1 = std::max(x1, bounds_.left());
+        x2 = std::min(x2, bounds_.right());
+        if (x1 > x2)
+            return;
+        if (x2 - x1 > 1 || !covered_.empty() || (pendingLeft_ > 0 && pending_[y])) {
+            fillClipped(y, x1, x2, color);
+            return;
+        }
+        QRgb *line = row(y);
+        line[x1] = line[x2] = 0xFF000000u | color;
+    }
+    void fillClipped(int y, int x1, int x2, QRgb color);
     void fillRun(int y, int x1, int x2, QRgb color);
     template <class RunOf>
     void coverRows(long long top, long long bottom, RunOf runOf);
