@@ -656,7 +656,8 @@ void Canvas::rasterPie(int left, int top, int right, int bottom, int x1, int y1,
     const spans::Ellipse ellipse(left, top, right, bottom);
     const spans::Sector sector(left, top, right, bottom, x1, y1, x2, y2);
     const int lo = bounds_.left() - 1, hi = bounds_.right() + 1;
-    paintRegion(top, bottom - 1LL, [&](long long y) { return sector.cut(ellipse.row(y, lo, hi), y); });
+    const spans::Sector::Rows rows = sector.rowsWithin(ellipse);
+    paintRegion(rows.top, rows.bottom, [&](long long y) { return sector.cut(ellipse.row(y, lo, hi), y); });
 }
 
 // The ellipse's outline pixels that lie in the sector.
@@ -675,8 +676,9 @@ void Canvas::rasterArc(int left, int top, int right, int bottom, int x1, int y1,
             fillSpan(y, drawn.run[k].left, drawn.run[k].right, penColor_);
     };
     // An ellipse has one run a row; its outline is that run's ends, or all of it.
+    const spans::Sector::Rows rows = sector.rowsWithin(ellipse);
     forEachRow(
-        top, bottom - 1LL, [&](long long y) { return ellipse.row(y, lo, hi); },
+        rows.top, rows.bottom, [&](long long y) { return ellipse.row(y, lo, hi); },
         [&](int y, spans::Run above, spans::Run current, spans::Run below) {
             const spans::Run inner = innerRun(above, current, below);
             if (inner.empty()) {

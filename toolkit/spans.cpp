@@ -20,6 +20,12 @@ Run Ellipse::row(long long y, int lo, int hi) const
     return Run{std::max(l, lo), std::min(r, hi)};
 }
 
+double Ellipse::yAlong(double x, double y) const
+{
+    const double scale = std::hypot(x / rx_, y / ry_);
+    return scale > 0 ? cy_ - y / scale : cy_;
+}
+
 Sector::Sector(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
     : cx2_(double(left) + right - 1)
     , cy2_(double(top) + bottom - 1)
@@ -41,6 +47,38 @@ Sector::Sector(int left, int top, int right, int bottom, int x1, int y1, int x2,
         kind_ = Kind::Reflex;
     else
         kind_ = dot > 0 ? Kind::Full : Kind::Convex; // a half turn is the half plane
+}
+
+bool Sector::holds(double x, double y) const
+{
+    const bool first = d1x_ * y - d1y_ * x >= 0;  // counterclockwise of the first ray
+    const bool second = x * d2y_ - y * d2x_ >= 0; // clockwise of the second
+    switch (kind_) {
+    case Kind::Full:
+        return true;
+    case Kind::Convex:
+        return first && second;
+    case Kind::Reflex:
+        break;
+    }
+    return first || second;
+}
+
+// The shared part reaches furthest up and down at the centre, at the ends
+// of the two rays, or at the ellipse's top and bottom where the sector
+// holds them; a row of margin takes the rounding.
+Sector::Rows Sector::rowsWithin(const Ellipse &ellipse) const
+{
+    const double centre = ellipse.centreY();
+    const double end1 = ellipse.yAlong(d1x_, d1y_), end2 = ellipse.yAlong(d2x_, d2y_);
+    const double high = std::min({centre, end1, end2});
+    const double low = std::max({centre, end1, end2});
+    Rows rows{ellipse.top(), ellipse.bottom()};
+    if (!holds(0, 1))
+        rows.top = std::max(rows.top, static_cast<long long>(std::floor(high)) - 1);
+    if (!holds(0, -1))
+        rows.bottom = std::min(rows.bottom, static_cast<long long>(std::ceil(low)) + 1);
+    return rows;
 }
 
 Runs Sector::cut(Run run, long long y) const

@@ -145,6 +145,13 @@ public:
 
     Run row(long long y, int lo, int hi) const;
 
+    long long top() const { return top_; }
+    long long bottom() const { return bottom_ - 1; }
+    double centreY() const { return cy_; }
+    // The y on the screen where the ray from the centre in direction
+    // (x, y upward) meets the ellipse.
+    double yAlong(double x, double y) const;
+
 private:
     long long top_, bottom_;
     double cx_, cy_, rx_, ry_;
@@ -162,8 +169,17 @@ public:
     // The sector's pixels among those of run.
     Runs cut(Run run, long long y) const;
 
+    // Rows outside [top, bottom] hold none of the pixels the sector shares
+    // with the ellipse inscribed in its box.
+    struct Rows
+    {
+        long long top, bottom;
+    };
+    Rows rowsWithin(const Ellipse &ellipse) const;
+
 private:
     enum class Kind { Full, Convex, Reflex };
+    bool holds(double x, double y) const; // a direction, y upward
     // Twice the centre, so that every quantity is a whole number.
     double cx2_, cy2_;
     double d1x_, d1y_, d2x_, d2y_; // the rays, y upward, in doubled units
