@@ -608,14 +608,6 @@ void Canvas::paintRegion(long long top, long long bottom, RowOf rowOf)
     });
 }
 
-// The inside of a row of a convex region: the pixels whose neighbours
-// above and below are in the region too, without the row's two ends.
-spans::Run Canvas::innerRun(spans::Run above, spans::Run current, spans::Run below)
-{
-    return spans::Run{std::max({current.left + 1, above.left, below.left}),
-                      std::min({current.right - 1, above.right, below.right})};
-}
-
 // The same for a convex region, one run a row: its inside is one run too.
 template <class RunOf>
 void Canvas::paintConvex(long long top, long long bottom, RunOf runOf)
@@ -628,7 +620,7 @@ void Canvas::paintConvex(long long top, long long bottom, RunOf runOf)
                 fillSpan(y, current.left, current.right, brushColor_);
             return;
         }
-        const spans::Run inner = innerRun(above, current, below);
+        const spans::Run inner = spans::innerRun(above, current, below);
         if (inner.empty()) {
             fillSpan(y, current.left, current.right, penColor_);
             return;
@@ -680,7 +672,7 @@ void Canvas::rasterArc(int left, int top, int right, int bottom, int x1, int y1,
     forEachRow(
         rows.top, rows.bottom, [&](long long y) { return ellipse.row(y, lo, hi); },
         [&](int y, spans::Run above, spans::Run current, spans::Run below) {
-            const spans::Run inner = innerRun(above, current, below);
+            const spans::Run inner = spans::innerRun(above, current, below);
             if (inner.empty()) {
                 draw(y, current.left, current.right);
                 return;

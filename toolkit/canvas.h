@@ -103,7 +103,6 @@ private:
     bool rasterFits() const;
     template <class RowOf, class PaintRow>
     void forEachRow(long long top, long long bottom, RowOf rowOf, PaintRow paintRow);
-    static spans::Run innerRun(spans::Run above, spans::Run current, spans::Run below);
     template <class RowOf>
     void paintRegion(long long top, long long bottom, RowOf rowOf);
     template <class RunOf>

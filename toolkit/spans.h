@@ -74,6 +74,13 @@ inline Runs without(const Runs &a, const Runs &b)
     return out;
 }
 
+// The inside of a row of a convex region: the pixels whose neighbours
+// above and below are in the region too, without the row's two ends.
+inline Run innerRun(Run above, Run current, Run below)
+{
+    return Run{std::max({current.left + 1, above.left, below.left}), std::min({current.right - 1, above.right, below.right})};
+}
+
 // Each run without its two end pixels.
 inline Runs shrunk(const Runs &a)
 {
