@@ -3,12 +3,11 @@
 // Row-by-row descriptions of the filled shapes the canvas rasterises itself.
 // A shape's pixels in one row are a few runs of whole pixels; a pixel belongs
 // to a shape when its centre (the integer point) lies in the shape, edges
-// included. Exact integer arithmetic, so neighbouring rows agree.
+// included. The tests are made on whole numbers in doubles, exact for any
+// coordinate an image can have, so neighbouring rows agree.
 
 #include <algorithm>
 #include <cmath>
-#include <climits>
-#include <cstdint>
 
 namespace spans {
 
