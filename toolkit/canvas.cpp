@@ -476,7 +476,7 @@ void Canvas::willCoverEllipse(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top)
         return;
-    const spans::Ellipse ellipse(left, top, right, bottom);
+    spans::Ellipse ellipse(left, top, right, bottom);
     const int width = image_ ? image_->width() : 0;
     coverRows(top, bottom - 1LL, [&](long long y) { return ellipse.row(y, 0, width - 1); });
 }
@@ -636,7 +636,7 @@ void Canvas::rasterEllipse(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top)
         return;
-    const spans::Ellipse ellipse(left, top, right, bottom);
+    spans::Ellipse ellipse(left, top, right, bottom);
     const int lo = bounds_.left() - 1, hi = bounds_.right() + 1;
     paintConvex(top, bottom - 1LL, [&](long long y) { return ellipse.row(y, lo, hi); });
 }
@@ -645,7 +645,7 @@ void Canvas::rasterPie(int left, int top, int right, int bottom, int x1, int y1,
 {
     if (right <= left || bottom <= top)
         return;
-    const spans::Ellipse ellipse(left, top, right, bottom);
+    spans::Ellipse ellipse(left, top, right, bottom);
     const spans::Sector sector(left, top, right, bottom, x1, y1, x2, y2);
     const int lo = bounds_.left() - 1, hi = bounds_.right() + 1;
     const spans::Sector::Rows rows = sector.rowsWithin(ellipse);
@@ -657,7 +657,7 @@ void Canvas::rasterArc(int left, int top, int right, int bottom, int x1, int y1,
 {
     if (right <= left || bottom <= top)
         return;
-    const spans::Ellipse ellipse(left, top, right, bottom);
+    spans::Ellipse ellipse(left, top, right, bottom);
     const spans::Sector sector(left, top, right, bottom, x1, y1, x2, y2);
     const int lo = bounds_.left() - 1, hi = bounds_.right() + 1;
     auto draw = [&](int y, int from, int to) {

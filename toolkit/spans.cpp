@@ -4,15 +4,26 @@
 
 namespace spans {
 
-Run Ellipse::row(long long y, int lo, int hi) const
+// A first guess from the root, near enough for a few exact steps to settle.
+long long Ellipse::estimate(long long dy) const
 {
-    if (y < top_ || y >= bottom_)
-        return NoRun;
-    const double dy = (double(y) - cy_) / ry_;
-    const double half = rx_ * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    const double t = double(dy) / double(height_);
+    long long half = static_cast<long long>(double(width_) * std::sqrt(std::max(0.0, 1.0 - t * t)));
+    if ((half - cx2_) % 2 != 0) // X has the parity of the doubled centre
+        --half;
+    return half;
+}
+
+// Boxes too large for the exact test: the root in doubles, a pixel either
+// way far out where such a box meets the image.
+Run Ellipse::rounded(long long y, int lo, int hi) const
+{
+    const double cx = cx2_ / 2.0, rx = width_ / 2.0;
+    const double dy = (2.0 * double(y) - double(cy2_)) / double(height_);
+    const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
     // Cut in floating point first: the ends may lie far outside int.
-    const double left = std::clamp(cx_ - half, double(lo) - 1.0, double(hi) + 1.0);
-    const double right = std::clamp(cx_ + half, double(lo) - 1.0, double(hi) + 1.0);
+    const double left = std::clamp(cx - half, double(lo) - 1.0, double(hi) + 1.0);
+    const double right = std::clamp(cx + half, double(lo) - 1.0, double(hi) + 1.0);
     int l = static_cast<int>(left); // toward zero, then up to the ceiling
     l += l < left;
     int r = static_cast<int>(right);
@@ -22,8 +33,9 @@ Run Ellipse::row(long long y, int lo, int hi) const
 
 double Ellipse::yAlong(double x, double y) const
 {
-    const double scale = std::hypot(x / rx_, y / ry_);
-    return scale > 0 ? cy_ - y / scale : cy_;
+    const double scale = std::hypot(x / (width_ / 2.0), y / (height_ / 2.0));
+    const double cy = centreY();
+    return scale > 0 ? cy - y / scale : cy;
 }
 
 Sector::Sector(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)

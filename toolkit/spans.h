@@ -136,31 +136,76 @@ inline Run halfLine(double a, double b, int lo, int hi)
 // centres inside the ellipse whose half-axes are half a pixel longer than
 // those of the box's extreme pixels, so a 9 × 9 box gives a round 9 × 9 dot.
 // Runs are cut to [lo, hi].
+//
+// In doubled units the centre and the half-axes are whole numbers, and a
+// pixel is inside when X²·H² + Y²·W² ≤ W²·H² (X, Y its doubled offsets from
+// the centre, W, H the box's width and height). Rows asked for one after
+// the other, as a shape is walked, step the half width of the previous row
+// a pixel at a time instead of taking a root; exact while the products fit
+// in 64 bits, that is for boxes up to 2^15 wide and high.
 class Ellipse
 {
 public:
     Ellipse(int left, int top, int right, int bottom)
         : top_(top)
         , bottom_(bottom)
-        , cx_(left + (double(right) - left - 1) / 2.0)
-        , cy_(top + (double(bottom) - top - 1) / 2.0)
-        , rx_((double(right) - left) / 2.0)
-        , ry_((double(bottom) - top) / 2.0)
+        , cx2_(left + (right - 1LL))
+        , cy2_(top + (bottom - 1LL))
+        , width_(right - static_cast<long long>(left))
+        , height_(bottom - static_cast<long long>(top))
+        , width2_(width_ * width_)
+        , height2_(height_ * height_)
+        , exact_(width_ <= MaxExact && height_ <= MaxExact)
     {
     }
 
-    Run row(long long y, int lo, int hi) const;
+    // Not const: it remembers the row it gave last, to walk on from there.
+    Run row(long long y, int lo, int hi)
+    {
+        if (y < top_ || y >= bottom_)
+            return NoRun;
+        if (!exact_)
+            return rounded(y, lo, hi);
+        const long long dy = 2 * y - cy2_;
+        if (y != lastY_ + 1 || lastHalf_ < -1)
+            lastHalf_ = estimate(dy);
+        lastHalf_ = halfWidth(dy, lastHalf_);
+        lastY_ = y;
+        // cx2_ ± half is even: the row's ends are whole pixels.
+        const long long left = (cx2_ - lastHalf_) >> 1, right = (cx2_ + lastHalf_) >> 1;
+        return Run{static_cast<int>(std::clamp<long long>(left, lo, hi + 1LL)),
+                   static_cast<int>(std::clamp<long long>(right, lo - 1LL, hi))};
+    }
 
     long long top() const { return top_; }
     long long bottom() const { return bottom_ - 1; }
-    double centreY() const { return cy_; }
+    double centreY() const { return cy2_ / 2.0; }
     // The y on the screen where the ray from the centre in direction
     // (x, y upward) meets the ellipse.
     double yAlong(double x, double y) const;
 
 private:
+    static constexpr long long MaxExact = 1 << 15;
+    // The largest doubled offset X of a pixel inside the row at doubled
+    // offset Y, -1 where a row of half-integer centre holds no pixel.
+    long long halfWidth(long long dy, long long half) const
+    {
+        const long long room = (height2_ - dy * dy) * width2_; // X²·H² may be up to this
+        while ((half + 2) * (half + 2) * height2_ <= room)
+            half += 2;
+        while (half > 0 && half * half * height2_ > room)
+            half -= 2;
+        return half;
+    }
+    long long estimate(long long dy) const;
+    Run rounded(long long y, int lo, int hi) const;
+
     long long top_, bottom_;
-    double cx_, cy_, rx_, ry_;
+    long long cx2_, cy2_, width_, height_;
+    long long width2_, height2_;
+    bool exact_;
+    long long lastY_ = 0;
+    long long lastHalf_ = -2; // none yet
 };
 
 // The angular sector, counterclockwise on the screen, from the ray through
