@@ -42,7 +42,9 @@ int ClampRound(long double x)
         return -ClampLimit;
     if (x > ClampLimit)
         return ClampLimit;
-    return static_cast<int>(std::nearbyint(x));
+    // rint rounds as nearbyint does (to even), without saving and restoring
+    // the floating-point environment on every call.
+    return static_cast<int>(std::rint(x));
 }
 
 int baseLineY(double viewScale)
