@@ -41,6 +41,11 @@ __attribute__((target_clones("avx2", "default"))) void fillPixels(QRgb *first, i
 {
     // Rows need not be 32-byte aligned: the blocks are copied, not assigned.
     using Pixels8 = QRgb __attribute__((vector_size(32)));
+    if (count < 8) {
+        for (int i = 0; i < count; ++i)
+            first[i] = pixel;
+        return;
+    }
     const Pixels8 eight = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
     int i = 0;
     for (; i + 32 <= count; i += 32) {
@@ -51,8 +56,9 @@ __attribute__((target_clones("avx2", "default"))) void fillPixels(QRgb *first, i
     }
     for (; i + 8 <= count; i += 8)
         std::memcpy(first + i, &eight, sizeof eight);
-    for (; i < count; ++i)
-        first[i] = pixel;
+    // The rest as the last eight, overlapping what is already written.
+    if (i < count)
+        std::memcpy(first + count - 8, &eight, sizeof eight);
 }
 
 double radialAngle(double x, double y, double cx, double cy, double rx, double ry)
