@@ -42,9 +42,9 @@ int ClampRound(long double x)
         return -ClampLimit;
     if (x > ClampLimit)
         return ClampLimit;
-    // rint rounds as nearbyint does (to even), without saving and restoring
-    // the floating-point environment on every call.
-    return static_cast<int>(std::rint(x));
+    // lrint rounds as nearbyint does (to even) and converts in one step,
+    // without switching the x87 rounding mode as a cast would.
+    return static_cast<int>(std::lrint(x));
 }
 
 int baseLineY(double viewScale)
