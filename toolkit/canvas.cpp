@@ -489,7 +489,7 @@ void Canvas::willCoverEllipse(int left, int top, int right, int bottom)
 
 void Canvas::willCoverTriangle(QPoint p0, QPoint p1, QPoint p2)
 {
-    const spans::Triangle triangle(p0.x(), p0.y(), p1.x(), p1.y(), p2.x(), p2.y());
+    spans::Triangle triangle(p0.x(), p0.y(), p1.x(), p1.y(), p2.x(), p2.y());
     const int width = image_ ? image_->width() : 0;
     coverRows(triangle.top(), triangle.bottom(), [&](long long y) { return triangle.row(y, 0, width - 1); });
 }
@@ -690,7 +690,7 @@ void Canvas::rasterArc(int left, int top, int right, int bottom, int x1, int y1,
 
 void Canvas::rasterTriangle(QPoint p0, QPoint p1, QPoint p2)
 {
-    const spans::Triangle triangle(p0.x(), p0.y(), p1.x(), p1.y(), p2.x(), p2.y());
+    spans::Triangle triangle(p0.x(), p0.y(), p1.x(), p1.y(), p2.x(), p2.y());
     if (triangle.flat()) {
         // No inside: only the outline, around and back to the start.
         if (penStyle_ != PenStyle::Clear) {

@@ -105,6 +105,11 @@ Runs Sector::cut(Run run, long long y) const
     // Counterclockwise of the first ray, and clockwise of the second, by at
     // most a half turn: two half planes, each a half line of the row.
     const double py = cy2_ - 2.0 * double(y);
+    // A convex sector holds the whole run when it holds both its ends.
+    if (kind_ == Kind::Convex && holds(2.0 * run.left - cx2_, py) && holds(2.0 * run.right - cx2_, py)) {
+        out.add(run.left, run.right);
+        return out;
+    }
     const Run first = halfLine(-2 * d1y_, d1x_ * py + d1y_ * cx2_, run.left, run.right);
     const Run second = halfLine(2 * d2y_, -(d2y_ * cx2_ + d2x_ * py), run.left, run.right);
     if (kind_ == Kind::Convex) {
@@ -122,6 +127,7 @@ Runs Sector::cut(Run run, long long y) const
 Triangle::Triangle(int x0, int y0, int x1, int y1, int x2, int y2)
     : top_(std::min({y0, y1, y2}))
     , bottom_(std::max({y0, y1, y2}))
+    , lastY_(top_ - 2) // no row yet
 {
     double x[3] = {double(x0), double(x1), double(x2)};
     double y[3] = {double(y0), double(y1), double(y2)};
@@ -131,24 +137,65 @@ Triangle::Triangle(int x0, int y0, int x1, int y1, int x2, int y2)
         std::swap(x[1], x[2]);
         std::swap(y[1], y[2]);
     }
+    walks_ = true;
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
         const double ex = x[j] - x[i], ey = y[j] - y[i];
-        edges_[i] = Edge{-ey, ex, ey * x[i] - ex * y[i]};
+        edges_[i] = Edge{-ey, ex, ey * x[i] - ex * y[i], ey != 0 ? std::floor(ex / ey) : 0};
+        walks_ = walks_ && std::fabs(x[i]) <= 0x1p24 && std::fabs(y[i]) <= 0x1p24;
     }
 }
 
-Run Triangle::row(long long y, int lo, int hi) const
+// The bound found afresh: the quotient, then put right by exact tests.
+void Triangle::Edge::startAt(double y)
+{
+    const double rest = b * y + c;
+    x = std::ceil(-rest / a);
+    if (a < 0)
+        x = std::floor(-rest / a);
+    value = a * x + rest;
+    const double inward = a > 0 ? 1 : -1; // toward the inside
+    while (value < 0) {
+        x += inward;
+        value = a * x + rest;
+    }
+    while (a * (x - inward) + rest >= 0) {
+        x -= inward;
+        value = a * x + rest;
+    }
+}
+
+Run Triangle::row(long long y, int lo, int hi)
 {
     if (flat_ || y < top_ || y > bottom_)
         return NoRun;
     Run inside{lo, hi};
-    for (const Edge &edge : edges_) {
-        const Run half = halfLine(edge.a, edge.b * double(y) + edge.c, lo, hi);
-        inside.left = std::max(inside.left, half.left);
-        inside.right = std::min(inside.right, half.right);
+    if (!walks_) {
+        for (const Edge &edge : edges_) {
+            const Run half = halfLine(edge.a, edge.b * double(y) + edge.c, lo, hi);
+            inside.left = std::max(inside.left, half.left);
+            inside.right = std::min(inside.right, half.right);
+        }
+        return inside;
     }
-    return inside;
+    const bool next = y == lastY_ + 1;
+    lastY_ = y;
+    bool none = false;
+    for (Edge &edge : edges_) {
+        if (edge.a == 0) { // along the row: all of it or none
+            none = none || edge.b * double(y) + edge.c < 0;
+            continue;
+        }
+        if (next)
+            edge.stepDown();
+        else
+            edge.startAt(double(y));
+        if (edge.a > 0)
+            inside.left = std::max(inside.left, static_cast<int>(std::clamp(edge.x, double(lo), hi + 1.0)));
+        else
+            inside.right = std::min(inside.right, static_cast<int>(std::clamp(edge.x, lo - 1.0, double(hi))));
+    }
+    return none ? NoRun : inside;
 }
 
 } // namespace spans

@@ -238,6 +238,11 @@ private:
 };
 
 // A triangle with its edges, counterclockwise or not.
+//
+// Rows asked for one after the other move each edge's bound by the edge's
+// whole step and at most one pixel more, tested exactly: no division a row.
+// That holds for corners within ±2^24, where every value is a whole number
+// a double carries exactly; beyond, each row is found by itself.
 class Triangle
 {
 public:
@@ -246,18 +251,36 @@ public:
     bool flat() const { return flat_; }
     long long top() const { return top_; }
     long long bottom() const { return bottom_; }
-    Run row(long long y, int lo, int hi) const;
+    // Not const: it remembers the row it gave last, to walk on from there.
+    Run row(long long y, int lo, int hi);
 
 private:
     // Inside an edge: a·x + b·y + c ≥ 0, the cross product of the edge and
-    // the way from its start to the point.
+    // the way from its start to the point. Where a ≠ 0 the edge bounds the
+    // row on one side at x, the last x inside (a < 0) or the first (a > 0);
+    // value is a·x + b·y + c there.
     struct Edge
     {
         double a, b, c;
+        double step; // floor(-b / a): how far x moves a row, or a pixel less
+        double x = 0, value = 0;
+
+        void startAt(double y);
+        void stepDown()
+        {
+            x += step;
+            value += b + a * step;
+            if (a > 0 ? value < 0 : value + a >= 0) {
+                x += 1;
+                value += a;
+            }
+        }
     };
     Edge edges_[3];
     long long top_, bottom_;
+    long long lastY_;
     bool flat_;
+    bool walks_; // the corners are near enough for the exact steps
 };
 
 } // namespace spans
