@@ -4,6 +4,8 @@
 
 #include <QPolygon>
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -551,24 +553,70 @@ inline QRgb blendPixel(QRgb source, QRgb dest, unsigned a)
     return 0xFF000000u | (rb & 0xFF00FFu) | (g & 0x00FF00u);
 }
 
+__attribute__((target("default"))) void blendRow(QRgb *__restrict target, const uchar *__restrict alpha, int count,
+                                                 QRgb color)
+{
+    for (int i = 0; i < count; ++i)
+        target[i] = blendPixel(color, target[i], alpha[i]);
+}
+
+// The same blend eight pixels at a time, each channel in a 16-bit lane
+// (255 · 255 fits), so the products are short multiplies.
+__attribute__((target("avx2"))) inline __m256i blendChannels(__m256i source, __m256i dest, __m256i alpha)
+{
+    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(source, alpha),
+                                 _mm256_mullo_epi16(dest, _mm256_sub_epi16(full, alpha)));
+    t = _mm256_add_epi16(t, _mm256_add_epi16(half, _mm256_srli_epi16(t, 8)));
+    return _mm256_srli_epi16(t, 8);
+}
+
+__attribute__((target("avx2"))) void blendRow(QRgb *__restrict target, const uchar *__restrict alpha, int count,
+                                              QRgb color)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i source = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    // Bytes are widened per 128-bit half: the low half of each takes
+    // pixels 0, 1 and 4, 5, the high half 2, 3 and 6, 7.
+    constexpr char z = char(0x80); // a zero byte
+    const __m256i spreadLow =
+        _mm256_setr_epi8(0, z, 0, z, 0, z, 0, z, 1, z, 1, z, 1, z, 1, z, 4, z, 4, z, 4, z, 4, z, 5, z, 5, z, 5, z, 5, z);
+    const __m256i spreadHigh =
+        _mm256_setr_epi8(2, z, 2, z, 2, z, 2, z, 3, z, 3, z, 3, z, 3, z, 6, z, 6, z, 6, z, 6, z, 7, z, 7, z, 7, z, 7, z);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        long long eight;
+        std::memcpy(&eight, alpha + i, sizeof eight);
+        const __m256i alphas = _mm256_set1_epi64x(eight);
+        auto *pixels = reinterpret_cast<__m256i *>(target + i);
+        const __m256i dest = _mm256_loadu_si256(pixels);
+        const __m256i low = blendChannels(source, _mm256_unpacklo_epi8(dest, zero), _mm256_shuffle_epi8(alphas, spreadLow));
+        const __m256i high =
+            blendChannels(source, _mm256_unpackhi_epi8(dest, zero), _mm256_shuffle_epi8(alphas, spreadHigh));
+        _mm256_storeu_si256(pixels, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+    }
+    for (; i < count; ++i)
+        target[i] = blendPixel(color, target[i], alpha[i]);
+}
+
 } // namespace
 
 // Each pixel moves toward the colour by its coverage; no coverage leaves it
 // exactly as it was and full coverage gives the colour exactly, so every
 // pixel of the box goes through the same blend.
-__attribute__((target_clones("avx2", "default"))) void Canvas::blendCoverage(int x, int y, int width, int height,
-                                                                             const uchar *coverage, QRgb color)
+void Canvas::blendCoverage(int x, int y, int width, int height, const uchar *coverage, QRgb color)
 {
     const int from = std::max(0, bounds_.left() - x);
     const int to = std::min(width, bounds_.left() + bounds_.width() - x);
     const int firstRow = std::max(0, bounds_.top() - y);
     const int lastRow = std::min(height, bounds_.top() + bounds_.height() - y);
+    if (from >= to)
+        return;
     for (int r = firstRow; r < lastRow; ++r) {
         clearRowIfPending(y + r);
-        QRgb *__restrict target = row(y + r) + x;
-        const uchar *__restrict alpha = coverage + static_cast<std::size_t>(r) * width;
-        for (int i = from; i < to; ++i)
-            target[i] = blendPixel(color, target[i], alpha[i]);
+        const uchar *alpha = coverage + static_cast<std::size_t>(r) * width;
+        blendRow(row(y + r) + x + from, alpha + from, to - from, color);
     }
 }
 

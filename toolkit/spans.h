@@ -270,10 +270,10 @@ private:
         {
             x += step;
             value += b + a * step;
-            if (a > 0 ? value < 0 : value + a >= 0) {
-                x += 1;
-                value += a;
-            }
+            // The extra pixel comes and goes with no pattern: no branch for it.
+            const double more = a > 0 ? double(value < 0) : double(value + a >= 0);
+            x += more;
+            value += a * more;
         }
     };
     Edge edges_[3];
