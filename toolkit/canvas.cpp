@@ -553,8 +553,7 @@ inline QRgb blendPixel(QRgb source, QRgb dest, unsigned a)
     return 0xFF000000u | (rb & 0xFF00FFu) | (g & 0x00FF00u);
 }
 
-__attribute__((target("default"))) void blendRow(QRgb *__restrict target, const uchar *__restrict alpha, int count,
-                                                 QRgb color)
+void blendRowPlain(QRgb *__restrict target, const uchar *__restrict alpha, int count, QRgb color)
 {
     for (int i = 0; i < count; ++i)
         target[i] = blendPixel(color, target[i], alpha[i]);
@@ -571,8 +570,8 @@ __attribute__((target("avx2"))) inline __m256i blendChannels(__m256i source, __m
     return _mm256_srli_epi16(t, 8);
 }
 
-__attribute__((target("avx2"))) void blendRow(QRgb *__restrict target, const uchar *__restrict alpha, int count,
-                                              QRgb color)
+__attribute__((target("avx2"))) void blendRowAvx2(QRgb *__restrict target, const uchar *__restrict alpha, int count,
+                                                  QRgb color)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i source = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero);
@@ -596,8 +595,16 @@ __attribute__((target("avx2"))) void blendRow(QRgb *__restrict target, const uch
             blendChannels(source, _mm256_unpackhi_epi8(dest, zero), _mm256_shuffle_epi8(alphas, spreadHigh));
         _mm256_storeu_si256(pixels, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
     }
-    for (; i < count; ++i)
-        target[i] = blendPixel(color, target[i], alpha[i]);
+    blendRowPlain(target + i, alpha + i, count - i, color);
+}
+
+void blendRow(QRgb *target, const uchar *alpha, int count, QRgb color)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        blendRowAvx2(target, alpha, count, color);
+    else
+        blendRowPlain(target, alpha, count, color);
 }
 
 } // namespace
