@@ -10,26 +10,78 @@ namespace {
 // 180 / pi as an 80-bit constant.
 constexpr long double DegreesPerRadian = 57.29577951308232088L;
 
+// The digits of n, at least places of them (zeros in front).
+std::string digitsOf(std::uint64_t n, int places)
+{
+    char buffer[24];
+    int at = sizeof buffer;
+    do {
+        buffer[--at] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0 || static_cast<int>(sizeof buffer) - at < places);
+    return std::string(buffer + at, buffer + sizeof buffer);
+}
+
+// magnitude · 10^places rounded to a whole number, ties to even, exactly:
+// the 64-bit mantissa times the power of ten fits in 128 bits for the
+// places used here (at most 17, magnitude below 10^17).
+std::uint64_t scaledRounded(long double magnitude, int places)
+{
+    int exponent = 0;
+    const long double fraction = std::frexp(magnitude, &exponent); // in [0.5, 1)
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    std::uint64_t power = 1;
+    for (int i = 0; i < places; ++i)
+        power *= 10;
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = Wide(mantissa) * power;
+    const int shift = 64 - exponent; // magnitude = mantissa · 2^-shift
+    if (shift <= 0)
+        return static_cast<std::uint64_t>(product << -shift);
+    if (shift >= 128)
+        return 0; // below half a unit
+    const Wide whole = product >> shift;
+    const Wide rest = product - (whole << shift);
+    const Wide half = Wide(1) << (shift - 1);
+    const bool up = rest > half || (rest == half && (whole & 1) != 0);
+    return static_cast<std::uint64_t>(whole + up);
+}
+
 // The magnitude as an exact decimal digit string: 17 places below 10,
 // 18 significant digits otherwise, rounded to nearest with ties to even
 // (glibc's printf rounds the exact binary value that way).
 // Returns the integer digits and the fraction digits separately.
 void magnitudeDigits(long double magnitude, std::string &whole, std::string &fraction)
 {
-    char buffer[128];
+    constexpr std::uint64_t Places17 = 100000000000000000ull;
     if (magnitude < 10.0L) {
-        std::snprintf(buffer, sizeof buffer, "%.17Lf", magnitude);
-        const std::string text(buffer);
-        const auto point = text.find('.');
-        whole = text.substr(0, point);
-        fraction = text.substr(point + 1);
+        const std::uint64_t scaled = scaledRounded(magnitude, 17);
+        whole = digitsOf(scaled / Places17, 1);
+        fraction = digitsOf(scaled % Places17, 17);
         return;
     }
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    const std::string text(buffer);
-    const auto exponentAt = text.find('e');
-    const int exponent = std::stoi(text.substr(exponentAt + 1));
-    std::string digits = text.substr(0, 1) + text.substr(2, exponentAt - 2); // 18 digits
+    int exponent = 1; // of the leading digit
+    std::string digits;
+    if (magnitude < 1e17L) { // powers of ten up to 10^27 are exact in long double
+        long double power = 100.0L;
+        while (magnitude >= power) {
+            power *= 10;
+            ++exponent;
+        }
+        std::uint64_t scaled = scaledRounded(magnitude, 17 - exponent);
+        if (scaled == 10 * Places17) { // rounded up to the next power of ten
+            scaled = Places17;
+            ++exponent;
+        }
+        digits = digitsOf(scaled, 18);
+    } else {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+        const std::string text(buffer);
+        const auto exponentAt = text.find('e');
+        exponent = std::stoi(text.substr(exponentAt + 1));
+        digits = text.substr(0, 1) + text.substr(2, exponentAt - 2); // 18 digits
+    }
     if (exponent + 1 >= static_cast<int>(digits.size())) {
         whole = digits + std::string(exponent + 1 - digits.size(), '0');
         fraction.clear();

@@ -47,6 +47,19 @@ TEST(DecimalText, RoundsTheStoredDoubleNotItsShortestText)
     EXPECT_EQ(DecimalText(static_cast<double>(0.125), 1, 2), "0,13");
 }
 
+TEST(DecimalText, FirstRoundsToTheDigitsOfPrintfWithHalvesToEven)
+{
+    // Exact halves at the 17th place (below 10) or the 18th digit (above):
+    // the even neighbour is kept, as C's printf keeps it.
+    EXPECT_EQ(DecimalText(std::ldexp(1.0L, -18), 1, 17), "0,00000381469726562");
+    EXPECT_EQ(DecimalText(std::ldexp(3.0L, -18), 1, 17), "0,00001144409179688");
+    EXPECT_EQ(DecimalText(std::ldexp(1310721.0L, -17), 1, 17), "10,0000076293945312");
+    EXPECT_EQ(DecimalText(std::ldexp(1310723.0L, -17), 1, 17), "10,0000228881835938");
+    // Just below a power of ten the digits carry into the next one.
+    EXPECT_EQ(DecimalText(std::nextafter(1000.0L, 0.0L), 1, 17), "1000");
+    EXPECT_EQ(DecimalText(std::nextafter(10.0L, 0.0L), 1, 17), "10");
+}
+
 TEST(DecimalText, NeverWritesNegativeZero)
 {
     const std::pair<long double, int> roundingToZero[] = {{-0.0L, 0}, {-1e-9L, 0}, {-0.49L, 0}, {-0.04L, 1},
