@@ -121,12 +121,20 @@ private:
         x2 = std::min(x2, bounds_.right());
         if (x1 > x2)
             return;
-        if (x2 - x1 > 1 || !covered_.empty() || (pendingLeft_ > 0 && pending_[y])) {
+        if (x2 - x1 > 1 || (pendingLeft_ > 0 && pending_[y]) || coveredAt(y, x1, x2)) {
             fillClipped(y, x1, x2, color);
             return;
         }
         QRgb *line = row(y);
         line[x1] = line[x2] = 0xFF000000u | color;
+    }
+    // Whether a shape drawn later covers some of [x1, x2] on row y.
+    bool coveredAt(int y, int x1, int x2) const
+    {
+        if (static_cast<std::size_t>(y - coveredTop_) >= covered_.size())
+            return false;
+        const spans::Run hidden = covered_[y - coveredTop_];
+        return !hidden.empty() && hidden.left <= x2 && hidden.right >= x1;
     }
     void fillClipped(int y, int x1, int x2, QRgb color);
     void fillRun(int y, int x1, int x2, QRgb color);
