@@ -414,14 +414,31 @@ void Canvas::stepLine(QPoint from, QPoint to)
     const Wide start = Wide(2) * first * absMinor + steps;
     std::int64_t offset = static_cast<std::int64_t>(start / (Wide(2) * steps));
     std::int64_t remainder = static_cast<std::int64_t>(start % (Wide(2) * steps));
+    // A solid pen on the image's own pixels: the steps on one row are one run.
+    const bool inRuns = pixelRatio_ == 1 && penStyle_ == PenStyle::Solid;
+    spans::Run run = spans::NoRun;
+    int runY = 0;
+    auto flush = [&] {
+        if (!run.empty())
+            fillSpan(runY, run.left, run.right, penColor_);
+        run = spans::NoRun;
+    };
     for (std::int64_t i = first; i <= last; ++i) {
-        const bool on = penStyle_ != PenStyle::Dot || i % (DotOn + DotOff) < DotOn;
         const std::int64_t minor = minor0 + minorSign * offset;
-        if ((on || backgroundMode_ == BackgroundMode::Opaque) && minor >= 0 && minor < minorLimit) {
+        if (minor >= 0 && minor < minorLimit) {
             const std::int64_t major = major0 + majorSign * i;
             const int x = static_cast<int>(alongX ? major : minor);
             const int y = static_cast<int>(alongX ? minor : major);
-            plot(x, y, on ? penColor_ : backgroundColor_);
+            if (inRuns) {
+                if (y != runY || x < run.left - 1 || x > run.right + 1)
+                    flush();
+                runY = y;
+                run = run.empty() ? spans::Run{x, x} : spans::Run{std::min(run.left, x), std::max(run.right, x)};
+            } else {
+                const bool on = penStyle_ != PenStyle::Dot || i % (DotOn + DotOff) < DotOn;
+                if (on || backgroundMode_ == BackgroundMode::Opaque)
+                    plot(x, y, on ? penColor_ : backgroundColor_);
+            }
         }
         remainder += 2 * absMinor;
         if (remainder >= 2 * steps) {
@@ -429,6 +446,7 @@ void Canvas::stepLine(QPoint from, QPoint to)
             ++offset;
         }
     }
+    flush();
 }
 
 // A clearing of the whole image is carried out a row at a time, when the
@@ -505,15 +523,13 @@ void Canvas::clearWillCover()
 // be cleared.
 void Canvas::fillClipped(int y, int x1, int x2, QRgb color)
 {
-    if (static_cast<std::size_t>(y - coveredTop_) < covered_.size()) {
+    if (coveredAt(y, x1, x2)) {
         const spans::Run hidden = covered_[y - coveredTop_];
-        if (!hidden.empty() && hidden.left <= x2 && hidden.right >= x1) {
-            if (x1 < hidden.left)
-                fillRun(y, x1, hidden.left - 1, color);
-            if (x2 > hidden.right)
-                fillRun(y, hidden.right + 1, x2, color);
-            return;
-        }
+        if (x1 < hidden.left)
+            fillRun(y, x1, hidden.left - 1, color);
+        if (x2 > hidden.right)
+            fillRun(y, hidden.right + 1, x2, color);
+        return;
     }
     fillRun(y, x1, x2, color);
 }
