@@ -125,7 +125,8 @@ void FigurePainter::lunes()
     CircleAt(g.LuneCircleAC);
     canvas.setBrushColor(LightRed);
     CircleAt(g.LuneCircleBC);
-    canvas.willCoverTriangle(trianglePoints()[0], trianglePoints()[1], trianglePoints()[2]);
+    const auto corners = trianglePoints();
+    canvas.willCoverTriangle(corners[0], corners[1], corners[2]);
     // The white Thales disc leaves only the lunes of the leg circles coloured.
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clBlack);

@@ -156,6 +156,7 @@ public:
         , width2_(width_ * width_)
         , height2_(height_ * height_)
         , exact_(width_ <= MaxExact && height_ <= MaxExact)
+        , lastY_(top_ - 2) // no row yet
     {
     }
 
@@ -167,7 +168,7 @@ public:
         if (!exact_)
             return rounded(y, lo, hi);
         const long long dy = 2 * y - cy2_;
-        if (y != lastY_ + 1 || lastHalf_ < -1)
+        if (y != lastY_ + 1)
             lastHalf_ = estimate(dy);
         lastHalf_ = halfWidth(dy, lastHalf_);
         lastY_ = y;
@@ -204,8 +205,8 @@ private:
     long long cx2_, cy2_, width_, height_;
     long long width2_, height2_;
     bool exact_;
-    long long lastY_ = 0;
-    long long lastHalf_ = -2; // none yet
+    long long lastY_;
+    long long lastHalf_ = 0;
 };
 
 // The angular sector, counterclockwise on the screen, from the ray through
