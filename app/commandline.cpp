@@ -21,6 +21,24 @@ void printTo(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
+// A caption as people type it: any letter case, and the umlauts and ß
+// written out as many keyboards and shells need (ae, oe, ue, ss).
+QString typedForm(const QString &name)
+{
+    QString form = name.trimmed().toLower();
+    form.replace(u'ä', QLatin1String("ae")).replace(u'ö', QLatin1String("oe")).replace(u'ü', QLatin1String("ue"));
+    return form.replace(u'ß', QLatin1String("ss"));
+}
+
+// "1 Inkreis, 2 Außenkreise, …" for the help.
+QString numberedCaptions()
+{
+    QStringList names;
+    for (int i = 0; i < 6; ++i)
+        names << QStringLiteral("%1 %2").arg(i + 1).arg(QString::fromUtf8(Captions[i]));
+    return names.join(QLatin1String(", "));
+}
+
 struct Options
 {
     QCommandLineOption render{QStringLiteral("render"),
@@ -33,8 +51,10 @@ struct Options
                               QStringLiteral("The x of A, B and F in pixels, with XB - XA at least 100."),
                               QStringLiteral("XA,XB,XF")};
     QCommandLineOption show{QStringLiteral("show"),
-                            QStringLiteral("Check boxes to tick, by caption or number 1 to 6, or \"none\" "
-                                           "(default Innenwinkel,Ergebnisse)."),
+                            QStringLiteral("Check boxes to tick, separated by commas, by number or name in "
+                                           "any letter case, umlauts also as ae, oe, ue, ss: %1; "
+                                           "or \"none\" (default Innenwinkel,Ergebnisse).")
+                                .arg(numberedCaptions()),
                             QStringLiteral("LIST")};
     QCommandLineOption readouts{QStringLiteral("readouts"),
                                 QStringLiteral("Also prints the result lines: row, a tab, the text.")};
@@ -119,13 +139,13 @@ std::optional<std::array<int, 3>> parsePoints(const QString &text)
 std::optional<TickStates> parseShow(const QString &list)
 {
     TickStates ticks{};
-    if (list == QLatin1String("none"))
+    if (typedForm(list) == QLatin1String("none"))
         return ticks;
     for (const QString &item : list.split(u',')) {
-        const QString name = item.trimmed();
+        const QString name = typedForm(item);
         int box = 0;
         for (int i = 0; i < 6; ++i) {
-            if (name == QString::fromUtf8(Captions[i]) || name == QString::number(i + 1))
+            if (name == typedForm(QString::fromUtf8(Captions[i])) || name == QString::number(i + 1))
                 box = i + 1;
         }
         if (box == 0)

@@ -229,9 +229,11 @@ void TFInter::resizeEvent(QResizeEvent *event)
 }
 
 // Interval 0 stops the timer; a new non-zero interval restarts its period;
-// the interval it already has changes nothing.
-void TFInter::setTimer1Interval(int milliseconds)
+// the interval it already has changes nothing. Ticks come no faster than
+// a window timer's.
+void TFInter::setTimer1Interval(int delay)
 {
+    const int milliseconds = tickInterval(delay);
     if (milliseconds == 0) {
         Timer1.stop();
         Timer1.setInterval(0);

@@ -113,7 +113,7 @@ private:
     void connectHandlers();
     void resetSteps();
     void stopSimulation();
-    void setTimer1Interval(int milliseconds);
+    void setTimer1Interval(int delay);
     void trackBarChange(Slot slot, QSlider *trackBar);
     void spinButtonClick(SpinButton *button, QSlider *trackBar);
 

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "app/commandline.h"
+
 #include "lesson/reset.h"
 #include "render/picture.h"
 #include "thales/geometry.h"
@@ -183,6 +185,35 @@ TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
     const ProgramRun gif = zedazud({"--render", folder.filePath("x.gif")});
     EXPECT_EQ(gif.status, 2);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// --show takes the names as people type them: any case, umlauts written out.
+TEST(CommandLine, ShowTakesTypedNames)
+{
+    const std::pair<const char *, std::vector<int>> cases[] = {
+        {"Möndchen", {4}},
+        {"moendchen", {4}},
+        {"MOENDCHEN,ergebnisse", {4, 6}},
+        {"Aussenkreise", {2}},
+        {"außenKREISE, innenkreise", {2, 3}},
+        {"1,innenwinkel", {1, 5}},
+        {"NONE", {}},
+    };
+    for (const auto &[list, boxes] : cases) {
+        const std::optional<TickStates> ticks = parseShow(QString::fromUtf8(list));
+        ASSERT_TRUE(ticks) << list;
+        TickStates expected{};
+        for (int box : boxes)
+            expected[box] = true;
+        EXPECT_EQ(*ticks, expected) << list;
+    }
+    for (const char *refused : {"Moendchn", "Ausenkreise", "0", ""})
+        EXPECT_FALSE(parseShow(QString::fromUtf8(refused))) << refused;
+
+    const ProgramRun help = zedazud({"--help"});
+    for (const char *line : {"1 Inkreis", "2 Außenkreise", "3 Innenkreise", "4 Möndchen", "5 Innenwinkel",
+                             "6 Ergebnisse"})
+        EXPECT_TRUE(help.out.simplified().contains(QString::fromUtf8(line))) << line;
 }
 
 TEST(CommandLine, AnUnwritablePathIsNamed)

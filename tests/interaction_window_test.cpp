@@ -192,8 +192,11 @@ TEST_F(Interaction, SimulationButtonAndSpinEdits)
     button->click();
     EXPECT_EQ(button->text(), "Stopp");
     EXPECT_EQ(window->Timer1.interval(), 20);
-    control<QSpinBox>("Rx1")->setValue(5);
-    EXPECT_EQ(window->Timer1.interval(), 5);
+    control<QSpinBox>("Rx1")->setValue(50);
+    EXPECT_EQ(window->Timer1.interval(), 50);
+    // A window timer ticks at most 64 times a second.
+    control<QSpinBox>("Rx1")->setValue(1);
+    EXPECT_EQ(window->Timer1.interval(), 16);
     control<QSpinBox>("rx2")->setValue(0);
     EXPECT_EQ(state().SimStep, 0);
 
