@@ -2,6 +2,7 @@
 
 #include "app/controltarget.h"
 #include "app/helpwindow.h"
+#include "app/savedialog.h"
 #include "interact/drag.h"
 #include "interact/options.h"
 #include "interact/simulation.h"
@@ -14,7 +15,6 @@
 #include "toolkit/canvas.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -24,7 +24,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QStandardPaths>
 #include <QStyledItemDelegate>
 
 // The design's pictures and the help live in resources of this library;
@@ -585,12 +584,10 @@ bool TFInter::exportPicture(const QString &path, QString *error) const
 
 void TFInter::saveDialog()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zeichnung speichern"),
-                                                      folder + QStringLiteral("/thales.png"),
-                                                      QStringLiteral("Bilder (*.png *.svg *.pdf)"));
-    if (path.isEmpty())
+    SaveDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString path = dialog.selectedFiles().first();
     QString error;
     if (!exportPicture(path, &error))
         QMessageBox::warning(this, QStringLiteral("Zeichnung speichern"), error);

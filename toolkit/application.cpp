@@ -1,6 +1,8 @@
 #include "toolkit/application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -10,6 +12,8 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     installFontSubstitutes();
+    if (loadGermanQtTexts(qtTexts_))
+        installTranslator(&qtTexts_);
     handler_ = [](const QString &message) {
         QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
     };
@@ -36,6 +40,14 @@ void Application::showException(const QString &message)
 {
     if (handler_)
         handler_(message);
+}
+
+bool loadGermanQtTexts(QTranslator &translator)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    return translator.load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void installFontSubstitutes()

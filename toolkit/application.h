@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <functional>
 
@@ -23,7 +24,13 @@ public:
 
 private:
     ExceptionHandler handler_;
+    QTranslator qtTexts_;
 };
+
+// The program speaks German, and so do Qt's own dialogs (file dialog,
+// message boxes), from Qt's translations as the system installed them.
+// False when they are not installed; the dialogs then stay in English.
+bool loadGermanQtTexts(QTranslator &translator);
 
 // Makes the design's font "Verdana" resolve to a free font of the same
 // family (DejaVu Sans, Bitstream Vera's successor) on every machine.

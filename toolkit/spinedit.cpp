@@ -20,3 +20,9 @@ void SpinEdit::setColor(const QColor &color)
     p.setColor(QPalette::Base, color);
     setPalette(p);
 }
+
+void SpinEdit::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps);
+    lineEdit()->deselect();
+}

@@ -15,4 +15,7 @@ public:
 
     QColor color() const;
     void setColor(const QColor &color);
+
+    // A step leaves the number unselected: nothing can be typed over it.
+    void stepBy(int steps) override;
 };

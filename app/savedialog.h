@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFileDialog>
+
+// The dialog that asks where to save the drawing: one filter per format,
+// a name without an extension gets the chosen filter's, and it opens in
+// the pictures folder. Qt's own dialog, so it speaks the program's German
+// on every desktop.
+class SaveDialog : public QFileDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SaveDialog(QWidget *parent = nullptr);
+
+    // The folder it opens in: the user's pictures folder, or home without one.
+    static QString startFolder();
+};
