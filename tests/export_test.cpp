@@ -260,4 +260,60 @@ TEST(HighDensity, SameReadoutsTwiceThePixelsAndCrispLines)
     EXPECT_EQ(at(x + 2), fromBGR(0xF0F0F0) & 0xFFFFFF);
 }
 
+// At every screen scale, fractional ones too, the figure lies where it lies
+// at scale 1: every pixel drawn at the scale has something drawn within two
+// pixels of the same place in the picture at scale 1, and the altitude
+// stands on F.
+class ScreenScale : public ::testing::TestWithParam<double>
+{
+};
+
+TEST_P(ScreenScale, TheFigureLiesWhereItLiesAtScaleOne)
+{
+    const double ratio = GetParam();
+    PictureSource source;
+    placeStartHandles(source.state, {826, 661});
+    source.panel = source.paintBox = QSize(826, 661);
+    source.ticks = {false, true, true, true, true, true, true};
+    EXPECT_EQ(renderPicture(source, ratio).readouts, renderPicture(source, 1).readouts);
+    // The lines of text would run longer or shorter at another font size:
+    // the pixels are compared without them.
+    source.ticks[6] = false;
+    const RenderedPicture single = renderPicture(source, 1);
+    const RenderedPicture scaled = renderPicture(source, ratio);
+    ASSERT_EQ(scaled.image.size(), (QSizeF(826, 661) * ratio).toSize());
+
+    const auto drawnNear = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint p(x + dx, y + dy);
+                if (single.image.rect().contains(p) && (single.image.pixel(p) & 0xFFFFFF) != 0xFFFFFF)
+                    return true;
+            }
+        return false;
+    };
+    int strays = 0;
+    for (int y = 0; y < scaled.image.height(); ++y)
+        for (int x = 0; x < scaled.image.width(); ++x)
+            if ((scaled.image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF
+                && !drawnNear(static_cast<int>(x / ratio), static_cast<int>(y / ratio)))
+                ++strays;
+    EXPECT_EQ(strays, 0);
+
+    // The altitude CF just above the base line: black in F's column.
+    const LessonState &state = source.state;
+    const int fx = state.F().x() + 50;
+    for (int y = state.F().y() - 20; y < state.F().y() - 8; ++y) {
+        bool black = false;
+        for (int x = static_cast<int>(fx * ratio) - 1; x <= static_cast<int>((fx + 1) * ratio) + 1; ++x)
+            black = black || (scaled.image.pixel(x, static_cast<int>(y * ratio)) & 0xFFFFFF) == 0;
+        EXPECT_TRUE(black) << "row " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScreenScale, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 3.0),
+                         [](const ::testing::TestParamInfo<double> &info) {
+                             return QStringLiteral("x%1").arg(qRound(info.param * 100)).toStdString();
+                         });
+
 } // namespace

@@ -92,7 +92,13 @@ Canvas::Canvas(QPaintDevice *device, GlyphCache *glyphs)
         image_ = nullptr;
         return;
     }
-    pixelRatio_ = std::max(1, qRound(device->devicePixelRatioF()));
+    // Our own pixel rules work in whole device pixels per pixel; at a
+    // fractional screen scale (125 %, 150 % …) QPainter scales everything.
+    const qreal ratio = device->devicePixelRatioF();
+    if (ratio != std::round(ratio))
+        image_ = nullptr;
+    pixelRatio_ = std::max(1, qRound(ratio));
+    pictureSize_ = (QSizeF(device->width(), device->height()) / ratio).toSize();
     if (image_) {
         bits_ = image_->bits();
         bytesPerLine_ = image_->bytesPerLine();
@@ -238,12 +244,20 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
 {
     if (!isActive())
         return;
-    // A filled box whose outline lies wholly outside the image (the clearing
-    // of a paint) is one fill of the image.
-    if (image_ && brushStyle_ == BrushStyle::Solid && bounds_ == image_->rect()
-        && QRect(left + 1, top + 1, right - left - 2, bottom - top - 2).contains(QRect(QPoint(0, 0), image_->deviceIndependentSize().toSize()))) {
-        clearLater(0xFF000000u | brushColor_);
-        return;
+    // A filled box whose outline lies wholly outside the picture (the
+    // clearing of a paint) is one fill of the picture; a vector picture then
+    // holds no outline that a viewer would draw as a hairline at its edge.
+    const QRect picture(QPoint(0, 0), pictureSize_);
+    if (brushStyle_ == BrushStyle::Solid
+        && QRect(left + 1, top + 1, right - left - 2, bottom - top - 2).contains(picture)) {
+        if (!image_) {
+            painter().fillRect(picture, QColor(brushColor_));
+            return;
+        }
+        if (bounds_ == image_->rect()) {
+            clearLater(0xFF000000u | brushColor_);
+            return;
+        }
     }
     if (penStyle_ == PenStyle::Clear) {
         if (brushStyle_ != BrushStyle::Solid)

@@ -169,6 +169,7 @@ private:
     int pendingLeft_ = 0;
     QRgb pendingPixel_ = 0;
     QRect bounds_; // the image, cut to the clip while one is set
+    QSize pictureSize_; // the device in our pixels
 
     QRgb penColor_;
     int penWidth_ = 1;
