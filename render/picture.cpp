@@ -17,6 +17,7 @@ std::vector<ReadoutText> paintOnto(QPaintDevice *device, const PictureSource &so
 {
     LessonState state = source.state;
     Canvas canvas(device);
+    canvas.setPictureSize(source.panel);
     PaintContext context(canvas, source.panel, source.paintBox, source.ticks);
     Darstellungx(context, state);
     return context.Readouts;

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -315,5 +316,87 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScreenScale, ::testing::Values(1.0, 1.25, 1.5, 
                          [](const ::testing::TestParamInfo<double> &info) {
                              return QStringLiteral("x%1").arg(qRound(info.param * 100)).toStdString();
                          });
+
+// Other programs show the vector pictures as the PNG shows them: the lunes
+// where the PNG has them, and no line along the picture's edge.
+struct Viewer
+{
+    const char *name;
+    const char *suffix;
+    QStringList arguments; // IN and OUT stand for the files
+};
+
+QImage viewedBy(const Viewer &viewer, const QString &in, const QString &out)
+{
+    QStringList arguments = viewer.arguments;
+    arguments.replaceInStrings(QStringLiteral("IN"), in);
+    arguments.replaceInStrings(QStringLiteral("OUT"), out);
+    QProcess process;
+    process.start(QString::fromLatin1(viewer.name), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QImage image(out);
+    // Transparent parts are the paper: white.
+    QImage onWhite(image.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    QPainter(&onWhite).drawImage(0, 0, image);
+    return onWhite;
+}
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+TEST(OtherViewers, ShowTheLunesAndNoEdgeLine)
+{
+    QTemporaryDir folder;
+    const QStringList common{"--points", "100,400,196", "--show", "Möndchen,Ergebnisse"};
+    for (const char *suffix : {"png", "svg", "pdf"})
+        ASSERT_EQ(zedazud(QStringList{"--render", folder.filePath(QStringLiteral("x.") + suffix)} + common).status, 0);
+    const QImage png = comparable(QImage(folder.filePath("x.png")));
+    const QRgb lunes[] = {fromBGR(0x90FFFF) | 0xFF000000u, fromBGR(0x9090FF) | 0xFF000000u};
+
+    const Viewer viewers[] = {
+        {"pdftoppm", "pdf", {"-r", "96", "-png", "-singlefile", "IN", "OUT"}},
+        {"rsvg-convert", "svg", {"IN", "-o", "OUT.png"}},
+        {"inkscape", "svg", {"IN", "--export-type=png", "--export-filename=OUT.png", "-d", "96"}},
+        {"inkscape", "pdf", {"IN", "--export-type=png", "--export-filename=OUT.png", "-d", "96"}},
+    };
+    for (const Viewer &viewer : viewers) {
+        const QString what = QStringLiteral("%1 %2").arg(viewer.name, viewer.suffix);
+        const QString out = folder.filePath(QStringLiteral("%1-%2").arg(viewer.name, viewer.suffix));
+        const QImage seen = viewedBy(viewer, folder.filePath(QStringLiteral("x.") + viewer.suffix), out);
+        ASSERT_GE(seen.width(), png.width()) << what.toStdString();
+        ASSERT_GE(seen.height(), png.height()) << what.toStdString();
+
+        // Inside each lune, away from its outline, the same colour.
+        int lunePixels = 0, missing = 0;
+        for (int y = 1; y < png.height() - 1; ++y)
+            for (int x = 1; x < png.width() - 1; ++x) {
+                const QRgb colour = png.pixel(x, y);
+                if (colour != lunes[0] && colour != lunes[1])
+                    continue;
+                bool inside = true;
+                for (int d = -1; d <= 1; ++d)
+                    inside = inside && png.pixel(x + d, y) == colour && png.pixel(x, y + d) == colour;
+                if (!inside)
+                    continue;
+                ++lunePixels;
+                missing += !near(seen.pixel(x, y), colour, 8);
+            }
+        EXPECT_GT(lunePixels, 10000);
+        EXPECT_LT(missing, lunePixels / 100) << what.toStdString();
+
+        // The last column and row of the picture are as white as in the PNG.
+        int edge = 0;
+        for (int y = 0; y < png.height(); ++y)
+            edge += !near(seen.pixel(png.width() - 1, y), png.pixel(png.width() - 1, y), 24);
+        for (int x = 0; x < png.width(); ++x)
+            edge += !near(seen.pixel(x, png.height() - 1), png.pixel(x, png.height() - 1), 24);
+        EXPECT_EQ(edge, 0) << what.toStdString();
+    }
+}
 
 } // namespace

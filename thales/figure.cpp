@@ -6,6 +6,7 @@
 #include "thales/readouts.h"
 #include "toolkit/colors.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -113,9 +114,9 @@ void FigurePainter::storeCentres()
 void FigurePainter::lunes()
 {
     // Everything from the base line down is painted white at the end of this
-    // step; the circles need not be drawn there first.
-    constexpr int Far = 1 << 24;
-    canvas.setClipRect(QRect(-Far, -Far, 2 * Far, Far + f.y()));
+    // step; the circles need not be drawn there first. The clip stays within
+    // the picture: some viewers drop a vector clip far beyond the page.
+    canvas.setClipRect(QRect(0, 0, ctx.PanelWidth, std::max(f.y(), 0)));
     const int discLeft = a.x() + shift, discTop = baseY - g.ThalesRadius;
     const int discRight = b.x() + shift + 1, discBottom = baseY + g.ThalesRadius + 1;
     // What the disc and then the triangle cover need not be drawn before them.

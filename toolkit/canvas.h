@@ -50,6 +50,10 @@ public:
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
 
+    // The picture's size in our pixels where the device's own is rounded:
+    // a PDF page measures whole points, so it can be a fraction larger.
+    void setPictureSize(QSize size) { pictureSize_ = size; }
+
     bool isActive() const { return painter_.isActive(); }
 
     void setPenColor(QRgb color);
