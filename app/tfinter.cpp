@@ -350,10 +350,16 @@ void TFInter::PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
         State.GrabbedHandle = *hit;
     if (button != Qt::LeftButton)
         return;
-    if (hit)
-        State.Dragging = true;
-    else
+    if (!hit) {
         Darstellung();
+        return;
+    }
+    State.Dragging = true;
+    // The keyboard goes on with the point the mouse last took.
+    if (*hit == HandleA || *hit == HandleB || *hit == HandleF) {
+        selectedHandle_ = *hit;
+        updateFocusMark();
+    }
 }
 
 void TFInter::PB1MM(Qt::KeyboardModifiers, int x, int y)

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace {
 
 class Access : public WindowTest
@@ -65,20 +67,63 @@ TEST_F(Access, SpaceStartsAndStopsTheSimulation)
     EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
 }
 
-TEST_F(Access, ADottedRingMarksTheSelectedHandleOnlyWithFocus)
+// The ring around the keyboard's point: only while the keyboard is in use.
+TEST_F(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse)
 {
-    const QPoint f = window->State.F() + QPoint(window->State.ShiftX, 0);
-    const auto ringPixels = [&] {
-        const QImage shown = window->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto handle = [&](int slot) { return window->State.HandlePoints[slot] + QPoint(window->State.ShiftX, 0); };
+    const auto shown = [&] { return window->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // How many pixels of the drawing area differ from the picture the export writes.
+    const auto strayPixels = [&] {
+        const QImage image = shown();
         int differing = 0;
-        for (int y = f.y() - 12; y <= f.y() + 12; ++y)
-            for (int x = f.x() - 12; x <= f.x() + 12; ++x)
-                differing += shown.pixel(x, y) != window->BackBuffer.pixel(x, y);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                differing += (image.pixel(x, y) & 0xFFFFFF) != (window->BackBuffer.pixel(x, y) & 0xFFFFFF);
         return differing;
     };
-    EXPECT_GT(ringPixels(), 10);
+    // Pixels of the ring around a point: black dashes on the circle of radius
+    // 11, a white border just outside it.
+    const auto ring = [&](QPoint centre) {
+        const QImage image = shown();
+        const auto at = [&](double radius, int degree) {
+            const double a = degree * M_PI / 180;
+            return image.pixel(centre + QPoint(qRound(radius * std::cos(a)), qRound(radius * std::sin(a))));
+        };
+        int black = 0, white = 0;
+        for (int degree = 0; degree < 360; degree += 3) {
+            black += qGray(at(11, degree)) < 64;
+            white += qGray(at(13, degree)) > 240;
+        }
+        return std::pair(black, white);
+    };
+
+    // Focus from a click or the window's start shows nothing.
+    EXPECT_EQ(strayPixels(), 0);
+
+    // A key shows the ring around F, black dashes on white, also over the grey triangle.
+    key(Qt::Key_F);
+    const auto [black, white] = ring(handle(HandleF));
+    EXPECT_GT(black, 30);
+    EXPECT_GT(white, 100);
+
+    // A mouse press takes it away; the keyboard then moves the point the mouse dragged.
+    const QPoint a = handle(HandleA);
+    QTest::mousePress(window->PaintBox1, Qt::LeftButton, {}, a);
+    QTest::mouseMove(window->PaintBox1, a + QPoint(7, 0));
+    QTest::mouseRelease(window->PaintBox1, Qt::LeftButton, {}, a + QPoint(7, 0));
+    EXPECT_EQ(strayPixels(), 0);
+    const int ax = window->State.A().x();
+    key(Qt::Key_Right);
+    EXPECT_EQ(window->State.A().x(), ax + 1);
+    EXPECT_GT(ring(handle(HandleA)).first, 30);
+
+    // Tab into the drawing shows it at once; leaving it hides it.
     window->D2->setFocus();
-    EXPECT_EQ(ringPixels(), 0);
+    EXPECT_EQ(strayPixels(), 0);
+    QTest::mouseClick(window->PaintBox1, Qt::LeftButton, {}, QPoint(700, 100));
+    window->D2->setFocus();
+    window->PaintBox1->setFocus(Qt::TabFocusReason);
+    EXPECT_GT(ring(handle(HandleA)).first, 30);
 }
 
 TEST_F(Access, TheFigureDescribesItsResultLines)

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int FocusRingRadius = 9;
+constexpr int FocusRingRadius = 11;
 
 int pixel(qreal coordinate)
 {
@@ -30,18 +30,34 @@ void PaintBox::setFocusMark(std::optional<QPoint> point)
     if (point == focusMark_)
         return;
     focusMark_ = point;
-    if (hasFocus())
+    if (focusMarkShown())
         update();
+}
+
+bool PaintBox::focusMarkShown() const
+{
+    return focusMark_ && keyboardInUse_ && hasFocus();
+}
+
+void PaintBox::setKeyboardInUse(bool inUse)
+{
+    if (inUse == keyboardInUse_)
+        return;
+    keyboardInUse_ = inUse;
+    update();
 }
 
 void PaintBox::keyPressEvent(QKeyEvent *event)
 {
+    setKeyboardInUse(true);
     emit keyDown(event->key(), event->modifiers());
 }
 
 void PaintBox::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        keyboardInUse_ = true;
     update();
 }
 
@@ -72,16 +88,22 @@ void PaintBox::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(logical.width(), 0, width() - logical.width(), height()), Qt::white);
     if (logical.height() < height())
         painter.fillRect(QRect(0, logical.height(), width(), height() - logical.height()), Qt::white);
-    if (hasFocus() && focusMark_) {
+    if (focusMarkShown()) {
+        // Black dashes on a white ring: seen on white, grey and every colour
+        // of the figure, also on a projector.
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 6));
+        painter.drawEllipse(*focusMark_, FocusRingRadius, FocusRingRadius);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
         painter.drawEllipse(*focusMark_, FocusRingRadius, FocusRingRadius);
     }
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event)
 {
+    setKeyboardInUse(false);
     emit mouseDown(event->button(), event->modifiers(), pixel(event->position().x()), pixel(event->position().y()));
 }
 

@@ -18,9 +18,12 @@ public:
 
     // The bitmap that paint copies; it must outlive the box or be reset.
     void setSource(const QImage *image);
-    // A point ringed while the box has the keyboard focus; none without.
+    // A point ringed while the keyboard is in use on the box: from a Tab
+    // into it or a key pressed on it until the next mouse press there.
+    // None without; the mouse never sees the ring.
     void setFocusMark(std::optional<QPoint> point);
     std::optional<QPoint> focusMark() const { return focusMark_; }
+    bool focusMarkShown() const;
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -39,6 +42,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void setKeyboardInUse(bool inUse);
+
     const QImage *source_ = nullptr;
     std::optional<QPoint> focusMark_;
+    bool keyboardInUse_ = false;
 };
