@@ -13,6 +13,7 @@
 #include "render/picture.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
+#include "toolkit/windowframe.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -99,10 +100,7 @@ TFInter::~TFInter()
 
 void TFInter::connectHandlers()
 {
-    connect(P12, &Panel::resized, this, [this] {
-        if (P12->size() != resetPanelSize_)
-            Neuwert();
-    });
+    connect(P12, &Panel::resized, this, &TFInter::panelResized);
     connect(CB1, &QCheckBox::toggled, this, &TFInter::CB1Click);
     for (QCheckBox *box : {CB2, CB3, CB4, CB5, CB6})
         connect(box, &QCheckBox::toggled, this, &TFInter::Darstellung);
@@ -214,17 +212,44 @@ void TFInter::FormDestroy()
 void TFInter::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    fixWindowBorder(this);
+    FormShow();
 }
 
-// The border cannot be dragged: outside the maximised state the window
-// keeps its design size.
+// The border cannot be dragged: outside the maximised and full-screen
+// states the window keeps its design size.
+bool TFInter::inDesignState() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// A size other than the design's in the normal state comes from a border
+// drag, or from a maximise whose new state has not arrived yet: the next
+// turn of the event loop tells them apart.
 void TFInter::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != DesignSize)
+    if (inDesignState() && size() != DesignSize)
+        QTimer::singleShot(0, this, &TFInter::settleSize);
+}
+
+void TFInter::settleSize()
+{
+    if (inDesignState() && size() != DesignSize)
         resize(DesignSize);
+    else if (P12->size() != resetPanelSize_)
+        Neuwert();
+}
+
+// A new size of the drawing area resets the lesson; a passing one, which
+// settleSize undoes, leaves it as it is.
+void TFInter::panelResized()
+{
+    if (P12->size() == resetPanelSize_ || (inDesignState() && size() != DesignSize))
+        return;
+    Neuwert();
 }
 
 // Interval 0 stops the timer; a new non-zero interval restarts its period;

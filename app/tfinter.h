@@ -111,6 +111,9 @@ protected:
 
 private:
     void connectHandlers();
+    bool inDesignState() const;
+    void settleSize();
+    void panelResized();
     void resetSteps();
     void stopSimulation();
     void setTimer1Interval(int delay);

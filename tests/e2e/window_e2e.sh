@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Starts the built program in its own X server (a free display number, so
-# two runs never collide) and hands over to the session script.
+# Starts a session script in its own X server (a free display number, so
+# two runs never collide): the built program, the output folder and the
+# script's name (default window_session.sh).
 set -euo pipefail
 exe=$1
 out=$2
+session=${3:-window_session.sh}
 mkdir -p "$out"
 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-  "$(dirname "$0")/window_session.sh" "$exe" "$out"
+  "$(dirname "$0")/$session" "$exe" "$out"

@@ -1,0 +1,66 @@
+#include "toolkit/windowframe.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef ZEDAZUD_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#endif
+
+#ifdef ZEDAZUD_HAVE_XCB
+namespace {
+
+// The _MOTIF_WM_HINTS property, as window managers read it.
+struct MotifHints
+{
+    std::uint32_t flags;
+    std::uint32_t functions;
+    std::uint32_t decorations;
+    std::int32_t inputMode;
+    std::uint32_t status;
+};
+
+constexpr std::uint32_t HintsFunctions = 1u << 0;
+constexpr std::uint32_t HintsDecorations = 1u << 1;
+constexpr std::uint32_t FunctionMove = 1u << 2;
+constexpr std::uint32_t FunctionMaximize = 1u << 4;
+constexpr std::uint32_t FunctionClose = 1u << 5;
+constexpr std::uint32_t DecorBorder = 1u << 1;
+constexpr std::uint32_t DecorTitle = 1u << 3;
+constexpr std::uint32_t DecorMenu = 1u << 4;
+constexpr std::uint32_t DecorMaximize = 1u << 6;
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+} // namespace
+#endif
+
+void fixWindowBorder([[maybe_unused]] QWidget *window)
+{
+#ifdef ZEDAZUD_HAVE_XCB
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_atom_t hintsAtom = atom(connection, "_MOTIF_WM_HINTS");
+    if (hintsAtom == XCB_ATOM_NONE)
+        return;
+    const MotifHints hints{HintsFunctions | HintsDecorations, FunctionMove | FunctionMaximize | FunctionClose,
+                           DecorBorder | DecorTitle | DecorMenu | DecorMaximize, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), hintsAtom,
+                        hintsAtom, 32, 5, &hints);
+    xcb_flush(connection);
+#endif
+}
