@@ -93,9 +93,7 @@ int render(const RenderRequest &request)
         return 1;
     }
     if (request.readouts) {
-        std::vector<ReadoutText> lines = renderPicture(source).readouts;
-        std::stable_sort(lines.begin(), lines.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
-        for (const ReadoutText &line : lines)
+        for (const ReadoutText &line : topToBottom(renderPicture(source).readouts))
             printTo(stdout, QStringLiteral("%1\t%2\n").arg(line.y).arg(line.text));
     }
     return 0;

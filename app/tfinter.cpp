@@ -11,6 +11,7 @@
 #include "render/grids.h"
 #include "render/paintcycle.h"
 #include "render/picture.h"
+#include "thales/summary.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/windowframe.h"
@@ -79,6 +80,10 @@ TFInter::TFInter(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    , description_(DescriptionIntervalMs, [this](const QString &text) {
+        if (PaintBox1->accessibleDescription() != text)
+            PaintBox1->setAccessibleDescription(text);
+    })
 {
     initResources();
     setupUi(this);
@@ -197,6 +202,7 @@ void TFInter::FormCreate()
 void TFInter::FormShow()
 {
     Darstellung();
+    description_.flush();
     State.Updating = false;
 }
 
@@ -273,6 +279,7 @@ void TFInter::stopSimulation()
     State.SimRunning = false;
     setTimer1Interval(0);
     D2->setText(QStringLiteral("Simulation"));
+    description_.flush();
 }
 
 void TFInter::Neuwert()
@@ -325,17 +332,20 @@ void TFInter::Darstellung()
     PaintBox1->update();
 }
 
-// A screen reader reads the result lines the picture shows, top to bottom.
+// A screen reader learns what the figure is and which options show, then
+// the result lines the picture shows, top to bottom. While the figure moves
+// it hears a few states a second, and the last one.
 void TFInter::describeFigure()
 {
-    std::vector<ReadoutText> lines = readouts_;
-    std::stable_sort(lines.begin(), lines.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
-    QStringList texts;
-    for (const ReadoutText &line : lines)
-        texts << line.text;
-    const QString description = texts.join(u'\n');
-    if (PaintBox1->accessibleDescription() != description)
-        PaintBox1->setAccessibleDescription(description);
+    QStringList shown;
+    for (const QCheckBox *box : {CB1, CB2, CB3, CB4, CB5, CB6}) {
+        if (box->isChecked())
+            shown << box->text();
+    }
+    QStringList lines = figureSummary(State.A(), State.B(), State.F(), shown);
+    for (const ReadoutText &line : topToBottom(readouts_))
+        lines << line.text;
+    description_.offer(lines.join(u'\n'));
 }
 
 void TFInter::updateFocusMark()
@@ -400,6 +410,7 @@ void TFInter::PB1MM(Qt::KeyboardModifiers, int x, int y)
 void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     State.Dragging = false;
+    description_.flush();
 }
 
 void TFInter::S2C()
@@ -409,8 +420,7 @@ void TFInter::S2C()
         setTimer1Interval(Rx1->value());
         D2->setText(QStringLiteral("Stopp"));
     } else {
-        setTimer1Interval(0);
-        D2->setText(QStringLiteral("Simulation"));
+        stopSimulation();
     }
 }
 

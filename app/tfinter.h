@@ -2,6 +2,7 @@
 
 #include "app/lessonstate.h"
 #include "render/paintcontext.h"
+#include "toolkit/throttle.h"
 
 #include "ui_tfinter.h"
 
@@ -123,9 +124,13 @@ private:
     void updateFocusMark();
     void describeFigure();
 
+    // A screen reader hears at most four states of the figure a second.
+    static constexpr int DescriptionIntervalMs = 250;
+
     std::vector<ReadoutText> readouts_;
     int selectedHandle_ = HandleF;
     HelpWindow *help_ = nullptr;
     GlyphCache glyphs_;
     QSize resetPanelSize_;
+    Throttle description_;
 };

@@ -3,10 +3,12 @@
 #include "app/helpwindow.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QPushButton>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -126,22 +128,71 @@ TEST_F(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse)
     EXPECT_GT(ring(handle(HandleA)).first, 30);
 }
 
-TEST_F(Access, TheFigureDescribesItsResultLines)
+TEST_F(Access, TheFigureSaysWhatItIsThenItsResultLines)
 {
     QWidget *box = window->PaintBox1;
     EXPECT_EQ(accessible(box, QAccessible::Name), "Thales-Figur");
     const QString before = accessible(box, QAccessible::Description);
-    EXPECT_TRUE(before.startsWith("Hypotenuse AB = 232\nKathete AC = ")) << before.toStdString();
-    EXPECT_EQ(before.count('\n'), 4); // five lines, top to bottom
+    // The start figure: A at 99, B at 562, F at 281 (pixels; 2 a millimetre).
+    EXPECT_TRUE(before.startsWith("Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
+                                  "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F.\n"
+                                  "AB = 231,5 mm, AF = 91 mm, FB = 140,5 mm.\n"
+                                  "Gezeigt: Innenwinkel, Ergebnisse.\n"
+                                  "Hypotenuse AB = 232\nKathete AC = "))
+        << before.toStdString();
+    EXPECT_EQ(before.count('\n'), 7); // three lines of summary, five result lines
 
-    // A drag changes the lines, and the description follows.
+    // A drag changes the lines, and the description follows when it ends.
     const QPoint f = window->State.F() + QPoint(window->State.ShiftX, 0);
     QTest::mousePress(box, Qt::LeftButton, {}, f);
     QTest::mouseMove(box, f + QPoint(80, 0));
     QTest::mouseRelease(box, Qt::LeftButton, {}, f + QPoint(80, 0));
     const QString after = accessible(box, QAccessible::Description);
-    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.contains("AF = 131 mm, FB = 100,5 mm.")) << after.toStdString();
     EXPECT_TRUE(after.contains(window->lastReadouts().back().text));
+
+    // Without the result lines the figure still says what it is.
+    window->CB5->setChecked(false);
+    window->CB6->setChecked(false);
+    QTRY_COMPARE(accessible(box, QAccessible::Description),
+                 "Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
+                 "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F.\n"
+                 "AB = 231,5 mm, AF = 131 mm, FB = 100,5 mm.\n"
+                 "Gezeigt: nur die Figur.");
+}
+
+// While the simulation runs a screen reader hears a few states a second;
+// when it stops, the last one at once.
+TEST_F(Access, TheRunningFigureIsDescribedAFewTimesASecond)
+{
+    QWidget *box = window->PaintBox1;
+    // The description as a reader polling every 5 ms would find it.
+    QStringList heard;
+    const auto listen = [&](int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            QTest::qWait(5);
+            if (heard.isEmpty() || heard.back() != box->accessibleDescription())
+                heard << box->accessibleDescription();
+        }
+    };
+    listen(50);
+    heard.clear();
+    key(Qt::Key_Space);
+    listen(1000);
+    EXPECT_GE(heard.size(), 2);
+    EXPECT_LE(heard.size(), 1000 / 250 + 1);
+    EXPECT_GT(window->State.F().x(), 281 + 30); // the figure moved some 60 pixels
+    key(Qt::Key_Space);
+    const QString stopped = box->accessibleDescription(); // at once, without waiting
+    listen(300);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.back(), stopped);
+    EXPECT_EQ(heard.back(), accessible(box, QAccessible::Description));
+    EXPECT_TRUE(heard.back().contains(QStringLiteral("AF = %1 mm").arg((window->State.F().x() - 99) / 2.0)
+                                          .replace(u'.', u',')))
+        << heard.back().toStdString();
 }
 
 TEST_F(Access, ControlsAreNamedByTheirCaptions)
@@ -150,6 +201,33 @@ TEST_F(Access, ControlsAreNamedByTheirCaptions)
     EXPECT_EQ(accessible(control("D2"), QAccessible::Name), "Simulation");
     EXPECT_EQ(accessible(control("Rx1"), QAccessible::Name), "Verzögerung");
     EXPECT_EQ(accessible(control("rx2"), QAccessible::Name), "Schrittweite");
+    EXPECT_EQ(accessible(control("S14"), QAccessible::Name), "Koordinatenachsen");
+}
+
+// Assistive technology is offered what the window shows, and nothing hidden.
+TEST_F(Access, HiddenControlsAreNotOffered)
+{
+    QStringList offered, hidden;
+    // Qt's own parts of a scroll area come and go with the text and are
+    // offered as invisible; the design's controls are what counts.
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        auto *widget = qobject_cast<QWidget *>(node->object());
+        if (widget && widget->objectName().startsWith(QLatin1String("qt_")))
+            return;
+        if (widget) {
+            offered << widget->objectName();
+            if (!widget->isVisible())
+                hidden << widget->objectName();
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window.get()));
+    EXPECT_TRUE(hidden.isEmpty()) << hidden.join(u' ').toStdString();
+    for (const char *name : {"PaintBox1", "D2", "Rx1", "rx2", "CB1", "CB6", "M2"})
+        EXPECT_TRUE(offered.contains(QLatin1String(name))) << name;
+    for (const char *name : {"Co2", "ListBox1", "SG1", "TB1", "LB2"})
+        EXPECT_FALSE(offered.contains(QLatin1String(name))) << name;
 }
 
 TEST_F(Access, F1OpensTheHelp)

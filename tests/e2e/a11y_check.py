@@ -1,0 +1,129 @@
+"""The program over a real accessibility bus (at-spi2), read with pyatspi as a
+screen reader reads it: what it is offered, what the figure says, and how
+often the figure's description changes while the simulation runs."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+exe, out = sys.argv[1], sys.argv[2]
+failures = 0
+
+
+def check(what, ok, detail=""):
+    global failures
+    print(("ok: " if ok else "FAILED: ") + what + ("" if ok else f": {detail}"), flush=True)
+    failures += 0 if ok else 1
+
+
+def wait_for(condition, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.05)
+    return None
+
+
+def run_loop(seconds):
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+
+
+def the_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "zedazud":
+            return app
+    return None
+
+
+def nodes(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from nodes(child)
+
+
+def find(app, role, name):
+    for node in nodes(app):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def press(node):
+    node.queryAction().doAction(0)
+
+
+program = subprocess.Popen([exe], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+try:
+    app = wait_for(the_app)
+    check("the program is on the accessibility bus", app is not None)
+    if app is None:
+        sys.exit(1)
+    figure = wait_for(lambda: find(app, "filler", "Thales-Figur"))
+    check("the figure is offered", figure is not None)
+
+    # What is offered is what shows; Qt's own scroll-bar parts of the memo are
+    # marked as not showing and carry nothing.
+    offered = list(nodes(app))
+    unshown = [(n.getRoleName(), n.name) for n in offered
+               if not n.getState().contains(pyatspi.STATE_SHOWING)
+               and not (n.getRoleName() in ("scroll bar", "filler") and n.name == "")]
+    check("every control offered is showing", not unshown, unshown)
+    names = {n.name for n in offered}
+    roles = {n.getRoleName() for n in offered}
+    for hidden in ("Würfel", "Quader", "[35", "#5", "Tabelle kopieren"):
+        check(f"hidden '{hidden}' is not offered", hidden not in names)
+    check("no table cells over the drawing", "table cell" not in roles)
+    check("no sliders", "slider" not in roles)
+    for role, name in [("check box", "Inkreis"), ("check box", "Ergebnisse"), ("push button", "Simulation"),
+                       ("spin button", "Verzögerung"), ("spin button", "Schrittweite")]:
+        check(f"{role} '{name}' is offered", find(app, role, name) is not None)
+    check("every push button has a name", all(n.name for n in offered if n.getRoleName() == "push button"))
+
+    start = figure.description
+    check("the figure says what it is", start.startswith("Thaleskreis über der Strecke AB"), start)
+    check("the figure reads its result lines", "Hypotenuse AB = 232" in start, start)
+
+    # Without the result lines it still says what it is.
+    press(find(app, "check box", "Ergebnisse"))
+    plain = wait_for(lambda: "Hypotenuse" not in figure.description and figure.description)
+    check("without Ergebnisse the figure is still described",
+          plain is not None and "Thaleskreis" in plain and "Gezeigt: Innenwinkel." in plain, plain)
+    press(find(app, "check box", "Ergebnisse"))
+    wait_for(lambda: "Hypotenuse" in figure.description)
+
+    # While the simulation runs: a few changes a second, then the final state.
+    heard = []
+
+    def listen(event):
+        if event.source is not None and event.source.name == "Thales-Figur":
+            heard.append((time.monotonic(), event.source.description))
+
+    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
+    run_loop(0.3)
+    heard.clear()
+    began = time.monotonic()
+    press(find(app, "push button", "Simulation"))
+    run_loop(3.0)
+    running = time.monotonic() - began
+    during = len(heard)
+    press(find(app, "push button", "Stopp"))
+    run_loop(0.5)
+    pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-description")
+    check("the running figure is described", during >= 3, during)
+    print(f"description changes: {during} in {running:.2f} s", flush=True)
+    check("at most four changes a second while it runs", during <= running * 4 + 2,
+          f"{during} in {running:.2f} s")
+    check("the last change is the stopped figure's description",
+          bool(heard) and heard[-1][1] == figure.description, heard[-1:] if heard else "none")
+finally:
+    program.terminate()
+    program.wait(10)
+
+sys.exit(1 if failures else 0)

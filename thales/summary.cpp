@@ -1,0 +1,29 @@
+#include "thales/summary.h"
+
+#include "numtext/numtext.h"
+#include "thales/geometry.h"
+#include "thales/readouts.h"
+
+namespace {
+
+QString millimetres(int pixels)
+{
+    return DecimalText(pixels / ReadoutScale, 0, 1) + QStringLiteral(" mm");
+}
+
+} // namespace
+
+QStringList figureSummary(QPoint a, QPoint b, QPoint f, const QStringList &shown)
+{
+    if (!figureDefined(a, b))
+        return {QStringLiteral("A und B liegen zu nah beieinander: Die Figur ist nicht bestimmt.")};
+    const int footX = clampFoot(f.x(), a.x(), b.x());
+    return {
+        QStringLiteral("Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
+                       "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F."),
+        QStringLiteral("AB = %1, AF = %2, FB = %3.")
+            .arg(millimetres(b.x() - a.x()), millimetres(footX - a.x()), millimetres(b.x() - footX)),
+        shown.isEmpty() ? QStringLiteral("Gezeigt: nur die Figur.")
+                        : QStringLiteral("Gezeigt: %1.").arg(shown.join(QStringLiteral(", "))),
+    };
+}
