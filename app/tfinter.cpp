@@ -329,7 +329,7 @@ void TFInter::Darstellung()
     }
     describeFigure();
     updateFocusMark();
-    PaintBox1->update();
+    PaintBox1->sourceChanged();
 }
 
 // A screen reader learns what the figure is and which options show, then

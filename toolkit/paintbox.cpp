@@ -4,11 +4,42 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int FocusRingRadius = 11;
+constexpr int BlockWidth = 32;
+// Rows of changed blocks closer than this are repainted as one rectangle.
+constexpr int RowGap = 8;
+
+// A fingerprint of count pixels. Each step (state ^ word) * odd constant is
+// a bijection of the state, so a change of any one word always changes the
+// result; four lanes let the multiplies run side by side.
+std::uint64_t fingerprint(const QRgb *pixels, int count)
+{
+    constexpr std::uint64_t Mix = 0xFF51AFD7ED558CCDull;
+    std::uint64_t a = 0x9E3779B97F4A7C15ull, b = 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t c = 0x165667B19E3779F9ull, d = 0x27D4EB2F165667C5ull;
+    const auto word = [pixels](int i) {
+        std::uint64_t value;
+        std::memcpy(&value, pixels + i, sizeof value);
+        return value;
+    };
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        a = (a ^ word(i)) * Mix;
+        b = (b ^ word(i + 2)) * Mix;
+        c = (c ^ word(i + 4)) * Mix;
+        d = (d ^ word(i + 6)) * Mix;
+    }
+    for (; i < count; ++i)
+        a = (a ^ pixels[i]) * Mix;
+    const auto turn = [](std::uint64_t value, int bits) { return (value << bits) | (value >> (64 - bits)); };
+    return a ^ turn(b, 16) ^ turn(c, 32) ^ turn(d, 48);
+}
 
 int pixel(qreal coordinate)
 {
@@ -70,7 +101,67 @@ void PaintBox::focusOutEvent(QFocusEvent *event)
 void PaintBox::setSource(const QImage *image)
 {
     source_ = image;
+    shownBlocks_.clear();
     update();
+}
+
+void PaintBox::sourceChanged()
+{
+    if (!source_ || source_->isNull() || source_->depth() != 32) {
+        shownBlocks_.clear();
+        update();
+        return;
+    }
+    const int columns = (source_->width() + BlockWidth - 1) / BlockWidth;
+    const int rows = source_->height();
+    const bool known = shownSize_ == source_->size() && !shownBlocks_.empty();
+    shownBlocks_.resize(static_cast<std::size_t>(columns) * rows);
+    shownSize_ = source_->size();
+    if (!known)
+        update();
+    // Row by row, as the image lies in memory; each column of blocks
+    // gathers its changed rows into runs.
+    struct Run
+    {
+        int top = -1;
+        int bottom = -1;
+    };
+    std::vector<Run> runs(static_cast<std::size_t>(columns));
+    const auto flush = [&](int column) {
+        Run &run = runs[static_cast<std::size_t>(column)];
+        const int left = column * BlockWidth;
+        updateDevicePixels(QRect(left, run.top, std::min(BlockWidth, source_->width() - left), run.bottom - run.top + 1));
+        run = Run{};
+    };
+    for (int y = 0; y < rows; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(source_->constScanLine(y));
+        std::uint64_t *shown = shownBlocks_.data() + static_cast<std::size_t>(y) * columns;
+        for (int column = 0; column < columns; ++column) {
+            const int left = column * BlockWidth;
+            const std::uint64_t now = fingerprint(line + left, std::min(BlockWidth, source_->width() - left));
+            if (now == shown[column])
+                continue;
+            shown[column] = now;
+            if (!known)
+                continue;
+            Run &run = runs[static_cast<std::size_t>(column)];
+            if (run.top >= 0 && y - run.bottom > RowGap)
+                flush(column);
+            if (run.top < 0)
+                run.top = y;
+            run.bottom = y;
+        }
+    }
+    for (int column = 0; column < columns; ++column) {
+        if (runs[static_cast<std::size_t>(column)].top >= 0)
+            flush(column);
+    }
+}
+
+void PaintBox::updateDevicePixels(const QRect &pixels)
+{
+    const qreal ratio = source_->devicePixelRatio();
+    update(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect());
 }
 
 void PaintBox::paintEvent(QPaintEvent *event)
@@ -81,7 +172,9 @@ void PaintBox::paintEvent(QPaintEvent *event)
         return;
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), *source_);
+    const qreal ratio = source_->devicePixelRatio();
+    for (const QRect &part : event->region())
+        painter.drawImage(part, *source_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     // Where the bitmap is smaller than the box, the rest stays white.
     const QSize logical = source_->deviceIndependentSize().toSize();
     if (logical.width() < width())

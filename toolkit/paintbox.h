@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // The drawing area. It copies its source bitmap pixel for pixel, clipped
 // to its own size, and forwards the mouse to whoever listens; it decides
@@ -18,6 +20,11 @@ public:
 
     // The bitmap that paint copies; it must outlive the box or be reset.
     void setSource(const QImage *image);
+    // After the source was drawn anew: repaints only the parts of the box
+    // that now differ from what it was last asked to show. A moving figure
+    // changes a few per cent of its pixels a tick, and the copy to the
+    // screen then costs as little.
+    void sourceChanged();
     // A point ringed while the keyboard is in use on the box: from a Tab
     // into it or a key pressed on it until the next mouse press there.
     // None without; the mouse never sees the ring.
@@ -43,8 +50,13 @@ protected:
 
 private:
     void setKeyboardInUse(bool inUse);
+    void updateDevicePixels(const QRect &pixels);
 
     const QImage *source_ = nullptr;
     std::optional<QPoint> focusMark_;
     bool keyboardInUse_ = false;
+    // A fingerprint of every block of the source as last asked to show:
+    // BlockWidth device pixels of one row each. Empty: show it whole.
+    std::vector<std::uint64_t> shownBlocks_;
+    QSize shownSize_;
 };
