@@ -25,6 +25,7 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/zedazud_bench
 	scripts/startup-report $(BUILD_DIR)/zedazud $(BUILD_DIR)/bench/bare_window 5
+	scripts/simulation-report $(BUILD_DIR)/zedazud
 
 clean:
 	rm -rf $(BUILD_DIR)
