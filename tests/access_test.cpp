@@ -239,6 +239,11 @@ TEST_F(Access, F1OpensTheHelp)
     const QString text = window->helpWindow()->text();
     EXPECT_TRUE(text.contains("Satz des Thales"));
     EXPECT_TRUE(text.contains("Möndchen"));
+    // It explains the picture as drawn and what the delay does.
+    EXPECT_TRUE(text.contains("90° − α = β"));
+    EXPECT_TRUE(text.contains("zwischen CA und CF"));
+    EXPECT_FALSE(text.contains("Das Programm zeigt genau das"));
+    EXPECT_TRUE(text.contains("unter 16 ms wirkt wie 16 ms"));
 }
 
 } // namespace

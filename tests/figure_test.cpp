@@ -246,4 +246,46 @@ TEST_F(Figure, ShortDiameterDrawsOnlyTheHandles)
     EXPECT_EQ(readouts.size(), 5u);
 }
 
+// What the help says of the picture, checked on the picture: α blue at A
+// and, right of the altitude, at C; β green at B and, left of it, at C; the
+// yellow right angle at C; M a blue dot; C, A, B, F red dots; the incircle
+// red, the outer circles blue, the inner circles green.
+TEST_F(Figure, TheHelpsDescriptionMatchesThePicture)
+{
+    paint({Inkreis, Aussenkreise, Innenkreise, Innenwinkel});
+    const int shift = state.ShiftX;
+    const ThalesGeometry g = thalesGeometry(state.A(), state.B(), state.F(), baseY);
+    const QPoint a(state.A().x() + shift, baseY), b(state.B().x() + shift, baseY);
+    const QPoint f(state.F().x() + shift, baseY), c(f.x(), qRound(g.ApexY));
+    const auto at = [&](QPoint p) { return rgb(image.pixel(p)); };
+    const QRgb angleBlue = rgb(fromBGR(0xFF4040)), angleGreen = rgb(fromBGR(0x40FF40));
+
+    EXPECT_EQ(at(a + QPoint(25, -5)), angleBlue);   // α at A
+    EXPECT_EQ(at(b + QPoint(-25, -5)), angleGreen); // β at B
+    EXPECT_EQ(at(c + QPoint(6, 30)), angleBlue);    // between CF and CB: α
+    EXPECT_EQ(at(c + QPoint(-6, 30)), angleGreen);  // between CA and CF: β
+    EXPECT_EQ(at(c + QPoint(8, 10)), rgb(clYellow)); // the right angle, over both
+    EXPECT_EQ(at(c + QPoint(-4, 10)), rgb(clYellow));
+    EXPECT_EQ(at(QPoint((state.A().x() + state.B().x()) / 2 + shift, baseY)), rgb(clBlue)); // M
+    for (QPoint red : {a, b, f, c})
+        EXPECT_EQ(at(red), rgb(clRed));
+
+    // A circle's colour: the pixel of its outline straight below its centre.
+    const auto below = [&](const Circle &circle) {
+        const int x = qRound(circle.centre.x) + shift;
+        for (int y = qRound(circle.centre.y + circle.radius) + 1; y > circle.centre.y; --y)
+            if (at(QPoint(x, y)) != rgb(clWhite) && at(QPoint(x, y)) != rgb(fromBGR(0xF0F0F0)))
+                return at(QPoint(x, y));
+        return rgb(clWhite);
+    };
+    EXPECT_EQ(below(g.Incircle), rgb(clRed));
+    EXPECT_EQ(below(g.OuterCircleBC), rgb(clBlue));
+    EXPECT_EQ(below(g.OuterCircleAC), rgb(clBlue));
+    EXPECT_EQ(below(g.InnerCircleAFC), rgb(clGreen));
+    EXPECT_EQ(below(g.InnerCircleBFC), rgb(clGreen));
+    // S lies over BC, right of C; T over AC, left of it.
+    EXPECT_GT(g.OuterCircleBC.centre.x, c.x() - shift);
+    EXPECT_LT(g.OuterCircleAC.centre.x, c.x() - shift);
+}
+
 } // namespace
