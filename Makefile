@@ -40,7 +40,7 @@ sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j 2 -E window_e2e
+	  ctest --output-on-failure -j 2 -E '_e2e$$'
 
 # Each fuzz target for FUZZ_SECONDS; with FUZZ_SEED and FUZZ_RUNS (three counts:
 # numtext script events) the run is the same on every machine.

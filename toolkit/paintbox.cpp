@@ -130,7 +130,8 @@ void PaintBox::sourceChanged()
     const auto flush = [&](int column) {
         Run &run = runs[static_cast<std::size_t>(column)];
         const int left = column * BlockWidth;
-        updateDevicePixels(QRect(left, run.top, std::min(BlockWidth, source_->width() - left), run.bottom - run.top + 1));
+        const int width = std::min(BlockWidth, source_->width() - left);
+        updateDevicePixels(QRect(left, run.top, width, run.bottom - run.top + 1));
         run = Run{};
     };
     for (int y = 0; y < rows; ++y) {
