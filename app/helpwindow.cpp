@@ -1,9 +1,13 @@
 #include "app/helpwindow.h"
 
+#include "app/about.h"
+
 #include "lesson/reset.h"
 #include "render/picture.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPushButton>
 
 #include <algorithm>
 #include <QTextBrowser>
@@ -51,9 +55,15 @@ HelpWindow::HelpWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Hilfe: Satz des Thales"));
     browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figur.png")), helpFigure());
     browser_->setHtml(helpText());
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton *about = buttons->addButton(QStringLiteral("Über zedazud"), QDialogButtonBox::HelpRole);
+    about->setObjectName(QStringLiteral("AboutButton"));
+    connect(about, &QPushButton::clicked, this, [this] { showAbout(this); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(browser_);
+    layout->addWidget(buttons);
     resize(640, 700);
 }
 

@@ -1,5 +1,6 @@
 #include "app/tfinter.h"
 
+#include "app/about.h"
 #include "app/controltarget.h"
 #include "app/helpwindow.h"
 #include "app/savedialog.h"
@@ -157,6 +158,9 @@ void TFInter::connectHandlers()
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFInter::saveDialog);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFInter::copyPicture);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &TFInter::showHelp);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
+            [this] { showAbout(this); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
     PaintBox1->setAccessibleName(QStringLiteral("Thales-Figur"));
     Rx1->setAccessibleName(QStringLiteral("Verzögerung"));
     rx2->setAccessibleName(QStringLiteral("Schrittweite"));

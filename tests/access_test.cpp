@@ -3,7 +3,10 @@
 #include "app/helpwindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -228,6 +231,42 @@ TEST_F(Access, HiddenControlsAreNotOffered)
         EXPECT_TRUE(offered.contains(QLatin1String(name))) << name;
     for (const char *name : {"Co2", "ListBox1", "SG1", "TB1", "LB2"})
         EXPECT_FALSE(offered.contains(QLatin1String(name))) << name;
+}
+
+// Ctrl+I and the help's button show "Über zedazud"; Ctrl+Q quits.
+TEST_F(Access, AboutBoxAndQuit)
+{
+    QString title, text;
+    const auto readAbout = [&] {
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+    };
+    readAbout();
+    QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(title, "Über zedazud");
+    EXPECT_TRUE(text.contains("zedazud 1.0.0")) << text.toStdString();
+    EXPECT_TRUE(text.contains("GPL-3.0-or-later"));
+
+    window->showHelp();
+    ASSERT_NE(window->helpWindow(), nullptr);
+    auto *about = window->helpWindow()->findChild<QPushButton *>(QStringLiteral("AboutButton"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->text(), "Über zedazud");
+    title.clear();
+    readAbout();
+    about->click();
+    EXPECT_EQ(title, "Über zedazud");
+
+    window->helpWindow()->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(Access, F1OpensTheHelp)

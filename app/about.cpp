@@ -1,0 +1,19 @@
+#include "app/about.h"
+
+#include <QMessageBox>
+
+QString aboutText()
+{
+    return QStringLiteral("<h3>zedazud %1</h3>"
+                          "<p>Satz des Thales und Möndchen des Hippokrates: eine Unterrichtsstunde zum "
+                          "rechtwinkligen Dreieck im Thaleskreis und zu den Möndchen, die zusammen so groß "
+                          "sind wie das Dreieck.</p>"
+                          "<p>Lizenz: GNU General Public License, Version 3 oder jede spätere Version "
+                          "(GPL-3.0-or-later). Das Programm wird ohne jede Gewährleistung weitergegeben.</p>")
+        .arg(QStringLiteral(ZEDAZUD_VERSION));
+}
+
+void showAbout(QWidget *parent)
+{
+    QMessageBox::about(parent, QStringLiteral("Über zedazud"), aboutText());
+}
