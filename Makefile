@@ -1,16 +1,22 @@
 SHELL := /bin/bash
-# make run: install what is missing, build, start the program.
-# make test: the same, then the whole test suite (also the real-window test under Xvfb).
+# make run: install what running needs, build, start the program.
+# make test: install what testing needs too, build, run the whole test suite
+# (also the real-window tests under Xvfb).
 # make bench: the same, then the speed figures.
+# make package: a Release build and its .deb; make package-check tests them.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+RELEASE_DIR ?= build-release
+DEPS ?= run
 
-.PHONY: all deps build run test bench clean sanitize fuzz
+.PHONY: all deps build run test bench clean sanitize fuzz package package-check arm64-check
 
 all: build
 
+test bench sanitize fuzz package-check arm64-check: DEPS = test
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZEDAZUD_WERROR=ON > /dev/null
@@ -28,7 +34,23 @@ bench: build
 	scripts/simulation-report $(BUILD_DIR)/zedazud
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+
+# A Release build with the distribution's default flags plus ours, and the
+# Debian package CPack makes of it.
+package: deps
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEDAZUD_WERROR=ON \
+	  -DBUILD_TESTING=OFF > /dev/null
+	@cmake --build $(RELEASE_DIR)
+	cd $(RELEASE_DIR) && cpack
+
+# The installed files and the .deb, checked as a packager would.
+package-check: package
+	scripts/package-check $(RELEASE_DIR)
+
+# Every source compiled for arm64, syntax only.
+arm64-check: build
+	scripts/arm64-syntax-check $(BUILD_DIR)
 
 # The whole test suite once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, on Qt's offscreen platform.

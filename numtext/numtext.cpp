@@ -146,7 +146,9 @@ QString DecimalText(long double value, int width, int decimals)
     std::string text = std::signbit(value) ? "-" : "";
     text += kept.substr(0, wholeLength);
     if (decimals > 0)
-        text += "." + kept.substr(wholeLength);
+        // Appended piece by piece: GCC 12 at -O3 wrongly warns of an
+        // overlapping copy (-Wrestrict) in the operator+ that inserts at the front.
+        text.append(1, '.').append(kept, wholeLength);
     if (static_cast<int>(text.size()) < width)
         text.insert(0, width - text.size(), ' ');
 

@@ -4,7 +4,17 @@
 
 #include <QPolygon>
 
+// On x86 the long pixel loops take AVX2 where the processor has it, chosen
+// at run time; elsewhere, or built with ZEDAZUD_PLAIN_PIXELS, the plain loops
+// give the same pixels.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(ZEDAZUD_PLAIN_PIXELS)
+#define ZEDAZUD_AVX2 1
 #include <immintrin.h>
+#define ZEDAZUD_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define ZEDAZUD_AVX2 0
+#define ZEDAZUD_AVX2_CLONES
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -39,7 +49,7 @@ int pointsToPixels(int points)
 
 // Long runs are the bulk of a paint's pixels; the wider vector units pay
 // off, four stores a step.
-__attribute__((target_clones("avx2", "default"))) void fillPixels(QRgb *first, int count, QRgb pixel)
+ZEDAZUD_AVX2_CLONES void fillPixels(QRgb *first, int count, QRgb pixel)
 {
     // Rows need not be 32-byte aligned: the blocks are copied, not assigned.
     using Pixels8 = QRgb __attribute__((vector_size(32)));
@@ -589,6 +599,7 @@ void blendRowPlain(QRgb *__restrict target, const uchar *__restrict alpha, int c
         target[i] = blendPixel(color, target[i], alpha[i]);
 }
 
+#if ZEDAZUD_AVX2
 // The same blend eight pixels at a time, each channel in a 16-bit lane
 // (255 · 255 fits), so the products are short multiplies.
 __attribute__((target("avx2"))) inline __m256i blendChannels(__m256i source, __m256i dest, __m256i alpha)
@@ -628,13 +639,18 @@ __attribute__((target("avx2"))) void blendRowAvx2(QRgb *__restrict target, const
     blendRowPlain(target + i, alpha + i, count - i, color);
 }
 
+#endif
+
 void blendRow(QRgb *target, const uchar *alpha, int count, QRgb color)
 {
+#if ZEDAZUD_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    if (avx2) {
         blendRowAvx2(target, alpha, count, color);
-    else
-        blendRowPlain(target, alpha, count, color);
+        return;
+    }
+#endif
+    blendRowPlain(target, alpha, count, color);
 }
 
 } // namespace
