@@ -324,16 +324,18 @@ void TFInter::Darstellung()
     if (BackBuffer.size() != panel * ratio || BackBuffer.devicePixelRatio() != ratio) {
         BackBuffer = QImage(panel * ratio, QImage::Format_RGB32);
         BackBuffer.setDevicePixelRatio(ratio);
+        clearRows_.reset();
     }
     {
         Canvas canvas(&BackBuffer, &glyphs_);
+        canvas.trackClearRows(&clearRows_);
         PaintContext context(canvas, panel, PaintBox1->size(), currentTicks());
         Darstellungx(context, State);
         readouts_ = std::move(context.Readouts);
     }
     describeFigure();
     updateFocusMark();
-    PaintBox1->sourceChanged();
+    PaintBox1->sourceChanged(&clearRows_.unchanged);
 }
 
 // A screen reader learns what the figure is and which options show, then
@@ -363,6 +365,7 @@ void TFInter::B1C()
     D1->setText(QStringLiteral("Abbruch"));
     {
         // Drawn straight over what the drawing area shows; the next paint replaces it.
+        clearRows_.reset();
         Canvas canvas(&BackBuffer);
         canvas.setBackgroundMode(BackgroundMode::Transparent);
         if (State.ShowSquares)

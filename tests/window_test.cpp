@@ -1,12 +1,14 @@
 #include "window_fixture.h"
 
 #include "lesson/reset.h"
+#include "render/picture.h"
 #include "toolkit/colors.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace {
@@ -177,6 +179,59 @@ TEST_F(WindowTest, TableStripShrinksThePaintBoxWithoutAReset)
     window->Darstellung();
     EXPECT_EQ(window->BackBuffer.size(), QSize(826, 661));
     EXPECT_EQ(window->State.F().x(), 300);
+}
+
+// Paint after paint, with the clear rows of the last paint taken over and
+// only the changed blocks copied, the drawing area shows exactly what a
+// fresh paint of the same state gives: through drags, steps of the
+// simulation, ticks set and unset, and the grid drawn outside the paint cycle.
+TEST_F(WindowTest, EveryPaintShowsWhatAFreshPaintGives)
+{
+    const auto fresh = [&] {
+        PictureSource source{window->State, window->P12->size(), window->PaintBox1->size(), window->currentTicks()};
+        return renderPicture(source).image;
+    };
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        const QRect box(window->PaintBox1->mapTo(window.get(), QPoint(0, 0)), window->PaintBox1->size());
+        return window->screen()->grabWindow(window->winId()).toImage().copy(box);
+    };
+    const auto same = [](const QImage &a, const QImage &b) {
+        if (a.size() != b.size())
+            return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                    return false;
+        return true;
+    };
+    QCheckBox *boxes[] = {window->CB1, window->CB2, window->CB3, window->CB4, window->CB5, window->CB6};
+    LessonState &s = window->State;
+    for (int step = 0; step < 40; ++step) {
+        switch (step % 5) {
+        case 0:
+            boxes[step % 6]->toggle();
+            break;
+        case 1:
+            s.F().setX(s.A().x() + 7 + (step * 37) % (s.B().x() - s.A().x()));
+            window->Darstellung();
+            break;
+        case 2:
+            window->Timer1Timer();
+            break;
+        case 3:
+            s.A().setX(60 + step);
+            window->Darstellung();
+            break;
+        case 4:
+            if (step == 14)
+                window->B1C();
+            window->Timer1Timer();
+            break;
+        }
+        EXPECT_TRUE(same(window->BackBuffer, fresh())) << "step " << step;
+        EXPECT_TRUE(same(onScreen().convertToFormat(QImage::Format_RGB32), window->BackBuffer)) << "step " << step;
+    }
 }
 
 } // namespace

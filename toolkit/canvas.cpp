@@ -119,6 +119,7 @@ Canvas::Canvas(QPaintDevice *device, GlyphCache *glyphs)
 
 Canvas::~Canvas()
 {
+    recordClearRows();
     clearPendingRows();
     if (painter_.isActive())
         painter_.end();
@@ -482,6 +483,44 @@ void Canvas::clearLater(QRgb pixel)
     pending_.assign(static_cast<std::size_t>(image_->height()), 1);
     pendingLeft_ = image_->height();
     pendingPixel_ = pixel;
+    clearedWhole_ = true;
+    const ClearRows *last = clearRows_;
+    if (last && last->image == imageSerial() && last->pixel == pixel && last->clear.size() == pending_.size()) {
+        for (std::size_t y = 0; y < pending_.size(); ++y)
+            pending_[y] = last->clear[y] ? 2 : 1;
+    }
+}
+
+// Which image this is: the serial part of its cache key, which stays while
+// the same pixels are written to (every access to them counts up the rest).
+qint64 Canvas::imageSerial() const
+{
+    return image_->cacheKey() >> 32;
+}
+
+// Rows this paint did not draw on hold the clearing colour; those that did
+// so before it as well are unchanged. Without a clearing of the whole image
+// nothing is known.
+void Canvas::recordClearRows()
+{
+    if (!clearRows_)
+        return;
+    if (!clearedWhole_ || !image_) {
+        clearRows_->reset();
+        return;
+    }
+    ClearRows &rows = *clearRows_;
+    const bool known =
+        rows.image == imageSerial() && rows.pixel == pendingPixel_ && rows.clear.size() == pending_.size();
+    rows.unchanged.assign(pending_.size(), 0);
+    rows.clear.resize(pending_.size());
+    for (std::size_t y = 0; y < pending_.size(); ++y) {
+        const bool clear = pending_[y] != 0;
+        rows.unchanged[y] = known && clear && rows.clear[y];
+        rows.clear[y] = clear;
+    }
+    rows.pixel = pendingPixel_;
+    rows.image = imageSerial();
 }
 
 void Canvas::takeRowAsIs(int y)
@@ -492,8 +531,10 @@ void Canvas::takeRowAsIs(int y)
 
 void Canvas::clearRow(int y)
 {
+    const bool alreadyClear = pending_[y] == 2;
     takeRowAsIs(y);
-    fillPixels(row(y), image_->width(), pendingPixel_);
+    if (!alreadyClear)
+        fillPixels(row(y), image_->width(), pendingPixel_);
 }
 
 void Canvas::clearPendingRows()

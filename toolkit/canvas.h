@@ -40,6 +40,21 @@ struct FontStyle
 //   transparent.
 // On a raster image, 1-pixel lines are stepped here, so their pixels do not
 // depend on QPainter's cap rules; vector targets get QPainter's own lines.
+// What the last paint of an image left holding nothing but its clearing
+// colour, row by device row, for the next paint of the same image: such a
+// row need not be cleared again, and a row that stays clear has not changed.
+// A canvas keeps it only while it clears the whole image and draws every
+// row itself; anything else that draws on the image must reset it.
+struct ClearRows
+{
+    std::vector<unsigned char> clear;     // after the last paint
+    std::vector<unsigned char> unchanged; // clear before and after it
+    QRgb pixel = 0;
+    qint64 image = 0; // which image it was recorded for
+
+    void reset() { *this = ClearRows(); }
+};
+
 class Canvas
 {
 public:
@@ -53,6 +68,9 @@ public:
     // The picture's size in our pixels where the device's own is rounded:
     // a PDF page measures whole points, so it can be a fraction larger.
     void setPictureSize(QSize size) { pictureSize_ = size; }
+    // Takes the clear rows of the image's last paint into account, and
+    // records this paint's when the canvas is done.
+    void trackClearRows(ClearRows *rows) { clearRows_ = rows; }
 
     bool isActive() const { return painter_.isActive(); }
 
@@ -145,6 +163,8 @@ private:
     template <class RunOf>
     void coverRows(long long top, long long bottom, RunOf runOf);
     void clearLater(QRgb pixel);
+    void recordClearRows();
+    qint64 imageSerial() const;
     void takeRowAsIs(int y);
     void clearRow(int y);
     void clearRowIfPending(int y)
@@ -169,7 +189,11 @@ private:
     int pixelRatio_ = 1;
     std::vector<spans::Run> covered_; // by row from coveredTop_, while a later shape covers them
     int coveredTop_ = 0;
-    std::vector<unsigned char> pending_; // rows still to be cleared, by device row
+    // By device row: 0 drawn on, 1 still to be cleared, 2 holds the clearing
+    // colour already (from the last paint) and not drawn on yet.
+    std::vector<unsigned char> pending_;
+    ClearRows *clearRows_ = nullptr;
+    bool clearedWhole_ = false;
     int pendingLeft_ = 0;
     QRgb pendingPixel_ = 0;
     QRect bounds_; // the image, cut to the clip while one is set

@@ -105,7 +105,7 @@ void PaintBox::setSource(const QImage *image)
     update();
 }
 
-void PaintBox::sourceChanged()
+void PaintBox::sourceChanged(const std::vector<unsigned char> *unchangedRows)
 {
     if (!source_ || source_->isNull() || source_->depth() != 32) {
         shownBlocks_.clear();
@@ -119,6 +119,7 @@ void PaintBox::sourceChanged()
     shownSize_ = source_->size();
     if (!known)
         update();
+    const bool skipUnchanged = known && unchangedRows && static_cast<int>(unchangedRows->size()) == rows;
     // Row by row, as the image lies in memory; each column of blocks
     // gathers its changed rows into runs.
     struct Run
@@ -135,6 +136,8 @@ void PaintBox::sourceChanged()
         run = Run{};
     };
     for (int y = 0; y < rows; ++y) {
+        if (skipUnchanged && (*unchangedRows)[static_cast<std::size_t>(y)])
+            continue;
         const auto *line = reinterpret_cast<const QRgb *>(source_->constScanLine(y));
         std::uint64_t *shown = shownBlocks_.data() + static_cast<std::size_t>(y) * columns;
         for (int column = 0; column < columns; ++column) {

@@ -23,8 +23,9 @@ public:
     // After the source was drawn anew: repaints only the parts of the box
     // that now differ from what it was last asked to show. A moving figure
     // changes a few per cent of its pixels a tick, and the copy to the
-    // screen then costs as little.
-    void sourceChanged();
+    // screen then costs as little. Rows the caller knows to be unchanged
+    // (by source row; may be null) are not looked at.
+    void sourceChanged(const std::vector<unsigned char> *unchangedRows = nullptr);
     // A point ringed while the keyboard is in use on the box: from a Tab
     // into it or a key pressed on it until the next mouse press there.
     // None without; the mouse never sees the ring.

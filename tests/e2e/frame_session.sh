@@ -7,15 +7,7 @@ set -euo pipefail
 exe=$1
 out=$2
 title='Zirkelwerk: Satz des Thales'
-failures=0
-check() { # description, expected, actual
-  if [ "$2" = "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAILED: $1: expected $2, got $3"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/check.sh"
 
 openbox --sm-disable >"$out/openbox.log" 2>&1 &
 wm=$!

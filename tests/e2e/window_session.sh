@@ -4,7 +4,7 @@ set -euo pipefail
 exe=$1
 out=$2
 title='Zirkelwerk: Satz des Thales'
-failures=0
+source "$(dirname "$0")/check.sh"
 
 "$exe" &
 pid=$!
@@ -14,14 +14,6 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 sleep 0.5 # let the first frame reach the screen
 
-check() { # description, expected, actual
-  if [ "$2" = "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAILED: $1: expected $2, got $3"
-    failures=$((failures + 1))
-  fi
-}
 
 # The colour of a pixel of a screenshot of the window, as RRGGBB.
 pixel_of() {
