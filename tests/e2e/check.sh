@@ -9,3 +9,16 @@ check() { # description, expected, actual
     failures=$((failures + 1))
   fi
 }
+
+# The output of a command once it equals the expected text, or its last
+# output after five seconds: for what a loaded machine shows a little later.
+settled() { # expected, command...
+  local expected=$1 got
+  shift
+  for _ in $(seq 50); do
+    got=$("$@")
+    [ "$got" = "$expected" ] && break
+    sleep 0.1
+  done
+  echo "$got"
+}

@@ -39,21 +39,20 @@ pixel() { # x y: the window's pixel as RRGGBB
 fy=$((27 + 512))
 xdotool mousemove --window "$wid" 331 $fy mousedown 1 mousemove --window "$wid" 361 $fy \
   mousemove --window "$wid" 391 $fy mouseup 1
-sleep 0.3
-check "F moved to its new place" "FF0000" "$(pixel 391 $fy)"
+check "F moved to its new place" "FF0000" "$(settled FF0000 pixel 391 $fy)"
 
 # A drag on the frame's bottom-right corner, outward.
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 1001)) $((Y + 690)) mousedown 1 mousemove $((X + 1060)) $((Y + 750)) \
   mousemove $((X + 1120)) $((Y + 800)) mouseup 1
 sleep 0.5
-check "a border drag keeps the size" "1001x690" "$(size)"
+check "a border drag keeps the size" "1001x690" "$(settled 1001x690 size)"
 check "a border drag keeps the lesson" "FF0000" "$(pixel 391 $fy)"
 
 # A program asking for another size: the window goes back, the lesson stays.
 xdotool windowsize "$wid" 1200 800
 sleep 0.5
-check "a size request is undone" "1001x690" "$(size)"
+check "a size request is undone" "1001x690" "$(settled 1001x690 size)"
 check "the lesson outlasts it" "FF0000" "$(pixel 391 $fy)"
 check "F is not back at its start" "no" "$([ "$(pixel 331 $fy)" = FF0000 ] && echo yes || echo no)"
 
