@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 
 #include "interact/drag.h"
-#include "lesson/reset.h"
+#include "model/view.h"
 #include "render/picture.h"
 
 #include <QCommandLineParser>

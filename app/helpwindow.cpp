@@ -2,7 +2,7 @@
 
 #include "app/about.h"
 
-#include "lesson/reset.h"
+#include "model/view.h"
 #include "render/picture.h"
 
 #include <QDialogButtonBox>

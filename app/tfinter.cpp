@@ -9,6 +9,7 @@
 #include "interact/simulation.h"
 #include "interact/slots.h"
 #include "lesson/reset.h"
+#include "model/view.h"
 #include "render/grids.h"
 #include "render/paintcycle.h"
 #include "render/picture.h"

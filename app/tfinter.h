@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lessonstate.h"
+#include "model/lessonstate.h"
 #include "render/paintcontext.h"
 #include "toolkit/throttle.h"
 

@@ -1,5 +1,5 @@
 #include "bench/beside_fill.h"
-#include "lesson/reset.h"
+#include "model/view.h"
 #include "render/paintcycle.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // every event the handles must be sound and no result line may hold a NaN
 // or an infinity.
 #include "fuzzwindow.h"
-#include "lesson/reset.h"
+#include "model/view.h"
 
 #include <cstdint>
 #include <cstdlib>

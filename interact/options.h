@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lessonstate.h"
+#include "model/lessonstate.h"
 
 // The squares grid on or off; switching it on switches the millimetre paper off.
 void toggleSquares(LessonState &state);

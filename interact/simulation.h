@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lessonstate.h"
+#include "model/lessonstate.h"
 
 // A window timer ticks at most 64 times a second (every 1/64 s); the lesson's
 // pace was set by that floor, so a shorter delay acts as the floor.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lessonstate.h"
+#include "model/lessonstate.h"
 
 // The seven track-bar slots, numbered as the lesson names them.
 enum class Slot { TB1, TB2, TB3, TB4, TB6, TB7, TB8 };

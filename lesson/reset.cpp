@@ -1,7 +1,5 @@
 #include "lesson/reset.h"
 
-#include <cmath>
-
 namespace {
 
 // Which character of the mask shows which group panel, in the order they
@@ -25,60 +23,7 @@ bool maskShows(const QString &mask, const MaskPanel &entry)
     return mask[entry.position - 1] == u'1';
 }
 
-// Lesson 35's handle positions in design units.
-constexpr int StartAX = 60;
-constexpr int StartBX = 340;
-constexpr int StartFX = 170;
-constexpr int BaseLineDesignY = 310;
-constexpr int DesignSpan = 400;
-
 } // namespace
-
-int ClampRound(long double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x < -ClampLimit)
-        return -ClampLimit;
-    if (x > ClampLimit)
-        return ClampLimit;
-    // lrint rounds as nearbyint does (to even) and converts in one step,
-    // without switching the x87 rounding mode as a cast would.
-    return static_cast<int>(std::lrint(x));
-}
-
-int baseLineY(double viewScale)
-{
-    return ToView(BaseLineDesignY, viewScale);
-}
-
-int ToView(int designUnits, double viewScale)
-{
-    return ClampRound(static_cast<long double>(designUnits) * static_cast<long double>(viewScale));
-}
-
-double viewScaleFor(QSize paintBox)
-{
-    double scale = paintBox.width() / double(DesignSpan);
-    const double h = paintBox.height() / double(DesignSpan);
-    if (h < scale)
-        scale = h;
-    return scale;
-}
-
-void placeStartHandles(LessonState &state, QSize paintBox)
-{
-    state.ViewScale = viewScaleFor(paintBox);
-    const int c = ToView(200, state.ViewScale);
-    state.LastHandle = 0;
-    state.HandlePoints.fill(QPoint(0, 0));
-    state.HandlePoints[HandleCentre] = QPoint(c, c);
-    const int baseY = baseLineY(state.ViewScale);
-    state.A() = QPoint(ToView(StartAX, state.ViewScale), baseY);
-    state.B() = QPoint(ToView(StartBX, state.ViewScale), baseY);
-    state.F() = QPoint(ToView(StartFX, state.ViewScale), baseY);
-    state.LastHandle = HandleF;
-}
 
 QStringList listeerstellen(LessonState &state)
 {

@@ -1,14 +1,9 @@
 #include "render/paintcycle.h"
 
-#include "lesson/reset.h"
+#include "model/view.h"
+#include "render/figure.h"
 #include "render/grids.h"
-#include "thales/figure.h"
 #include "toolkit/colors.h"
-
-int shiftFor(int panelWidth, int halfSpan)
-{
-    return (panelWidth / 2 - halfSpan) / 50 * 50;
-}
 
 void Darstellungx(PaintContext &context, LessonState &state)
 {

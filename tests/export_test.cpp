@@ -2,7 +2,7 @@
 
 #include "app/commandline.h"
 
-#include "lesson/reset.h"
+#include "model/view.h"
 #include "render/picture.h"
 #include "thales/geometry.h"
 #include "toolkit/colors.h"

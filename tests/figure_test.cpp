@@ -1,4 +1,4 @@
-#include "lesson/reset.h"
+#include "model/view.h"
 #include "render/paintcycle.h"
 #include "thales/geometry.h"
 #include "toolkit/colors.h"

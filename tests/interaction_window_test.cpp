@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "lesson/reset.h"
+#include "model/view.h"
 #include "thales/geometry.h"
 #include "toolkit/colors.h"
 

@@ -1,5 +1,6 @@
 #include "lesson/reset.h"
 #include "lesson/script.h"
+#include "model/view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lesson/reset.h"
+#include "model/view.h"
 #include "render/grids.h"
 #include "render/paintcycle.h"
 #include "toolkit/colors.h"

@@ -54,10 +54,3 @@ QString hypotenuseText(double hypotenuse)
 {
     return QString::number(static_cast<long long>(std::nearbyint(hypotenuse / ReadoutScale)));
 }
-
-void ReadoutLine(PaintContext &context, int y, const QString &caption, const QString &value, const QString &unit)
-{
-    context.ScratchText = caption + value + unit;
-    context.canvas.TextOut(16, y, context.ScratchText);
-    context.Readouts.push_back({y, context.ScratchText});
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "render/paintcontext.h"
 #include "thales/geometry.h"
 
 #include <QString>
@@ -23,7 +22,3 @@ double LuneArea(int diameter, double chord);
 
 // The hypotenuse line's whole number: c / 2 rounded, ties to even.
 QString hypotenuseText(double hypotenuse);
-
-// Writes caption + value + unit with its top-left corner at (16, y), not
-// shifted, and records it in the paint context.
-void ReadoutLine(PaintContext &context, int y, const QString &caption, const QString &value, const QString &unit);

@@ -1,6 +1,6 @@
-#include "thales/figure.h"
+#include "render/figure.h"
 
-#include "lesson/reset.h"
+#include "model/view.h"
 #include "numtext/numtext.h"
 #include "thales/geometry.h"
 #include "thales/readouts.h"
@@ -10,6 +10,15 @@
 #include <array>
 
 namespace {
+
+// Writes caption + value + unit with its top-left corner at (16, y), not
+// shifted, and records it in the paint context.
+void ReadoutLine(PaintContext &context, int y, const QString &caption, const QString &value, const QString &unit)
+{
+    context.ScratchText = caption + value + unit;
+    context.canvas.TextOut(16, y, context.ScratchText);
+    context.Readouts.push_back({y, context.ScratchText});
+}
 
 constexpr QRgb LightYellow = fromBGR(0x90FFFF);
 constexpr QRgb LightRed = fromBGR(0x9090FF);

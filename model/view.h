@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/lessonstate.h"
+
+#include <QSize>
+
+// The view mapping: the lesson's design units to view pixels, the base line
+// that A, B and F lie on, and the shift that centres the figure.
+
+// The least and largest integer a real is rounded to.
+constexpr int ClampLimit = 100000;
+
+// x rounded to the nearest integer, a tie going to the even one, clamped to
+// -100000 … 100000. A value that is not a number gives 0.
+int ClampRound(long double x);
+
+// Design units to view pixels: the product is formed in extended precision
+// and not rounded to double before ClampRound.
+int ToView(int designUnits, double viewScale);
+
+// The y of the base line that A, B and F lie on, in view pixels.
+int baseLineY(double viewScale);
+
+// Pixels per design unit for a paint box: the 400 × 400 design square fits.
+double viewScaleFor(QSize paintBox);
+
+// ShiftX: steps of 50 pixels that centre the design square in the panel;
+// the halving and the division truncate toward zero.
+int shiftFor(int panelWidth, int halfSpan);
+
+// Lesson 35's start: the scale from the paint box, the handle table cleared
+// and A, B, F on the base line.
+void placeStartHandles(LessonState &state, QSize paintBox);
