@@ -13,6 +13,7 @@
 #include "render/grids.h"
 #include "render/paintcycle.h"
 #include "render/picture.h"
+#include "thales/settle.h"
 #include "thales/summary.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
@@ -327,6 +328,7 @@ void TFInter::Darstellung()
         BackBuffer.setDevicePixelRatio(ratio);
         clearRows_.reset();
     }
+    settleLesson(State, panel.width());
     {
         Canvas canvas(&BackBuffer, &glyphs_);
         canvas.trackClearRows(&clearRows_);

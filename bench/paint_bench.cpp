@@ -1,6 +1,7 @@
 #include "bench/beside_fill.h"
 #include "model/view.h"
 #include "render/paintcycle.h"
+#include "thales/settle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,7 @@ void paintWith(benchmark::State &state, const TickStates &ticks)
     timeBesideFill(state, image, [&] {
         Canvas canvas(&image, &glyphs);
         PaintContext context(canvas, size, size, ticks);
+        settleLesson(lesson, size.width());
         Darstellungx(context, lesson);
         benchmark::DoNotOptimize(image.constBits());
     });

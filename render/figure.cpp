@@ -38,7 +38,7 @@ enum Tick { Inkreis = 1, Aussenkreise, Innenkreise, Moendchen, Innenwinkel, Erge
 class FigurePainter
 {
 public:
-    FigurePainter(PaintContext &context, LessonState &state)
+    FigurePainter(PaintContext &context, const LessonState &state)
         : ctx(context)
         , canvas(context.canvas)
         , st(state)
@@ -71,7 +71,6 @@ private:
     }
     void MarkHandles();
     void MarkCentre(int slot, const QString &letter);
-    void storeCentres();
     void lunes();
     void angleMarks();
     void radiusReadout(int row, const QString &caption, double radius);
@@ -79,7 +78,7 @@ private:
 
     PaintContext &ctx;
     Canvas &canvas;
-    LessonState &st;
+    const LessonState &st;
     const int shift;
     const int baseY;
     ThalesGeometry g;
@@ -108,16 +107,6 @@ void FigurePainter::MarkCentre(int slot, const QString &letter)
     DotAt(p.x() + shift, p.y());
     canvas.setBrushStyle(BrushStyle::Clear);
     TextAt(p.x() + 4, p.y() + 4, letter);
-}
-
-void FigurePainter::storeCentres()
-{
-    const std::pair<int, const Circle *> centres[] = {
-        {SlotIncircle, &g.Incircle},       {SlotOuterBC, &g.OuterCircleBC},   {SlotOuterAC, &g.OuterCircleAC},
-        {SlotInnerAFC, &g.InnerCircleAFC}, {SlotInnerBFC, &g.InnerCircleBFC},
-    };
-    for (const auto &[slot, circle] : centres)
-        st.HandlePoints[slot] = QPoint(ClampRound(circle->centre.x), ClampRound(circle->centre.y));
 }
 
 void FigurePainter::lunes()
@@ -209,19 +198,15 @@ void FigurePainter::closingReadouts()
 void FigurePainter::paint()
 {
     g = thalesGeometry(st.A(), st.B(), st.F(), baseY);
-    st.F().setX(g.footX);
     a = st.A();
     b = st.B();
     f = st.F();
     if (!g.defined) {
         // Too short a diameter has no triangle: only the handles stay, to be taken again.
-        for (int slot : {SlotIncircle, SlotOuterBC, SlotOuterAC, SlotInnerAFC, SlotInnerBFC})
-            st.HandlePoints[slot] = QPoint(0, 0);
         canvas.setPenColor(clBlack);
         MarkHandles();
         return;
     }
-    storeCentres();
     apexY = ClampRound(g.ApexY);
 
     if (ticked(Moendchen))
@@ -296,7 +281,7 @@ void FigurePainter::paint()
 
 } // namespace
 
-void ThalesFigure(PaintContext &context, LessonState &state)
+void ThalesFigure(PaintContext &context, const LessonState &state)
 {
     FigurePainter(context, state).paint();
 }

@@ -5,5 +5,6 @@
 
 // Draws lesson 35's figure into the paint context: the Thales semicircle,
 // the right triangle and, by the ticks, circles, lunes, angle marks and the
-// result lines. Clamps F and stores the circle centres in the handle table.
-void ThalesFigure(PaintContext &context, LessonState &state);
+// result lines. It reads a settled state (settleLesson): F inside AB, the
+// circle centres in the handle table.
+void ThalesFigure(PaintContext &context, const LessonState &state);

@@ -5,7 +5,7 @@
 #include "render/grids.h"
 #include "toolkit/colors.h"
 
-void Darstellungx(PaintContext &context, LessonState &state)
+void Darstellungx(PaintContext &context, const LessonState &state)
 {
     Canvas &canvas = context.canvas;
     context.ScratchText.clear();
@@ -23,7 +23,6 @@ void Darstellungx(PaintContext &context, LessonState &state)
     canvas.setFontStyle({});
 
     context.HalfSpan = ToView(200, state.ViewScale);
-    state.ShiftX = shiftFor(context.PanelWidth, context.HalfSpan);
     context.CentreX = context.HalfSpan + state.ShiftX;
 
     if (state.ShowSquares)

@@ -1,6 +1,7 @@
 #include "render/picture.h"
 
 #include "render/paintcycle.h"
+#include "thales/settle.h"
 
 #include <QFileInfo>
 #include <QPageSize>
@@ -12,10 +13,12 @@ namespace {
 
 constexpr int DotsPerInch = 96;
 
-// One paint of the source onto any device, through a fresh copy of the state.
+// One paint of the source onto any device. A source's state need not be
+// settled: a copy of it is.
 std::vector<ReadoutText> paintOnto(QPaintDevice *device, const PictureSource &source)
 {
     LessonState state = source.state;
+    settleLesson(state, source.panel.width());
     Canvas canvas(device);
     canvas.setPictureSize(source.panel);
     PaintContext context(canvas, source.panel, source.paintBox, source.ticks);

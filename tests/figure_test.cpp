@@ -1,6 +1,7 @@
 #include "model/view.h"
 #include "render/paintcycle.h"
 #include "thales/geometry.h"
+#include "thales/settle.h"
 #include "toolkit/colors.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ struct Figure : ::testing::Test
             ticks[box] = true;
         Canvas canvas(&image);
         PaintContext context(canvas, image.size(), image.size(), ticks);
+        settleLesson(state, image.width());
         Darstellungx(context, state);
         readouts = context.Readouts;
     }

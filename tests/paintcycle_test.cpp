@@ -1,6 +1,7 @@
 #include "model/view.h"
 #include "render/grids.h"
 #include "render/paintcycle.h"
+#include "thales/settle.h"
 #include "toolkit/colors.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,7 @@ struct Paint
             image = QImage(panel, QImage::Format_RGB32);
         Canvas canvas(&image);
         PaintContext context(canvas, panel, paintBox, ticks);
+        settleLesson(state, panel.width());
         Darstellungx(context, state);
         readouts = context.Readouts;
     }
