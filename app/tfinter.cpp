@@ -21,7 +21,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
@@ -163,17 +162,9 @@ void TFInter::connectHandlers()
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
             [this] { showAbout(this); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
-    PaintBox1->setAccessibleName(QStringLiteral("Thales-Figur"));
-    Rx1->setAccessibleName(QStringLiteral("Verzögerung"));
-    rx2->setAccessibleName(QStringLiteral("Schrittweite"));
-    M2->setAccessibleName(QStringLiteral("Beschreibung"));
 
     connect(SG1, &QTableWidget::cellClicked, this, &TFInter::B3Click);
     SG1->setItemDelegate(new CellPainter(this));
-    SG1->horizontalHeader()->hide();
-    SG1->verticalHeader()->hide();
-    SG1->horizontalHeader()->setDefaultSectionSize(70);
-    SG1->verticalHeader()->setDefaultSectionSize(16);
 }
 
 int TFInter::helpContext() const
@@ -288,19 +279,22 @@ void TFInter::stopSimulation()
     description_.flush();
 }
 
+// A script error is shown here: Neuwert runs from the drawing area's resize
+// signal, and an exception must not pass through Qt's code on its way out.
 void TFInter::Neuwert()
 {
     State.Updating = true;
     resetPanelSize_ = P12->size();
+    QString failure;
     try {
         resetSteps();
-    } catch (...) {
-        Darstellung();
-        State.Updating = false;
-        throw;
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
     }
     Darstellung();
     State.Updating = false;
+    if (!failure.isEmpty())
+        showError(failure);
 }
 
 void TFInter::resetSteps()
@@ -363,18 +357,21 @@ void TFInter::updateFocusMark()
     PaintBox1->setFocusMark(handle + QPoint(State.ShiftX, 0));
 }
 
+// The grid drawn straight onto the drawing area, over the picture and not
+// into it: the paint box shows it until its next paint replaces it.
 void TFInter::B1C()
 {
     D1->setText(QStringLiteral("Abbruch"));
+    QImage overlay(BackBuffer.size(), QImage::Format_ARGB32_Premultiplied);
+    overlay.setDevicePixelRatio(BackBuffer.devicePixelRatio());
+    overlay.fill(Qt::transparent);
     {
-        // Drawn straight over what the drawing area shows; the next paint replaces it.
-        clearRows_.reset();
-        Canvas canvas(&BackBuffer);
+        Canvas canvas(&overlay);
         canvas.setBackgroundMode(BackgroundMode::Transparent);
         if (State.ShowSquares)
             SquaresGrid(canvas, PaintBox1->width(), PaintBox1->height());
     }
-    PaintBox1->update();
+    PaintBox1->drawOver(overlay);
     D1->setText(QStringLiteral("Darstellung"));
 }
 

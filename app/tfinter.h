@@ -131,8 +131,7 @@ private:
     int selectedHandle_ = HandleF;
     HelpWindow *help_ = nullptr;
     GlyphCache glyphs_;
-    // What the last paint left clear in BackBuffer; B1C, which draws on it
-    // outside the paint cycle, forgets it.
+    // What the last paint left clear in BackBuffer.
     ClearRows clearRows_;
     QSize resetPanelSize_;
     Throttle description_;

@@ -161,14 +161,25 @@ TEST_F(WindowTest, ScriptErrorReachesTheMessageAndTheResetStillRepaints)
     EXPECT_EQ(window->State.F(), QPoint(281, 512));
 }
 
+// On the screen, over the picture: the picture itself (and so an export)
+// keeps no grid, and the next paint takes it away.
 TEST_F(WindowTest, DarstellungButtonDrawsTheGridStraightOntoTheArea)
 {
+    const auto shown = [&](int x, int y) {
+        QCoreApplication::processEvents();
+        const QPoint at = window->PaintBox1->mapTo(window.get(), QPoint(x, y));
+        return window->screen()->grabWindow(window->winId()).toImage().pixel(at) & 0xFFFFFF;
+    };
     window->State.ShowSquares = true;
     auto *button = control<QPushButton>("D1");
     button->click();
     EXPECT_EQ(button->text(), "Darstellung");
-    EXPECT_EQ(pixel(50, 1), clSilver & 0xFFFFFF);
-    EXPECT_EQ(pixel(50, 4), clWhite & 0xFFFFFF); // a gap of the dots keeps the picture
+    EXPECT_EQ(shown(50, 1), clSilver & 0xFFFFFF);
+    EXPECT_EQ(shown(50, 4), clWhite & 0xFFFFFF); // a gap of the dots keeps the picture
+    EXPECT_EQ(pixel(50, 1), clWhite & 0xFFFFFF);
+    window->State.ShowSquares = false;
+    window->Darstellung();
+    EXPECT_EQ(shown(50, 1), clWhite & 0xFFFFFF);
 }
 
 TEST_F(WindowTest, TableStripShrinksThePaintBoxWithoutAReset)

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <cstdio>
 #include <exception>
 
 Application::Application(int &argc, char **argv)
@@ -40,6 +41,14 @@ void Application::showException(const QString &message)
 {
     if (handler_)
         handler_(message);
+}
+
+void showError(const QString &message)
+{
+    if (auto *application = qobject_cast<Application *>(QCoreApplication::instance()))
+        application->showException(message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 bool loadGermanQtTexts(QTranslator &translator)

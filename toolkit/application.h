@@ -27,6 +27,11 @@ private:
     QTranslator qtTexts_;
 };
 
+// Shows a message as an exception that reached the event boundary is shown
+// (a message box, or the tests' recorder); without the application object,
+// on standard error.
+void showError(const QString &message);
+
 // The program speaks German, and so do Qt's own dialogs (file dialog,
 // message boxes), from Qt's translations as the system installed them.
 // False when they are not installed; the dialogs then stay in English.

@@ -105,8 +105,18 @@ void PaintBox::setSource(const QImage *image)
     update();
 }
 
+void PaintBox::drawOver(const QImage &overlay)
+{
+    overlay_ = overlay;
+    update();
+}
+
 void PaintBox::sourceChanged(const std::vector<unsigned char> *unchangedRows)
 {
+    if (!overlay_.isNull()) {
+        overlay_ = QImage();
+        update();
+    }
     if (!source_ || source_->isNull() || source_->depth() != 32) {
         shownBlocks_.clear();
         update();
@@ -185,6 +195,10 @@ void PaintBox::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(logical.width(), 0, width() - logical.width(), height()), Qt::white);
     if (logical.height() < height())
         painter.fillRect(QRect(0, logical.height(), width(), height() - logical.height()), Qt::white);
+    if (!overlay_.isNull()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(QPoint(0, 0), overlay_);
+    }
     if (focusMarkShown()) {
         // Black dashes on a white ring: seen on white, grey and every colour
         // of the figure, also on a projector.

@@ -20,6 +20,8 @@ public:
 
     // The bitmap that paint copies; it must outlive the box or be reset.
     void setSource(const QImage *image);
+    // A transparent picture shown over the source until the source changes.
+    void drawOver(const QImage &overlay);
     // After the source was drawn anew: repaints only the parts of the box
     // that now differ from what it was last asked to show. A moving figure
     // changes a few per cent of its pixels a tick, and the copy to the
@@ -55,6 +57,7 @@ private:
 
     const QImage *source_ = nullptr;
     std::optional<QPoint> focusMark_;
+    QImage overlay_;
     bool keyboardInUse_ = false;
     // A fingerprint of every block of the source as last asked to show:
     // BlockWidth device pixels of one row each. Empty: show it whole.
