@@ -5,6 +5,7 @@
 #include "app/helpwindow.h"
 #include "app/savedialog.h"
 #include "interact/drag.h"
+#include "interact/keys.h"
 #include "interact/options.h"
 #include "interact/simulation.h"
 #include "interact/slots.h"
@@ -589,32 +590,15 @@ void TFInter::SG1DrawCell(QPainter *painter, int, int, const QRect &rect, const 
 
 void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
 {
-    switch (key) {
-    case Qt::Key_A:
-        selectedHandle_ = HandleA;
+    if (const std::optional<int> handle = handleForKey(key)) {
+        selectedHandle_ = *handle;
         updateFocusMark();
-        break;
-    case Qt::Key_B:
-        selectedHandle_ = HandleB;
-        updateFocusMark();
-        break;
-    case Qt::Key_F:
-        selectedHandle_ = HandleF;
-        updateFocusMark();
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        const int step = (shift & Qt::ShiftModifier) ? 10 : 1;
-        const long long x = State.HandlePoints[selectedHandle_].x() + (key == Qt::Key_Left ? -step : step);
+    } else if (const int step = arrowStep(key, shift & Qt::ShiftModifier)) {
+        const long long x = static_cast<long long>(State.HandlePoints[selectedHandle_].x()) + step;
         moveHandleTo(State, selectedHandle_, x, baseLineY(State.ViewScale));
         Darstellung();
-        break;
-    }
-    case Qt::Key_Space:
+    } else if (togglesSimulation(key)) {
         S2C();
-        break;
-    default:
-        break;
     }
 }
 
