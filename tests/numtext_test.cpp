@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -13,6 +16,22 @@ struct DecimalCase
     int decimals;
     const char *text;
 };
+
+void PrintTo(const DecimalCase &c, std::ostream *out)
+{
+    *out << static_cast<double>(c.value) << " to " << c.decimals << " decimals, width " << c.width << ": \""
+         << c.text << '"';
+}
+
+// A case's name in the test list: its index and its text, letters and digits only.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
+    std::string name = std::to_string(info.index) + "_";
+    for (const char *c = info.param.text; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
 
 class DecimalTextCases : public ::testing::TestWithParam<DecimalCase>
 {
@@ -37,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalTextCases,
                                            DecimalCase{-0.004, 1, 2, "0"}, DecimalCase{123.456, 1, 2, "123,46"},
                                            DecimalCase{2.0, 6, 1, "   2"}, DecimalCase{-0.0, 1, 1, "0"},
                                            DecimalCase{2.5, 1, 0, "3"}, DecimalCase{999.96, 1, 1, "1000"},
-                                           DecimalCase{1e17, 1, 1, "100000000000000000"}));
+                                           DecimalCase{1e17, 1, 1, "100000000000000000"}),
+                         caseName<DecimalCase>);
 
 TEST(DecimalText, RoundsTheStoredDoubleNotItsShortestText)
 {
@@ -81,6 +101,11 @@ struct IntCase
     int value;
 };
 
+void PrintTo(const IntCase &c, std::ostream *out)
+{
+    *out << '"' << c.text << "\" reads " << c.value;
+}
+
 class TextToIntCases : public ::testing::TestWithParam<IntCase>
 {
 };
@@ -97,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TextToIntCases,
                                            IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", INT32_MIN},
                                            IntCase{"42 ", 0}, IntCase{"", 0}, IntCase{"4a", 0}, IntCase{"-", 0},
                                            IntCase{"2147483648", 0}, IntCase{"99999999999", 0}, IntCase{"$", 0},
-                                           IntCase{"$123456789", 0}, IntCase{"1 2", 0}, IntCase{"\t5", 0}));
+                                           IntCase{"$123456789", 0}, IntCase{"1 2", 0}, IntCase{"\t5", 0}),
+                         caseName<IntCase>);
 
 } // namespace

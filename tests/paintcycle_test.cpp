@@ -133,13 +133,24 @@ TEST(PaintCycle, GridsFollowTheFlagsAndThePaintBoxHeight)
     EXPECT_EQ(countInColumn(paint.image, 1, clSilver), 10); // y = 50 … 500
 }
 
+// Down to no pixels at all: every pixel is painted anew, and a figure too
+// small to be defined writes no result line and keeps no circle centre.
 TEST(PaintCycle, AnySizeDownToNothingPaints)
 {
     for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(3, 200), QSize(200, 3)}) {
         Paint paint;
         placeStartHandles(paint.state, size);
+        paint.image = QImage(size, QImage::Format_RGB32);
+        paint.image.fill(Qt::magenta); // a colour the figure never has
         paint.run(size, size, {true, true, true, true, true, true, true});
-        paint.run(size, size, {true, true, true, true, true, true, true});
+        int old = 0;
+        for (int y = 0; y < paint.image.height(); ++y)
+            for (int x = 0; x < paint.image.width(); ++x)
+                old += at(paint.image, x, y) == 0xFF00FF;
+        EXPECT_EQ(old, 0) << size.width() << "x" << size.height();
+        EXPECT_TRUE(paint.readouts.empty()) << size.width() << "x" << size.height();
+        for (int slot : {SlotIncircle, SlotOuterBC, SlotOuterAC, SlotInnerAFC, SlotInnerBFC})
+            EXPECT_EQ(paint.state.HandlePoints[slot], QPoint(0, 0));
     }
 }
 
