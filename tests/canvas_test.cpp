@@ -302,6 +302,43 @@ TEST(Canvas, ShapesCoveredLaterLookTheSameWithoutTheirHiddenPart)
     EXPECT_GT(plain.count(clRed), 0);
 }
 
+// The named shape is drawn whole whether it comes after the shapes it
+// covers or before them, while its own hint is still active.
+TEST(Canvas, TheShapeNamedToCoverIsDrawnWholeInEitherOrder)
+{
+    const auto draw = [](Board &board, bool hint, bool namedFirst) {
+        Canvas canvas(&board.image);
+        canvas.setPenColor(clBlack);
+        const auto named = [&] {
+            canvas.setBrushColor(clWhite);
+            canvas.Ellipse(8, 8, 33, 33);
+            canvas.setBrushColor(clBlue);
+            canvas.Polygon({QPoint(10, 28), QPoint(30, 28), QPoint(20, 12)});
+        };
+        const auto covered = [&] {
+            canvas.setBrushColor(clRed);
+            canvas.Ellipse(15, 0, 40, 25);
+        };
+        if (hint)
+            canvas.willCoverEllipse(8, 8, 33, 33);
+        if (namedFirst) {
+            named(); // while its own hint is active
+            covered();
+        } else {
+            covered();
+            named();
+        }
+    };
+    for (bool namedFirst : {false, true}) {
+        Board plain, hinted;
+        draw(plain, false, namedFirst);
+        draw(hinted, true, namedFirst);
+        EXPECT_EQ(plain.image, hinted.image) << (namedFirst ? "named shape first" : "named shape last");
+        EXPECT_GT(hinted.count(clWhite & 0xFFFFFF), 0);
+        EXPECT_GT(hinted.count(clBlue & 0xFFFFFF), 0);
+    }
+}
+
 // The clearing of the whole image reaches every row, whether drawn on by
 // the canvas itself, by QPainter (a wide pen) or not at all.
 TEST(Canvas, ClearingReachesEveryRowWhateverIsDrawnAfter)

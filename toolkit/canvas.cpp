@@ -292,6 +292,8 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
 {
     if (!isActive())
         return;
+    if (coverEllipse_ == QRect(QPoint(left, top), QPoint(right, bottom)))
+        clearWillCover(); // the named shape itself
     if (rasterFits()) {
         rasterEllipse(left, top, right, bottom);
         return;
@@ -358,6 +360,8 @@ void Canvas::Polygon(std::initializer_list<QPoint> points)
 {
     if (!isActive())
         return;
+    if (coverTriangle_ && points.size() == 3 && std::equal(points.begin(), points.end(), coverTriangle_->begin()))
+        clearWillCover(); // the named shape itself
     if (rasterFits() && points.size() == 3) {
         rasterTriangle(points.begin()[0], points.begin()[1], points.begin()[2]);
         return;
@@ -565,8 +569,10 @@ void Canvas::coverRows(long long top, long long bottom, RunOf runOf)
 
 void Canvas::willCoverEllipse(int left, int top, int right, int bottom)
 {
+    clearWillCover();
     if (right <= left || bottom <= top)
         return;
+    coverEllipse_ = QRect(QPoint(left, top), QPoint(right, bottom));
     spans::Ellipse ellipse(left, top, right, bottom);
     const int width = image_ ? image_->width() : 0;
     coverRows(top, bottom - 1LL, [&](long long y) { return ellipse.row(y, 0, width - 1); });
@@ -574,6 +580,8 @@ void Canvas::willCoverEllipse(int left, int top, int right, int bottom)
 
 void Canvas::willCoverTriangle(QPoint p0, QPoint p1, QPoint p2)
 {
+    clearWillCover();
+    coverTriangle_ = std::array<QPoint, 3>{p0, p1, p2};
     spans::Triangle triangle(p0.x(), p0.y(), p1.x(), p1.y(), p2.x(), p2.y());
     const int width = image_ ? image_->width() : 0;
     coverRows(triangle.top(), triangle.bottom(), [&](long long y) { return triangle.row(y, 0, width - 1); });
@@ -582,6 +590,8 @@ void Canvas::willCoverTriangle(QPoint p0, QPoint p1, QPoint p2)
 void Canvas::clearWillCover()
 {
     covered_.clear();
+    coverEllipse_.reset();
+    coverTriangle_.reset();
 }
 
 // A run inside the clip that may be covered later or lie on a row still to

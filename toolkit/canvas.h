@@ -12,6 +12,7 @@
 #include "toolkit/spans.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -99,7 +100,9 @@ public:
 
     // Drawing that a later shape covers wholly can be left out: while one is
     // named here, filled shapes leave that shape's pixels as they are. The
-    // caller draws the named shape, filled and outlined, afterwards.
+    // caller draws the named shape, filled and outlined, afterwards; drawing
+    // it (the same box, the same corners) ends the hint first, so the shape
+    // itself is always drawn whole. Naming another shape replaces the hint.
     void willCoverEllipse(int left, int top, int right, int bottom);
     void willCoverTriangle(QPoint p0, QPoint p1, QPoint p2);
     void clearWillCover();
@@ -189,6 +192,9 @@ private:
     int pixelRatio_ = 1;
     std::vector<spans::Run> covered_; // by row from coveredTop_, while a later shape covers them
     int coveredTop_ = 0;
+    // The shape named to cover: an ellipse's box, or a triangle's corners.
+    std::optional<QRect> coverEllipse_;
+    std::optional<std::array<QPoint, 3>> coverTriangle_;
     // By device row: 0 drawn on, 1 still to be cleared, 2 holds the clearing
     // colour already (from the last paint) and not drawn on yet.
     std::vector<unsigned char> pending_;
