@@ -179,6 +179,25 @@ TEST(Canvas, PieOfMoreThanAHalfTurnLeavesOnlyTheRestOut)
     EXPECT_EQ(board.at(28, 20), clBlack & 0xFFFFFF); // so is the one to the right
 }
 
+// The ellipse of a box by its definition: a pixel is in when its centre, in
+// doubled units from the ellipse's centre, satisfies X²·H² + Y²·W² ≤ W²·H²;
+// its outline is the pixels in it with a 4-neighbour outside.
+bool inEllipse(int left, int top, int right, int bottom, int x, int y)
+{
+    const long long w = right - left, h = bottom - top;
+    const long long dx = 2LL * x - (left + right - 1LL), dy = 2LL * y - (top + bottom - 1LL);
+    return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+}
+
+bool onOutline(int left, int top, int right, int bottom, int x, int y)
+{
+    const auto in = [&](int px, int py) { return inEllipse(left, top, right, bottom, px, py); };
+    return in(x, y) && !(in(x - 1, y) && in(x + 1, y) && in(x, y - 1) && in(x, y + 1));
+}
+
+// Counterclockwise from the ray to the right round to the ray to the left:
+// row by row above the centre, exactly the outline of the ellipse; below
+// it, nothing. (The centre row lies on both rays.)
 TEST(Canvas, ArcFromRightToLeftIsTheUpperHalf)
 {
     Board board;
@@ -187,10 +206,14 @@ TEST(Canvas, ArcFromRightToLeftIsTheUpperHalf)
         canvas.setPenColor(clBlack);
         canvas.Arc(5, 5, 36, 36, 35, 20, 5, 20);
     }
-    EXPECT_GT(board.count(clBlack), 20);
-    EXPECT_GE(board.bounds(clBlack).y() + board.bounds(clBlack).height(), 20);
-    EXPECT_LE(board.bounds(clBlack).y() + board.bounds(clBlack).height(), 22);
-    EXPECT_EQ(board.bounds(clBlack).y(), 5);
+    for (int y = 0; y < 40; ++y) {
+        if (y == 20)
+            continue;
+        for (int x = 0; x < 40; ++x) {
+            const bool expected = y < 20 && onOutline(5, 5, 36, 36, x, y);
+            EXPECT_EQ(board.at(x, y) == (clBlack & 0xFFFFFF), expected) << x << "," << y;
+        }
+    }
 }
 
 TEST(Canvas, TextBoxIsOpaqueOnlyUnderASolidBrush)
