@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -113,28 +116,45 @@ TEST_F(Figure, LinesFollowTheirBoxesInWritingOrder)
     EXPECT_EQ(rows(), QList<int>({10, 26, 42, 74, 58}));
 }
 
+// The first result line as recorded is the text the picture shows: its ink
+// is where Qt's own text drawing puts the ink of that text in the same
+// font (DejaVu Sans for Verdana, 10 points at 96 pixels an inch).
 TEST_F(Figure, TheRecordedTextsAreTheDrawnPixels)
 {
     paint({Ergebnisse});
     const ReadoutText first = readouts.front();
+    EXPECT_EQ(first.text, "Hypotenuse AB = 232");
     QImage expected(image.size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
-    int width = 0, height = 0;
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(13);
+    QRect line;
     {
-        Canvas canvas(&expected);
-        canvas.setFontName("Verdana");
-        canvas.setFontSize(10);
-        canvas.TextOut(16, first.y, first.text);
-        width = canvas.textWidth(first.text);
-        height = canvas.textHeight();
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QFontMetrics metrics(font);
+        painter.drawText(QPoint(16, first.y + metrics.ascent()), first.text);
+        line = QRect(16, first.y, metrics.horizontalAdvance(first.text), metrics.height());
     }
-    const QRect line(16, first.y, width, height);
-    EXPECT_EQ(image.copy(line), expected.copy(line));
-    int inked = 0;
-    for (int y = line.top(); y < line.top() + line.height(); ++y)
-        for (int x = line.left(); x < line.left() + line.width(); ++x)
-            inked += rgb(image.pixel(x, y)) != rgb(clWhite);
-    EXPECT_GT(inked, 20);
+    // Glyphs may sit a pixel apart where Qt places them at fractions of a
+    // pixel: ink counts as matched by ink within one pixel of it.
+    const auto ink = [](const QImage &picture, int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    const auto inkNear = [&](const QImage &picture, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (ink(picture, x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    int inked = 0, unmatched = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x <= line.right(); ++x) {
+            inked += ink(image, x, y);
+            unmatched += (ink(image, x, y) && !inkNear(expected, x, y)) || (ink(expected, x, y) && !inkNear(image, x, y));
+        }
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(unmatched, 0) << "of " << inked;
 }
 
 TEST_F(Figure, StoresClampedFootAndCentresEvenWithTheirBoxesOff)
