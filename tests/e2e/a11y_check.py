@@ -55,7 +55,12 @@ def find(app, role, name):
     return None
 
 
-def press(node):
+def press(app, role, name):
+    """Presses the control once the bus shows it (a caption changes a moment
+    after the click that changed it)."""
+    node = wait_for(lambda: find(app, role, name), 5.0)
+    if node is None:
+        raise AssertionError(f"no {role} '{name}' on the bus")
     node.queryAction().doAction(0)
 
 
@@ -91,11 +96,11 @@ try:
     check("the figure reads its result lines", "Hypotenuse AB = 232" in start, start)
 
     # Without the result lines it still says what it is.
-    press(find(app, "check box", "Ergebnisse"))
+    press(app, "check box", "Ergebnisse")
     plain = wait_for(lambda: "Hypotenuse" not in figure.description and figure.description)
     check("without Ergebnisse the figure is still described",
           plain is not None and "Thaleskreis" in plain and "Gezeigt: Innenwinkel." in plain, plain)
-    press(find(app, "check box", "Ergebnisse"))
+    press(app, "check box", "Ergebnisse")
     wait_for(lambda: "Hypotenuse" in figure.description)
 
     # While the simulation runs: a few changes a second, then the final state.
@@ -109,11 +114,11 @@ try:
     run_loop(0.3)
     heard.clear()
     began = time.monotonic()
-    press(find(app, "push button", "Simulation"))
+    press(app, "push button", "Simulation")
     run_loop(3.0)
     running = time.monotonic() - began
     during = len(heard)
-    press(find(app, "push button", "Stopp"))
+    press(app, "push button", "Stopp")
     run_loop(0.5)
     pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-description")
     check("the running figure is described", during >= 3, during)
