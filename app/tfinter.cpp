@@ -291,6 +291,8 @@ void TFInter::Neuwert()
         resetSteps();
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("Unbekannter Fehler");
     }
     Darstellung();
     State.Updating = false;

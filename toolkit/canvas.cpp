@@ -489,7 +489,7 @@ void Canvas::clearLater(QRgb pixel)
     pendingPixel_ = pixel;
     clearedWhole_ = true;
     const ClearRows *last = clearRows_;
-    if (last && last->image == imageSerial() && last->pixel == pixel && last->clear.size() == pending_.size()) {
+    if (last && last->describes(imageSerial(), pixel, pending_.size())) {
         for (std::size_t y = 0; y < pending_.size(); ++y)
             pending_[y] = last->clear[y] ? 2 : 1;
     }
@@ -514,8 +514,7 @@ void Canvas::recordClearRows()
         return;
     }
     ClearRows &rows = *clearRows_;
-    const bool known =
-        rows.image == imageSerial() && rows.pixel == pendingPixel_ && rows.clear.size() == pending_.size();
+    const bool known = rows.describes(imageSerial(), pendingPixel_, pending_.size());
     rows.unchanged.assign(pending_.size(), 0);
     rows.clear.resize(pending_.size());
     for (std::size_t y = 0; y < pending_.size(); ++y) {

@@ -29,18 +29,6 @@ struct FontStyle
     bool strikeOut = false;
 };
 
-// Drawing with the rules the lesson relies on, over QPainter:
-// - boxes (left, top, right, bottom) have exclusive right and bottom edges;
-// - pies and arcs run counterclockwise on the screen from the ray through
-//   their start point to the ray through their end point;
-// - a line from MoveTo to LineTo leaves its end point unpainted;
-// - shapes are filled while the brush is solid; a clear pen draws no outline;
-// - text stands on an opaque box of the background colour while the
-//   background mode is opaque. Setting a brush colour makes the brush solid
-//   and the background opaque in that colour; a clear brush makes it
-//   transparent.
-// On a raster image, 1-pixel lines are stepped here, so their pixels do not
-// depend on QPainter's cap rules; vector targets get QPainter's own lines.
 // What the last paint of an image left holding nothing but its clearing
 // colour, row by device row, for the next paint of the same image: such a
 // row need not be cleared again, and a row that stays clear has not changed.
@@ -54,8 +42,25 @@ struct ClearRows
     qint64 image = 0; // which image it was recorded for
 
     void reset() { *this = ClearRows(); }
+    // Whether the record is of this image, cleared to this colour.
+    bool describes(qint64 serial, QRgb clearing, std::size_t rows) const
+    {
+        return image == serial && pixel == clearing && clear.size() == rows;
+    }
 };
 
+// Drawing with the rules the lesson relies on, over QPainter:
+// - boxes (left, top, right, bottom) have exclusive right and bottom edges;
+// - pies and arcs run counterclockwise on the screen from the ray through
+//   their start point to the ray through their end point;
+// - a line from MoveTo to LineTo leaves its end point unpainted;
+// - shapes are filled while the brush is solid; a clear pen draws no outline;
+// - text stands on an opaque box of the background colour while the
+//   background mode is opaque. Setting a brush colour makes the brush solid
+//   and the background opaque in that colour; a clear brush makes it
+//   transparent.
+// On a raster image, 1-pixel lines are stepped here, so their pixels do not
+// depend on QPainter's cap rules; vector targets get QPainter's own lines.
 class Canvas
 {
 public:
