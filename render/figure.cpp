@@ -115,22 +115,15 @@ void FigurePainter::lunes()
     // step; the circles need not be drawn there first. The clip stays within
     // the picture: some viewers drop a vector clip far beyond the page.
     canvas.setClipRect(QRect(0, 0, ctx.PanelWidth, std::max(f.y(), 0)));
-    const int discLeft = a.x() + shift, discTop = baseY - g.ThalesRadius;
-    const int discRight = b.x() + shift + 1, discBottom = baseY + g.ThalesRadius + 1;
-    // What the disc and then the triangle cover need not be drawn before them.
-    canvas.willCoverEllipse(discLeft, discTop, discRight, discBottom);
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(LightYellow);
     CircleAt(g.LuneCircleAC);
     canvas.setBrushColor(LightRed);
     CircleAt(g.LuneCircleBC);
-    const auto corners = trianglePoints();
-    canvas.willCoverTriangle(corners[0], corners[1], corners[2]);
     // The white Thales disc leaves only the lunes of the leg circles coloured.
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clBlack);
-    canvas.Ellipse(discLeft, discTop, discRight, discBottom);
-    canvas.clearWillCover();
+    canvas.Ellipse(a.x() + shift, baseY - g.ThalesRadius, b.x() + shift + 1, baseY + g.ThalesRadius + 1);
     canvas.clearClip();
     // Everything from the base line down is covered, over the whole width.
     canvas.setPenStyle(PenStyle::Clear);

@@ -297,68 +297,40 @@ TEST(Canvas, TriangleIsFilledInsideAnOutlineThroughItsCorners)
         EXPECT_EQ(board.at(x, 36), clBlack & 0xFFFFFF) << x;
 }
 
-// Leaving out what a later shape covers must not change the picture.
-TEST(Canvas, ShapesCoveredLaterLookTheSameWithoutTheirHiddenPart)
+// The speed tricks are ways of drawing the same pixels: without any one of
+// them, a picture of every kind of shape, text and clearing comes out equal.
+TEST(Canvas, EachTrickTurnedOffGivesTheSamePixels)
 {
-    Board plain, hinted;
-    for (Board *board : {&plain, &hinted}) {
-        Canvas canvas(&board->image);
-        const bool hint = board == &hinted;
-        if (hint)
-            canvas.willCoverEllipse(8, 8, 33, 33);
+    const auto draw = [](Board &board, CanvasTricks tricks) {
+        Canvas canvas(&board.image, nullptr, tricks);
+        canvas.setBrushColor(clWhite);
+        canvas.Rectangle(-1, -1, 41, 41);
         canvas.setPenColor(clBlack);
         canvas.setBrushColor(clYellow);
         canvas.Ellipse(0, 2, 22, 24);
         canvas.setBrushColor(clRed);
-        canvas.Ellipse(15, 0, 40, 25);
-        if (hint)
-            canvas.willCoverTriangle(QPoint(10, 28), QPoint(30, 28), QPoint(20, 12));
-        canvas.setBrushColor(clWhite);
-        canvas.Ellipse(8, 8, 33, 33);
-        if (hint)
-            canvas.clearWillCover();
+        canvas.Pie(15, 0, 40, 25, 40, 12, 15, 12);
+        canvas.Arc(2, 20, 38, 39, 2, 30, 38, 30);
         canvas.setBrushColor(clBlue);
         canvas.Polygon({QPoint(10, 28), QPoint(30, 28), QPoint(20, 12)});
-    }
-    EXPECT_EQ(plain.image, hinted.image);
-    EXPECT_GT(plain.count(clYellow), 0);
-    EXPECT_GT(plain.count(clRed), 0);
-}
-
-// The named shape is drawn whole whether it comes after the shapes it
-// covers or before them, while its own hint is still active.
-TEST(Canvas, TheShapeNamedToCoverIsDrawnWholeInEitherOrder)
-{
-    const auto draw = [](Board &board, bool hint, bool namedFirst) {
-        Canvas canvas(&board.image);
-        canvas.setPenColor(clBlack);
-        const auto named = [&] {
-            canvas.setBrushColor(clWhite);
-            canvas.Ellipse(8, 8, 33, 33);
-            canvas.setBrushColor(clBlue);
-            canvas.Polygon({QPoint(10, 28), QPoint(30, 28), QPoint(20, 12)});
-        };
-        const auto covered = [&] {
-            canvas.setBrushColor(clRed);
-            canvas.Ellipse(15, 0, 40, 25);
-        };
-        if (hint)
-            canvas.willCoverEllipse(8, 8, 33, 33);
-        if (namedFirst) {
-            named(); // while its own hint is active
-            covered();
-        } else {
-            covered();
-            named();
-        }
+        canvas.setFontColor(clNavy);
+        canvas.TextOut(3, 27, QStringLiteral("Möndchen"));
+        canvas.MoveTo(0, 39);
+        canvas.LineTo(40, 33);
     };
-    for (bool namedFirst : {false, true}) {
-        Board plain, hinted;
-        draw(plain, false, namedFirst);
-        draw(hinted, true, namedFirst);
-        EXPECT_EQ(plain.image, hinted.image) << (namedFirst ? "named shape first" : "named shape last");
-        EXPECT_GT(hinted.count(clWhite & 0xFFFFFF), 0);
-        EXPECT_GT(hinted.count(clBlue & 0xFFFFFF), 0);
+    Board all;
+    draw(all, {});
+    EXPECT_GT(all.count(clBlue & 0xFFFFFF), 0);
+    EXPECT_GT(all.count(clRed & 0xFFFFFF), 0);
+    const std::pair<const char *, CanvasTricks> without[] = {
+        {"deferred clearing", {.deferredClearing = false}},
+        {"vector pixels", {.vectorPixels = false}},
+    };
+    for (const auto &[name, tricks] : without) {
+        Board board;
+        board.image.fill(clGreen); // what an earlier paint left
+        draw(board, tricks);
+        EXPECT_EQ(board.image, all.image) << "without " << name;
     }
 }
 
