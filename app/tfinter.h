@@ -20,7 +20,7 @@ enum class Slot;
 // The lesson's main window. Its controls carry their design names; its
 // handlers carry the names of the lesson's design and change the lesson
 // state, then repaint through Darstellung.
-class TFInter : public QWidget, public Ui::TFInter
+class TFInter : public QWidget, private Ui::TFInter
 {
     Q_OBJECT
 

@@ -16,8 +16,8 @@ struct SizedWindow
     explicit SizedWindow(const benchmark::State &state)
     {
         const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-        window.P12->resize(size);
-        window.P12->layout()->activate();
+        window.findChild<QWidget *>("P12")->resize(size);
+        window.findChild<QWidget *>("P12")->layout()->activate();
         window.Neuwert();
     }
 };

@@ -1,4 +1,4 @@
-// Event sequences on one window: presses, moves anywhere, releases of any
+// Event sequences on a new window each: presses, moves anywhere, releases of any
 // button, timer ticks, spin changes, check-box clicks and resizes. After
 // every event the handles must be sound and no result line may hold a NaN
 // or an infinity.
@@ -45,7 +45,8 @@ const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleBu
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    TFInter *w = fuzzWindow(true);
+    const std::unique_ptr<TFInter> window = freshFuzzWindow(true);
+    TFInter *w = window.get();
     Bytes in{data, size};
     while (in.more()) {
         switch (in.byte() % 8) {
@@ -64,16 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             w->Timer1Timer();
             break;
         case 4:
-            w->Rx1->setValue(in.byte());
-            w->rx2->setValue(in.byte());
+            w->findChild<SpinEdit *>("Rx1")->setValue(in.byte());
+            w->findChild<SpinEdit *>("rx2")->setValue(in.byte());
             break;
         case 5: {
-            QCheckBox *boxes[] = {w->CB1, w->CB2, w->CB3, w->CB4, w->CB5, w->CB6};
+            QCheckBox *boxes[] = {w->findChild<QCheckBox *>("CB1"), w->findChild<QCheckBox *>("CB2"), w->findChild<QCheckBox *>("CB3"), w->findChild<QCheckBox *>("CB4"), w->findChild<QCheckBox *>("CB5"), w->findChild<QCheckBox *>("CB6")};
             boxes[in.byte() % 6]->toggle();
             break;
         }
         case 6:
-            w->P12->resize(in.word() % 4001, in.word() % 3001);
+            w->findChild<QWidget *>("P12")->resize(in.word() % 4001, in.word() % 3001);
             break;
         case 7:
             w->PB1KeyDown(in.byte() % 2 ? Qt::Key_Left : Qt::Key_Right, in.byte() % 2 ? Qt::ShiftModifier : Qt::NoModifier);

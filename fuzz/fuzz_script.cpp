@@ -11,7 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    TFInter *w = fuzzWindow(false);
+    const std::unique_ptr<TFInter> window = freshFuzzWindow(false);
+    TFInter *w = window.get();
     LessonState &state = w->State;
     state = LessonState{};
     state.LessonScript =

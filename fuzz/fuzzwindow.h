@@ -3,9 +3,11 @@
 #include "app/tfinter.h"
 #include "toolkit/application.h"
 
-// The one window a fuzz target drives, on Qt's offscreen platform; it lives
-// as long as the fuzzing process.
-inline TFInter *fuzzWindow(bool shown)
+#include <memory>
+
+// The application the fuzz targets share, on Qt's offscreen platform; it
+// lives as long as the fuzzing process.
+inline Application *fuzzApplication()
 {
     static int argc = 1;
     static char name[] = "zedazud_fuzz";
@@ -14,12 +16,16 @@ inline TFInter *fuzzWindow(bool shown)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return new Application(argc, argv);
     }();
-    (void)app;
-    static TFInter *window = [shown] {
-        auto *w = new TFInter;
-        if (shown)
-            w->show();
-        return w;
-    }();
+    return app;
+}
+
+// A window as the lesson starts, for one input: nothing an earlier input did
+// can play a part in what this one finds.
+inline std::unique_ptr<TFInter> freshFuzzWindow(bool shown)
+{
+    fuzzApplication();
+    auto window = std::make_unique<TFInter>();
+    if (shown)
+        window->show();
     return window;
 }

@@ -23,13 +23,13 @@ protected:
         WindowTest::SetUp();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->PaintBox1->setFocus();
-        ASSERT_TRUE(window->PaintBox1->hasFocus());
+        control<PaintBox>("PaintBox1")->setFocus();
+        ASSERT_TRUE(control<PaintBox>("PaintBox1")->hasFocus());
     }
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(window->PaintBox1, k, modifiers);
+        QTest::keyClick(control<PaintBox>("PaintBox1"), k, modifiers);
     }
 
     static QString accessible(QWidget *widget, QAccessible::Text what)
@@ -76,7 +76,7 @@ TEST_F(Access, SpaceStartsAndStopsTheSimulation)
 TEST_F(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse)
 {
     const auto handle = [&](int slot) { return window->State.HandlePoints[slot] + QPoint(window->State.ShiftX, 0); };
-    const auto shown = [&] { return window->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto shown = [&] { return control<PaintBox>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     // How many pixels of the drawing area differ from the picture the export writes.
     const auto strayPixels = [&] {
         const QImage image = shown();
@@ -113,9 +113,9 @@ TEST_F(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse)
 
     // A mouse press takes it away; the keyboard then moves the point the mouse dragged.
     const QPoint a = handle(HandleA);
-    QTest::mousePress(window->PaintBox1, Qt::LeftButton, {}, a);
-    QTest::mouseMove(window->PaintBox1, a + QPoint(7, 0));
-    QTest::mouseRelease(window->PaintBox1, Qt::LeftButton, {}, a + QPoint(7, 0));
+    QTest::mousePress(control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, a);
+    QTest::mouseMove(control<PaintBox>("PaintBox1"), a + QPoint(7, 0));
+    QTest::mouseRelease(control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, a + QPoint(7, 0));
     EXPECT_EQ(strayPixels(), 0);
     const int ax = window->State.A().x();
     key(Qt::Key_Right);
@@ -123,17 +123,17 @@ TEST_F(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse)
     EXPECT_GT(ring(handle(HandleA)).first, 30);
 
     // Tab into the drawing shows it at once; leaving it hides it.
-    window->D2->setFocus();
+    control("D2")->setFocus();
     EXPECT_EQ(strayPixels(), 0);
-    QTest::mouseClick(window->PaintBox1, Qt::LeftButton, {}, QPoint(700, 100));
-    window->D2->setFocus();
-    window->PaintBox1->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, QPoint(700, 100));
+    control("D2")->setFocus();
+    control<PaintBox>("PaintBox1")->setFocus(Qt::TabFocusReason);
     EXPECT_GT(ring(handle(HandleA)).first, 30);
 }
 
 TEST_F(Access, TheFigureSaysWhatItIsThenItsResultLines)
 {
-    QWidget *box = window->PaintBox1;
+    QWidget *box = control<PaintBox>("PaintBox1");
     EXPECT_EQ(accessible(box, QAccessible::Name), "Thales-Figur");
     const QString before = accessible(box, QAccessible::Description);
     // The start figure: A at 99, B at 562, F at 281 (pixels; 2 a millimetre).
@@ -155,8 +155,8 @@ TEST_F(Access, TheFigureSaysWhatItIsThenItsResultLines)
     EXPECT_TRUE(after.contains(window->lastReadouts().back().text));
 
     // Without the result lines the figure still says what it is.
-    window->CB5->setChecked(false);
-    window->CB6->setChecked(false);
+    control<QCheckBox>("CB5")->setChecked(false);
+    control<QCheckBox>("CB6")->setChecked(false);
     QTRY_COMPARE(accessible(box, QAccessible::Description),
                  "Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
                  "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F.\n"
@@ -168,7 +168,7 @@ TEST_F(Access, TheFigureSaysWhatItIsThenItsResultLines)
 // when it stops, the last one at once.
 TEST_F(Access, TheRunningFigureIsDescribedAFewTimesASecond)
 {
-    QWidget *box = window->PaintBox1;
+    QWidget *box = control<PaintBox>("PaintBox1");
     // The description as a reader polling every 5 ms would find it.
     QStringList heard;
     const auto listen = [&](int milliseconds) {

@@ -15,7 +15,7 @@ namespace {
 class Interaction : public WindowTest
 {
 protected:
-    PaintBox *box() const { return window->PaintBox1; }
+    PaintBox *box() const { return control<PaintBox>("PaintBox1"); }
     LessonState &state() const { return window->State; }
     int baseY() const { return state().A().y(); }
 
@@ -158,7 +158,7 @@ TEST_F(Interaction, AResetDuringADragKeepsTheGrabbedEntry)
 {
     press(onSurface(state().F()));
     window->showMaximized();
-    QTRY_VERIFY(window->P12->width() != 826);
+    QTRY_VERIFY(control("P12")->width() != 826);
     EXPECT_TRUE(state().Dragging);
     const QPoint target = onSurface(state().F()) + QPoint(-20, 0);
     moveTo(target);
@@ -229,7 +229,7 @@ TEST_F(Interaction, AResizeStopsTheSimulation)
     control<QPushButton>("D2")->click();
     state().SimForward = false;
     window->showMaximized();
-    QTRY_VERIFY(window->P12->width() != 826);
+    QTRY_VERIFY(control("P12")->width() != 826);
     EXPECT_FALSE(window->Timer1.isActive());
     EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
     EXPECT_FALSE(state().SimForward); // outlasts the reset

@@ -65,7 +65,7 @@ TEST_F(WindowTest, LongSimulationWithDragsStaysFlatAndRight)
 #endif
 
     // The last picture is the one a fresh paint of the final state gives.
-    PictureSource now{window->State, window->P12->size(), window->PaintBox1->size(), window->currentTicks()};
+    PictureSource now{window->State, control("P12")->size(), control<PaintBox>("PaintBox1")->size(), window->currentTicks()};
     EXPECT_EQ(renderPicture(now).image, window->BackBuffer);
 
     // With nothing drawn over it, the red dot of C sits where the geometry puts it.

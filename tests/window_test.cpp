@@ -32,15 +32,15 @@ QStringList memoLines(QPlainTextEdit *memo)
 // Maximises the window and waits until the drawing area took the new size.
 void maximise(TFInter &window)
 {
-    const QSize before = window.P12->size();
+    const QSize before = window.findChild<QWidget *>("P12")->size();
     window.showMaximized();
-    QTRY_VERIFY(window.P12->size() != before);
+    QTRY_VERIFY(window.findChild<QWidget *>("P12")->size() != before);
 }
 
 void restore(TFInter &window)
 {
     window.showNormal();
-    QTRY_COMPARE(window.P12->size(), QSize(826, 661));
+    QTRY_COMPARE(window.findChild<QWidget *>("P12")->size(), QSize(826, 661));
 }
 
 TEST_F(WindowTest, StartsWithLessonThirtyFive)
@@ -109,7 +109,7 @@ TEST_F(WindowTest, DrawingAreaStartsWhite)
     EXPECT_EQ(window->BackBuffer.size(), QSize(826, 661));
     EXPECT_EQ(pixel(2, 2), clWhite & 0xFFFFFF);
     EXPECT_EQ(pixel(825, 660), clWhite & 0xFFFFFF);
-    const QImage shown = window->PaintBox1->grab().toImage();
+    const QImage shown = control<PaintBox>("PaintBox1")->grab().toImage();
     EXPECT_EQ(shown.pixel(825, 400) & 0xFFFFFF, clWhite & 0xFFFFFF);
 }
 
@@ -122,11 +122,11 @@ TEST_F(WindowTest, ResizeResetsButAppliesTheBlockOnlyOnce)
     control<QPushButton>("D2")->setText("Stopp");
 
     maximise(*window);
-    const QSize box = window->PaintBox1->size();
+    const QSize box = control<PaintBox>("PaintBox1")->size();
     LessonState expected;
     placeStartHandles(expected, box);
     EXPECT_EQ(window->State.F(), expected.F());
-    EXPECT_EQ(window->BackBuffer.size(), window->P12->size());
+    EXPECT_EQ(window->BackBuffer.size(), control("P12")->size());
     EXPECT_FALSE(window->State.SimRunning);
     EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
     EXPECT_TRUE(control<QCheckBox>("CB1")->isChecked());
@@ -155,7 +155,7 @@ TEST_F(WindowTest, ScriptErrorReachesTheMessageAndTheResetStillRepaints)
     maximise(*window);
     ASSERT_EQ(errors, QStringList({"List index out of bounds (6)"}));
     EXPECT_FALSE(window->State.Updating);
-    EXPECT_EQ(window->BackBuffer.size(), window->P12->size());
+    EXPECT_EQ(window->BackBuffer.size(), control("P12")->size());
     // The window keeps working.
     restore(*window);
     EXPECT_EQ(window->State.F(), QPoint(281, 512));
@@ -167,7 +167,7 @@ TEST_F(WindowTest, DarstellungButtonDrawsTheGridStraightOntoTheArea)
 {
     const auto shown = [&](int x, int y) {
         QCoreApplication::processEvents();
-        const QPoint at = window->PaintBox1->mapTo(window.get(), QPoint(x, y));
+        const QPoint at = control<PaintBox>("PaintBox1")->mapTo(window.get(), QPoint(x, y));
         return window->screen()->grabWindow(window->winId()).toImage().pixel(at) & 0xFFFFFF;
     };
     window->State.ShowSquares = true;
@@ -186,7 +186,7 @@ TEST_F(WindowTest, TableStripShrinksThePaintBoxWithoutAReset)
 {
     window->State.F().setX(300);
     control<QCheckBox>("CB7")->setChecked(true);
-    QTRY_COMPARE(window->PaintBox1->height(), 661 - 118);
+    QTRY_COMPARE(control<PaintBox>("PaintBox1")->height(), 661 - 118);
     window->Darstellung();
     EXPECT_EQ(window->BackBuffer.size(), QSize(826, 661));
     EXPECT_EQ(window->State.F().x(), 300);
@@ -199,12 +199,12 @@ TEST_F(WindowTest, TableStripShrinksThePaintBoxWithoutAReset)
 TEST_F(WindowTest, EveryPaintShowsWhatAFreshPaintGives)
 {
     const auto fresh = [&] {
-        PictureSource source{window->State, window->P12->size(), window->PaintBox1->size(), window->currentTicks()};
+        PictureSource source{window->State, control("P12")->size(), control<PaintBox>("PaintBox1")->size(), window->currentTicks()};
         return renderPicture(source).image;
     };
     const auto onScreen = [&] {
         QCoreApplication::processEvents();
-        const QRect box(window->PaintBox1->mapTo(window.get(), QPoint(0, 0)), window->PaintBox1->size());
+        const QRect box(control<PaintBox>("PaintBox1")->mapTo(window.get(), QPoint(0, 0)), control<PaintBox>("PaintBox1")->size());
         return window->screen()->grabWindow(window->winId()).toImage().copy(box);
     };
     const auto same = [](const QImage &a, const QImage &b) {
@@ -216,7 +216,7 @@ TEST_F(WindowTest, EveryPaintShowsWhatAFreshPaintGives)
                     return false;
         return true;
     };
-    QCheckBox *boxes[] = {window->CB1, window->CB2, window->CB3, window->CB4, window->CB5, window->CB6};
+    QCheckBox *boxes[] = {control<QCheckBox>("CB1"), control<QCheckBox>("CB2"), control<QCheckBox>("CB3"), control<QCheckBox>("CB4"), control<QCheckBox>("CB5"), control<QCheckBox>("CB6")};
     LessonState &s = window->State;
     for (int step = 0; step < 40; ++step) {
         switch (step % 5) {
