@@ -9,11 +9,11 @@ BUILD_TYPE ?= RelWithDebInfo
 RELEASE_DIR ?= build-release
 DEPS ?= run
 
-.PHONY: all deps build run test bench clean sanitize fuzz package package-check arm64-check
+.PHONY: all deps build run test bench clean sanitize fuzz package package-check arm64-check plain-pixels-check
 
 all: build
 
-test bench sanitize fuzz package-check arm64-check: DEPS = test
+test bench sanitize fuzz package-check arm64-check plain-pixels-check: DEPS = test
 
 deps:
 	@scripts/install-deps $(DEPS)
@@ -34,7 +34,7 @@ bench: build
 	scripts/simulation-report $(BUILD_DIR)/zedazud
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(PLAIN_DIR)
 
 # A Release build with the distribution's default flags plus ours, and the
 # Debian package CPack makes of it.
@@ -47,6 +47,15 @@ package: deps
 # The installed files and the .deb, checked as a packager would.
 package-check: package
 	scripts/package-check $(RELEASE_DIR)
+
+# The plain pixel loops only (as on arm64): their pixel tests, and the same
+# figures as the usual build's, pixel for pixel.
+PLAIN_DIR ?= build-plain
+plain-pixels-check: build
+	@cmake -S . -B $(PLAIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZEDAZUD_PLAIN_PIXELS=ON \
+	  -DZEDAZUD_WERROR=ON > /dev/null
+	@cmake --build $(PLAIN_DIR)
+	scripts/plain-pixels-check $(BUILD_DIR) $(PLAIN_DIR)
 
 # Every source compiled for arm64, syntax only.
 arm64-check: build

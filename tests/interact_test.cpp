@@ -146,8 +146,6 @@ TEST(Options, GridsExcludeEachOtherWhenSwitchedOn)
     EXPECT_TRUE(state.ShowMmPaper);
     toggleMmPaper(state);
     EXPECT_FALSE(state.ShowMmPaper);
-    toggleAxes(state);
-    EXPECT_TRUE(state.ShowAxes);
 }
 
 TEST(Slots, ChangesWhileUpdatingAreIgnored)
@@ -156,11 +154,10 @@ TEST(Slots, ChangesWhileUpdatingAreIgnored)
     state.TB2Value = 3;
     state.Updating = true;
     EXPECT_FALSE(trackBarChanged(state, Slot::TB2, 7));
-    EXPECT_EQ(state.TB2Value, 3);
     state.Updating = false;
     EXPECT_FALSE(trackBarChanged(state, Slot::TB2, 3)); // compared with the value stored before
     EXPECT_TRUE(trackBarChanged(state, Slot::TB2, 4));
-    EXPECT_EQ(state.TB2Value, 4);
+    EXPECT_FALSE(trackBarChanged(state, Slot::TB2, 4));
 }
 
 } // namespace

@@ -245,8 +245,10 @@ TEST_F(Interaction, GridButtonsAndAxes)
     EXPECT_TRUE(state().ShowMmPaper);
     EXPECT_FALSE(state().ShowSquares);
     EXPECT_EQ(shown(10, 1), fromBGR(0xFFFFC0) & 0xFFFFFF);
+    // This lesson draws no axes: their button leaves the picture as it is.
+    const QImage before = window->BackBuffer.copy();
     QTest::mouseClick(control<QToolButton>("S14"), Qt::LeftButton);
-    EXPECT_TRUE(state().ShowAxes);
+    EXPECT_EQ(window->BackBuffer, before);
 }
 
 TEST_F(Interaction, UntickingResultsRemovesEveryLine)
@@ -262,20 +264,18 @@ TEST_F(Interaction, TrackBarSlots)
     auto *tb1 = control<QSlider>("TB1");
     tb1->setRange(0, 10);
     tb1->setValue(3);
-    EXPECT_EQ(state().TB1Value, 3);
     EXPECT_EQ(control<QLabel>("L7")->text(), "3");
     tb1->setValue(4);
     EXPECT_EQ(control<QLabel>("L7")->text(), "4");
 
     state().Updating = true;
     tb1->setValue(7);
-    EXPECT_EQ(state().TB1Value, 4);
+    EXPECT_EQ(control<QLabel>("L7")->text(), "4"); // ignored while the script sets it
     state().Updating = false;
 
     auto *tb2 = control<QSlider>("TB2");
     tb2->setRange(0, 5);
     tb2->setValue(5);
-    EXPECT_EQ(state().TB2Value, 5);
     EXPECT_EQ(control<QLabel>("L8")->text(), ""); // only slot 1 writes its label
 
     // A press on the spin button's upper half at the maximum changes nothing.
@@ -288,7 +288,6 @@ TEST_F(Interaction, TrackBarSlots)
     QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(10, 17));
     QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(10, 17));
     EXPECT_EQ(tb2->value(), 4);
-    EXPECT_EQ(state().TB2Value, 4);
 }
 
 } // namespace

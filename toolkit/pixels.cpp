@@ -109,7 +109,7 @@ void fill(QRgb *first, int count, QRgb pixel, bool vector)
         std::fill_n(first, count, pixel);
 }
 
-void blend(QRgb *target, const uchar *alpha, int count, QRgb color, bool vector)
+void blend(QRgb *target, const uchar *alpha, int count, QRgb color, [[maybe_unused]] bool vector)
 {
 #if ZEDAZUD_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2");
