@@ -4,6 +4,7 @@
 #include "app/controltarget.h"
 #include "app/helpwindow.h"
 #include "app/savedialog.h"
+#include "app/toolglyphs.h"
 #include "interact/drag.h"
 #include "interact/keys.h"
 #include "interact/options.h"
@@ -31,11 +32,10 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 
-// The design's pictures and the help live in resources of this library;
-// a static library must register them itself.
+// The help lives in resources of this library; a static library must
+// register them itself.
 static void initResources()
 {
-    Q_INIT_RESOURCE(glyphs);
     Q_INIT_RESOURCE(help);
 }
 
@@ -90,6 +90,7 @@ TFInter::TFInter(QWidget *parent)
 {
     initResources();
     setupUi(this);
+    setToolGlyphs(S10, S16, S14, SpeedButton1);
     applyFontHeights(this);
     resize(DesignSize);
     if (QScreen *where = screen())
