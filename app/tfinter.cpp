@@ -391,7 +391,13 @@ void TFInter::CB7Click()
 
 void TFInter::PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
-    const std::optional<int> hit = pressHit(State, x, y);
+    // A fingertip covers far more than the mouse's 9 x 9 pixels, and so does
+    // a pen's wobble on a whiteboard.
+    const bool byTouch = PaintBox1->pointer() != PaintBox::Pointer::Mouse;
+    const std::optional<int> hit = byTouch ? touchHit(State, x, y) : pressHit(State, x, y);
+    tapStart_.reset();
+    if (byTouch)
+        tapStart_ = QPoint(x, y);
     if (hit)
         State.GrabbedHandle = *hit;
     if (button != Qt::LeftButton)
@@ -411,8 +417,15 @@ void TFInter::PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 void TFInter::PB1MM(Qt::KeyboardModifiers, int x, int y)
 {
     if (!State.Dragging) {
-        PaintBox1->setCursor(hoverHit(State, x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (PaintBox1->pointer() != PaintBox::Pointer::Touch)
+            PaintBox1->setCursor(hoverHit(State, x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;
+    }
+    // A tap moves nothing: the drag begins once the finger leaves its circle.
+    if (tapStart_) {
+        if (!beyondTapSlop(*tapStart_, QPoint(x, y)))
+            return;
+        tapStart_.reset();
     }
     dragTo(State, x, baseLineY(State.ViewScale));
     Darstellung();
@@ -421,6 +434,7 @@ void TFInter::PB1MM(Qt::KeyboardModifiers, int x, int y)
 void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     State.Dragging = false;
+    tapStart_.reset();
     description_.flush();
 }
 

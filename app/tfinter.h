@@ -15,6 +15,7 @@ class QPainter;
 class HelpWindow;
 enum class Slot;
 
+#include <optional>
 #include <vector>
 
 // The lesson's main window. Its controls carry their design names; its
@@ -129,6 +130,8 @@ private:
 
     std::vector<ReadoutText> readouts_;
     int selectedHandle_ = HandleF;
+    // Where a finger or a pen came down, until it leaves the tap's circle.
+    std::optional<QPoint> tapStart_;
     HelpWindow *help_ = nullptr;
     GlyphCache glyphs_;
     // What the last paint left clear in BackBuffer.

@@ -33,6 +33,36 @@ std::optional<int> pressHit(const LessonState &state, int x, int y)
     return hit;
 }
 
+std::optional<int> touchHit(const LessonState &state, int x, int y)
+{
+    std::optional<int> hit;
+    long long nearest = static_cast<long long>(TouchReach) * TouchReach;
+    auto consider = [&](int n) {
+        const QPoint &entry = state.HandlePoints[n];
+        const long long dx = static_cast<long long>(x) - state.ShiftX - entry.x();
+        const long long dy = static_cast<long long>(y) - entry.y();
+        if (std::llabs(dx) > TouchReach || std::llabs(dy) > TouchReach)
+            return;
+        const long long squared = dx * dx + dy * dy;
+        if (squared <= nearest) { // a later entry as near wins, as with the mouse
+            nearest = squared;
+            hit = n;
+        }
+    };
+    for (int n = 0; n <= state.LastHandle && n < HandleCount; ++n)
+        consider(n);
+    for (int n : ExtraEntries)
+        consider(n);
+    return hit;
+}
+
+bool beyondTapSlop(QPoint start, QPoint now)
+{
+    const long long dx = static_cast<long long>(now.x()) - start.x();
+    const long long dy = static_cast<long long>(now.y()) - start.y();
+    return dx * dx + dy * dy > static_cast<long long>(TapSlop) * TapSlop;
+}
+
 bool hoverHit(const LessonState &state, int x, int y)
 {
     for (int n = 0; n <= state.LastHandle && n < HandleCount; ++n) {

@@ -14,6 +14,21 @@ constexpr int LeastDiameter = 100;
 // then 10, 11, 12; of several under the pointer the last one wins.
 std::optional<int> pressHit(const LessonState &state, int x, int y);
 
+// A finger or a pen reaches this far around a handle (logical pixels): the
+// usual target of 44 pixels for a fingertip.
+constexpr int TouchReach = 22;
+// A tap wobbles: a finger's or a pen's moves count only once it has left a
+// circle of this radius around where it came down.
+constexpr int TapSlop = 8;
+
+// The entry a press of a finger or a pen at (x, y) takes: of the entries a
+// press examines, the nearest within TouchReach; of equally near ones, the
+// one the mouse's order lets win.
+std::optional<int> touchHit(const LessonState &state, int x, int y);
+
+// Whether a pointer that came down at start has left the tap's circle.
+bool beyondTapSlop(QPoint start, QPoint now);
+
 // Whether the pointer is over one of the entries 0 … LastHandle, which turn
 // it into a hand.
 bool hoverHit(const LessonState &state, int x, int y);

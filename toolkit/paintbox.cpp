@@ -41,11 +41,6 @@ std::uint64_t fingerprint(const QRgb *pixels, int count)
     return a ^ turn(b, 16) ^ turn(c, 32) ^ turn(d, 48);
 }
 
-int pixel(qreal coordinate)
-{
-    return static_cast<int>(std::floor(coordinate));
-}
-
 } // namespace
 
 PaintBox::PaintBox(QWidget *parent)
@@ -53,6 +48,7 @@ PaintBox::PaintBox(QWidget *parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -210,25 +206,4 @@ void PaintBox::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
         painter.drawEllipse(*focusMark_, FocusRingRadius, FocusRingRadius);
     }
-}
-
-void PaintBox::mousePressEvent(QMouseEvent *event)
-{
-    setKeyboardInUse(false);
-    emit mouseDown(event->button(), event->modifiers(), pixel(event->position().x()), pixel(event->position().y()));
-}
-
-void PaintBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
-}
-
-void PaintBox::mouseMoveEvent(QMouseEvent *event)
-{
-    emit mouseMove(event->modifiers(), pixel(event->position().x()), pixel(event->position().y()));
-}
-
-void PaintBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    emit mouseUp(event->button(), event->modifiers(), pixel(event->position().x()), pixel(event->position().y()));
 }

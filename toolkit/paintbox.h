@@ -3,20 +3,28 @@
 #include <QImage>
 #include <QWidget>
 
+class QTouchEvent;
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 // The drawing area. It copies its source bitmap pixel for pixel, clipped
-// to its own size, and forwards the mouse to whoever listens; it decides
-// nothing itself. The mouse is captured from a press to its release, so
-// moves outside the box still arrive, with outside coordinates.
+// to its own size, and forwards the mouse, a finger or a pen to whoever
+// listens, all as the mouse's signals; it decides nothing itself. A pointer
+// is captured from a press to its release, so moves outside the box still
+// arrive, with outside coordinates.
 class PaintBox : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum class Pointer { Mouse, Touch, Pen };
+
     explicit PaintBox(QWidget *parent = nullptr);
+
+    // Which pointer the signal being delivered comes from.
+    Pointer pointer() const { return pointer_; }
 
     // The bitmap that paint copies; it must outlive the box or be reset.
     void setSource(const QImage *image);
@@ -47,14 +55,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void tabletEvent(QTabletEvent *event) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void touch(QTouchEvent *event);
     void setKeyboardInUse(bool inUse);
     void updateDevicePixels(const QRect &pixels);
 
+    Pointer pointer_ = Pointer::Mouse;
+    std::optional<int> finger_; // the touch point that is the pointer
+    QPoint fingerAt_;
     const QImage *source_ = nullptr;
     std::optional<QPoint> focusMark_;
     QImage overlay_;
