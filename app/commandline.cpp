@@ -42,22 +42,27 @@ QString numberedCaptions()
 struct Options
 {
     QCommandLineOption render{QStringLiteral("render"),
-                              QStringLiteral("Draws the picture into FILE (.png, .svg or .pdf) and opens no window."),
+                              QStringLiteral("File: draws the picture into FILE (.png, .svg or .pdf) and opens no "
+                                             "window; the options below go with it."),
                               QStringLiteral("FILE")};
     QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("The drawing area in pixels, up to 16384 each (default 826x661)."),
+                            QStringLiteral("File: the drawing area in pixels, up to 16384 each (default 826x661)."),
                             QStringLiteral("WxH")};
     QCommandLineOption points{QStringLiteral("points"),
-                              QStringLiteral("The x of A, B and F in pixels, with XB - XA at least 100."),
+                              QStringLiteral("File: the x of A, B and F in pixels, with XB - XA at least 100."),
                               QStringLiteral("XA,XB,XF")};
     QCommandLineOption show{QStringLiteral("show"),
-                            QStringLiteral("Check boxes to tick, separated by commas, by number or name in "
+                            QStringLiteral("File: check boxes to tick, separated by commas, by number or name in "
                                            "any letter case, umlauts also as ae, oe, ue, ss: %1; "
                                            "or \"none\" (default Innenwinkel,Ergebnisse).")
                                 .arg(numberedCaptions()),
                             QStringLiteral("LIST")};
     QCommandLineOption readouts{QStringLiteral("readouts"),
-                                QStringLiteral("Also prints the result lines: row, a tab, the text.")};
+                                QStringLiteral("File: also prints the result lines: row, a tab, the text.")};
+    QCommandLineOption scale{QStringLiteral("scale"),
+                             QStringLiteral("Window: enlarges the whole window, fonts and lines included, by "
+                                            "FACTOR (0.5 to 4), as for a projector; e.g. 1.5."),
+                             QStringLiteral("FACTOR")};
 };
 
 // The bad-input answer: one line saying what is wrong, then the usage.
@@ -101,9 +106,33 @@ int render(const RenderRequest &request)
 
 } // namespace
 
-bool hasCommandLine(int argc, char **)
+std::optional<double> parseScale(const QString &text)
 {
-    return argc > 1;
+    bool ok = false;
+    const double scale = text.toDouble(&ok);
+    if (!ok || !(scale >= LeastScale && scale <= MostScale))
+        return std::nullopt;
+    return scale;
+}
+
+std::optional<WindowStart> windowStart(int argc, char **argv)
+{
+    WindowStart start;
+    const QLatin1String option("--scale"), joined("--scale=");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        QString value;
+        if (argument == option && i + 1 < argc)
+            value = QString::fromLocal8Bit(argv[++i]);
+        else if (argument.startsWith(joined))
+            value = argument.mid(joined.size());
+        else
+            return std::nullopt; // anything else is the command line's
+        start.scale = parseScale(value);
+        if (!start.scale)
+            return std::nullopt; // the command line says what is wrong
+    }
+    return start;
 }
 
 std::optional<QSize> parseSize(const QString &text)
@@ -156,11 +185,14 @@ std::optional<TickStates> parseShow(const QString &list)
 int runCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Satz des Thales und Möndchen des Hippokrates"));
+    parser.setApplicationDescription(
+        QStringLiteral("Satz des Thales und Möndchen des Hippokrates\n\n"
+                       "Without options, or with --scale only, the lesson's window opens. With --render "
+                       "the picture is written to a file and no window opens."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.render, options.size, options.points, options.show, options.readouts});
+    parser.addOptions({options.scale, options.render, options.size, options.points, options.show, options.readouts});
 
     if (!parser.parse(arguments))
         return badInput(parser, parser.errorText());
@@ -175,6 +207,14 @@ int runCommandLine(const QStringList &arguments)
     }
     if (!parser.positionalArguments().isEmpty())
         return badInput(parser, QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first()));
+    if (parser.isSet(options.scale)) {
+        if (!parseScale(parser.value(options.scale)))
+            return badInput(parser, QStringLiteral("bad --scale %1: expected a factor from %2 to %3")
+                                        .arg(parser.value(options.scale))
+                                        .arg(LeastScale)
+                                        .arg(MostScale));
+        return badInput(parser, QStringLiteral("--scale is for the window and does not go with the file options"));
+    }
     if (!parser.isSet(options.render))
         return badInput(parser, QStringLiteral("--render FILE is missing"));
 

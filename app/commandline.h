@@ -22,9 +22,19 @@ struct RenderRequest
     bool readouts = false;
 };
 
-// Whether the program was started with arguments of its own command line
-// (the headless export, help or version) rather than for the window.
-bool hasCommandLine(int argc, char **argv);
+// The window's own start option: --scale FACTOR (or --scale=FACTOR), the
+// whole window enlarged for a projector, from 0.5 to 4.
+constexpr double LeastScale = 0.5, MostScale = 4;
+std::optional<double> parseScale(const QString &text);
+
+// What the arguments ask for: the window, with its scale if one is given,
+// or the command line (the headless export, help, version, or an answer
+// about bad input).
+struct WindowStart
+{
+    std::optional<double> scale;
+};
+std::optional<WindowStart> windowStart(int argc, char **argv);
 
 // Runs the command line: the headless export, --help or --version. Returns
 // the exit status: 0 done, 1 the file could not be written, 2 bad input.

@@ -37,8 +37,15 @@ int runHeadless(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (hasCommandLine(argc, argv))
+    const std::optional<WindowStart> start = windowStart(argc, argv);
+    if (!start)
         return runHeadless(argc, argv);
+    // As the screen's own scaling would: fonts and lines drawn at the
+    // device's resolution, crisp at fractional factors too.
+    if (start->scale) {
+        const double screen = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((screen > 0 ? screen : 1) * *start->scale));
+    }
 
     Application app(argc, argv);
     nameApplication();

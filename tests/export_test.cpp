@@ -14,8 +14,12 @@
 #include <QPainter>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -170,6 +174,9 @@ TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
         {"box number out of range", {"--render", "OUT", "--show", "7"}, 2},
         {"no file", {"--size", "100x100"}, 2},
         {"stray argument", {"--render", "OUT", "extra"}, 2},
+        {"window scale with a file", {"--render", "OUT", "--scale", "1.5"}, 2},
+        {"scale too large", {"--scale", "5"}, 2},
+        {"scale not a number", {"--scale", "gross"}, 2},
     };
     for (const BadInput &c : cases) {
         QTemporaryDir folder;
@@ -186,6 +193,39 @@ TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
     const ProgramRun gif = zedazud({"--render", folder.filePath("x.gif")});
     EXPECT_EQ(gif.status, 2);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// Only --scale, well formed, opens the window; anything else is the
+// command line's, which then answers.
+TEST(CommandLine, OnlyAScaleOpensTheWindow)
+{
+    struct Case
+    {
+        std::vector<const char *> arguments;
+        std::optional<double> scale; // of a window start
+        bool window;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, true},
+        {{"--scale", "1.5"}, 1.5, true},
+        {{"--scale=2"}, 2.0, true},
+        {{"--scale", "0.5"}, 0.5, true},
+        {{"--scale", "4.5"}, std::nullopt, false},
+        {{"--scale"}, std::nullopt, false},
+        {{"--render", "x.png"}, std::nullopt, false},
+        {{"--scale", "1.5", "--render", "x.png"}, std::nullopt, false},
+        {{"--help"}, std::nullopt, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<char *> argv{const_cast<char *>("zedazud")};
+        for (const char *argument : c.arguments)
+            argv.push_back(const_cast<char *>(argument));
+        const std::optional<WindowStart> start = windowStart(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(start.has_value(), c.window) << argv.size();
+        if (start) {
+            EXPECT_EQ(start->scale, c.scale) << argv.size();
+        }
+    }
 }
 
 // --show takes the names as people type them: any case, umlauts written out.
@@ -231,6 +271,10 @@ TEST(CommandLine, HelpAndVersion)
     const ProgramRun help = zedazud({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("--render <FILE>"));
+    // Window and file options are told apart.
+    EXPECT_TRUE(help.out.contains(QRegularExpression("--scale <FACTOR> +Window: ")));
+    EXPECT_TRUE(help.out.contains(QRegularExpression("--render <FILE> +File: ")));
+    EXPECT_TRUE(help.out.contains("with --scale only, the lesson's window opens"));
     const ProgramRun version = zedazud({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "zedazud 1.0.0\n");
