@@ -2,6 +2,7 @@
 // button, timer ticks, spin changes, check-box clicks and resizes. After
 // every event the handles must be sound and no result line may hold a NaN
 // or an infinity.
+#include "fuzzbytes.h"
 #include "fuzzwindow.h"
 #include "model/view.h"
 
@@ -10,15 +11,8 @@
 
 namespace {
 
-struct Bytes
+struct Bytes : FuzzBytes
 {
-    const uint8_t *data;
-    size_t size;
-    size_t at = 0;
-
-    bool more() const { return at < size; }
-    int byte() { return at < size ? data[at++] : 0; }
-    int word() { return byte() << 8 | byte(); }
     // A coordinate far outside the paint box as well as inside.
     int coordinate() { return word() - 20000; }
 };
@@ -47,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const std::unique_ptr<TFInter> window = freshFuzzWindow(true);
     TFInter *w = window.get();
-    Bytes in{data, size};
+    Bytes in{{data, size}};
     while (in.more()) {
         switch (in.byte() % 8) {
         case 0: {

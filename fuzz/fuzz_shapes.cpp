@@ -5,6 +5,7 @@
 // the ellipse's outline within its sector. Every shape is drawn once more
 // without the speed tricks (plain pixel loops, clearing at once), which must
 // give the same pixels.
+#include "fuzzbytes.h"
 #include "fuzzwindow.h"
 #include "toolkit/canvas.h"
 
@@ -19,14 +20,8 @@ namespace {
 constexpr int Width = 160, Height = 100;
 constexpr QRgb Background = qRgb(192, 192, 192), Pen = qRgb(0, 0, 0), Brush = qRgb(255, 0, 0);
 
-struct Bytes
+struct Bytes : FuzzBytes
 {
-    const uint8_t *data;
-    size_t size;
-    size_t at = 0;
-
-    bool more() const { return at < size; }
-    int byte() { return at < size ? data[at++] : 0; }
     // Around the image and a little beyond each side.
     int x() { return byte() - 48; }
     int y() { return byte() - 78; }
@@ -182,7 +177,7 @@ Shape shapeFrom(Bytes &in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzzApplication(); // fonts and the paint engine want it
-    Bytes in{data, size};
+    Bytes in{{data, size}};
     QImage tricked(Width, Height, QImage::Format_RGB32), plain(Width, Height, QImage::Format_RGB32);
     while (in.more()) {
         const Shape shape = shapeFrom(in);

@@ -22,3 +22,13 @@ settled() { # expected, command...
   done
   echo "$got"
 }
+
+# Starts openbox and waits until it manages the screen; its pid in wm.
+start_openbox() { # log file
+  openbox --sm-disable >"$1" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+}

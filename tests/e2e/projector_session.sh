@@ -7,12 +7,7 @@ out=$2
 title='Zirkelwerk: Satz des Thales'
 source "$(dirname "$0")/check.sh"
 
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+start_openbox "$out/openbox.log"
 pid=
 trap 'kill $pid "$wm" 2>/dev/null || true' EXIT
 start() { # arguments of the program
