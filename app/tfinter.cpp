@@ -164,6 +164,12 @@ void TFInter::connectHandlers()
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
             [this] { showAbout(this); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
+    // The projector view; its new drawing area resets the lesson, as a maximise does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, &TFInter::toggleFullScreen);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+    });
 
     connect(SG1, &QTableWidget::cellClicked, this, &TFInter::B3Click);
     SG1->setItemDelegate(new CellPainter(this));
@@ -225,6 +231,14 @@ void TFInter::showEvent(QShowEvent *event)
 
 // The border cannot be dragged: outside the maximised and full-screen
 // states the window keeps its design size.
+void TFInter::toggleFullScreen()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
 bool TFInter::inDesignState() const
 {
     return !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -237,6 +251,15 @@ void TFInter::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (inDesignState() && size() != DesignSize)
+        QTimer::singleShot(0, this, &TFInter::settleSize);
+}
+
+// Back in the normal state, a window manager may keep the full-screen size
+// (openbox does, for a window without resizing): the design's comes back.
+void TFInter::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && inDesignState() && size() != DesignSize)
         QTimer::singleShot(0, this, &TFInter::settleSize);
 }
 

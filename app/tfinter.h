@@ -110,9 +110,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void connectHandlers();
+    void toggleFullScreen();
     bool inDesignState() const;
     void settleSize();
     void panelResized();

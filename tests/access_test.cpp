@@ -157,11 +157,12 @@ TEST_F(Access, TheFigureSaysWhatItIsThenItsResultLines)
     // Without the result lines the figure still says what it is.
     control<QCheckBox>("CB5")->setChecked(false);
     control<QCheckBox>("CB6")->setChecked(false);
-    QTRY_COMPARE(accessible(box, QAccessible::Description),
-                 "Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
-                 "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F.\n"
-                 "AB = 231,5 mm, AF = 131 mm, FB = 100,5 mm.\n"
-                 "Gezeigt: nur die Figur.");
+    const QString settled = "Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
+                            "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F.\n"
+                            "AB = 231,5 mm, AF = 131 mm, FB = 100,5 mm.\n"
+                            "Gezeigt: nur die Figur.";
+    (void)QTest::qWaitFor([&] { return accessible(box, QAccessible::Description) == settled; });
+    EXPECT_EQ(accessible(box, QAccessible::Description), settled);
 }
 
 // While the simulation runs a screen reader hears a few states a second;

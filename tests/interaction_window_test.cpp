@@ -158,7 +158,7 @@ TEST_F(Interaction, AResetDuringADragKeepsTheGrabbedEntry)
 {
     press(onSurface(state().F()));
     window->showMaximized();
-    QTRY_VERIFY(control("P12")->width() != 826);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control("P12")->width() != 826; }));
     EXPECT_TRUE(state().Dragging);
     const QPoint target = onSurface(state().F()) + QPoint(-20, 0);
     moveTo(target);
@@ -221,7 +221,7 @@ TEST_F(Interaction, SimulationRunsOnItsTimer)
     control<QSpinBox>("rx2")->setValue(3);
     const int x = state().F().x();
     control<QPushButton>("D2")->click();
-    QTRY_VERIFY(state().F().x() != x);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().F().x() != x; }));
 }
 
 TEST_F(Interaction, AResizeStopsTheSimulation)
@@ -229,7 +229,7 @@ TEST_F(Interaction, AResizeStopsTheSimulation)
     control<QPushButton>("D2")->click();
     state().SimForward = false;
     window->showMaximized();
-    QTRY_VERIFY(control("P12")->width() != 826);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control("P12")->width() != 826; }));
     EXPECT_FALSE(window->Timer1.isActive());
     EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
     EXPECT_FALSE(state().SimForward); // outlasts the reset

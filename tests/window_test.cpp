@@ -34,13 +34,13 @@ void maximise(TFInter &window)
 {
     const QSize before = window.findChild<QWidget *>("P12")->size();
     window.showMaximized();
-    QTRY_VERIFY(window.findChild<QWidget *>("P12")->size() != before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.findChild<QWidget *>("P12")->size() != before; }));
 }
 
 void restore(TFInter &window)
 {
     window.showNormal();
-    QTRY_COMPARE(window.findChild<QWidget *>("P12")->size(), QSize(826, 661));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.findChild<QWidget *>("P12")->size() == QSize(826, 661); }));
 }
 
 TEST_F(WindowTest, StartsWithLessonThirtyFive)
@@ -140,6 +140,33 @@ TEST_F(WindowTest, ResizeResetsButAppliesTheBlockOnlyOnce)
     EXPECT_EQ(window->State.ShiftX, 50);
 }
 
+// F11 is the projector view: the drawing area takes the screen but for the
+// title panel and the control column, and the lesson starts anew on it; F11
+// or Esc bring back the design size and its lesson.
+TEST_F(WindowTest, FullScreenViewResetsTheLessonOnItsDrawingArea)
+{
+    PaintBox *box = control<PaintBox>("PaintBox1");
+    for (Qt::Key leaveKey : {Qt::Key_F11, Qt::Key_Escape}) {
+        QTest::keyClick(box, Qt::Key_Escape); // nothing while not full screen
+        EXPECT_FALSE(window->isFullScreen());
+        window->State.F().setX(300);
+        QTest::keyClick(box, Qt::Key_F11);
+        const QSize screen = window->screen()->geometry().size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFullScreen() && window->size() == screen; }));
+        EXPECT_EQ(control("P12")->size(), screen - QSize(1001 - 826, 690 - 661));
+        LessonState expected;
+        placeStartHandles(expected, box->size());
+        EXPECT_EQ(window->State.F(), expected.F());
+        EXPECT_EQ(window->BackBuffer.size(), control("P12")->size());
+
+        QTest::keyClick(box, leaveKey);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control("P12")->size() == QSize(826, 661); }));
+        EXPECT_FALSE(window->isFullScreen());
+        EXPECT_EQ(window->size(), QSize(1001, 690));
+        EXPECT_EQ(window->State.F(), QPoint(281, 512));
+    }
+}
+
 TEST_F(WindowTest, TickFromCodeRepaintsLikeAClick)
 {
     window->State.ShowSquares = true; // not painted yet
@@ -186,7 +213,7 @@ TEST_F(WindowTest, TableStripShrinksThePaintBoxWithoutAReset)
 {
     window->State.F().setX(300);
     control<QCheckBox>("CB7")->setChecked(true);
-    QTRY_COMPARE(control<PaintBox>("PaintBox1")->height(), 661 - 118);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control<PaintBox>("PaintBox1")->height() == 661 - 118; }));
     window->Darstellung();
     EXPECT_EQ(window->BackBuffer.size(), QSize(826, 661));
     EXPECT_EQ(window->State.F().x(), 300);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Inside the X server (1920 x 1080, a classroom panel), under a real window
-# manager (openbox): --scale 1.5 enlarges the whole window.
+# manager (openbox): F11 makes the window fill the screen and Esc or F11
+# bring back the design size; --scale 1.5 enlarges the whole window.
 set -euo pipefail
 exe=$1
 out=$2
@@ -21,6 +22,16 @@ size() { xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p'; }
 
 start
 check "the window starts at its design size" "1001x690" "$(size)"
+xdotool key F11
+check "F11 fills the screen" "1920x1080" "$(settled 1920x1080 size)"
+xdotool key Escape
+check "Esc brings back the design size" "1001x690" "$(settled 1001x690 size)"
+xdotool key F11
+check "F11 again fills the screen" "1920x1080" "$(settled 1920x1080 size)"
+xdotool key F11
+check "and F11 leaves it" "1001x690" "$(settled 1001x690 size)"
+xdotool key Escape
+check "Esc in the normal window changes nothing" "1001x690" "$(settled 1001x690 size)"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
