@@ -1,11 +1,14 @@
 #include "app/commandline.h"
 
 #include "interact/drag.h"
+#include "interact/simulation.h"
 #include "model/view.h"
+#include "render/animation.h"
 #include "render/picture.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -59,6 +62,18 @@ struct Options
                             QStringLiteral("LIST")};
     QCommandLineOption readouts{QStringLiteral("readouts"),
                                 QStringLiteral("File: also prints the result lines: row, a tab, the text.")};
+    QCommandLineOption animate{QStringLiteral("animate"),
+                               QStringLiteral("File: writes one cycle of the simulation into FILE (.gif), looping "
+                                              "for ever, and opens no window; --size, --points and --show go "
+                                              "with it too."),
+                               QStringLiteral("FILE")};
+    QCommandLineOption step{QStringLiteral("step"),
+                            QStringLiteral("File, with --animate: how far F moves a tick, in pixels (default 1)."),
+                            QStringLiteral("N")};
+    QCommandLineOption delay{QStringLiteral("delay"),
+                             QStringLiteral("File, with --animate: how long a frame shows, in milliseconds "
+                                            "(default 50, at least 20)."),
+                             QStringLiteral("MS")};
     QCommandLineOption scale{QStringLiteral("scale"),
                              QStringLiteral("Window: enlarges the whole window, fonts and lines included, by "
                                             "FACTOR (0.5 to 4), as for a projector; e.g. 1.5."),
@@ -87,6 +102,60 @@ LessonState stateFor(const RenderRequest &request)
         keepFootInside(state);
     }
     return state;
+}
+
+// The longest cycle written, and the frame delays a GIF can hold (browsers
+// slow anything shorter than 20 ms down).
+constexpr int MaxFrames = 20000;
+constexpr int LeastDelay = 20, MostDelay = 655350;
+
+// A line on the terminal that keeps count, once a write has taken a second.
+class ProgressLine
+{
+public:
+    ProgressLine() { clock_.start(); }
+    ~ProgressLine()
+    {
+        if (shown_)
+            std::fputc('\n', stderr);
+    }
+    bool operator()(int done, int total)
+    {
+        if (clock_.elapsed() < 1000 && !shown_)
+            return true;
+        shown_ = true;
+        std::fprintf(stderr, "\rzedazud: Bild %d von %d", done, total);
+        std::fflush(stderr);
+        return true;
+    }
+
+private:
+    QElapsedTimer clock_;
+    bool shown_ = false;
+};
+
+int animate(const RenderRequest &request, const QString &file, int step, int delay)
+{
+    LessonState start = stateFor(request);
+    start.SimStep = step;
+    const std::vector<LessonState> states = simulationCycle(start, request.size.width(), MaxFrames);
+    if (states.empty()) {
+        printTo(stderr, QStringLiteral("zedazud: the cycle has more than %1 frames; take a larger --step\n")
+                            .arg(MaxFrames));
+        return 2;
+    }
+    const auto frameAt = [&](int i) {
+        return renderPicture(PictureSource{states[static_cast<std::size_t>(i)], request.size, request.size,
+                                           request.ticks})
+            .image;
+    };
+    QString error;
+    ProgressLine progress;
+    if (!writeAnimation(file, static_cast<int>(states.size()), frameAt, delay, &error, std::ref(progress))) {
+        printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
+        return 1;
+    }
+    return 0;
 }
 
 int render(const RenderRequest &request)
@@ -188,11 +257,13 @@ int runCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Satz des Thales und Möndchen des Hippokrates\n\n"
                        "Without options, or with --scale only, the lesson's window opens. With --render "
-                       "the picture is written to a file and no window opens."));
+                       "the picture, with --animate one cycle of the simulation is written to a file and "
+                       "no window opens."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.scale, options.render, options.size, options.points, options.show, options.readouts});
+    parser.addOptions({options.scale, options.render, options.animate, options.size, options.points, options.show,
+                       options.readouts, options.step, options.delay});
 
     if (!parser.parse(arguments))
         return badInput(parser, parser.errorText());
@@ -215,13 +286,37 @@ int runCommandLine(const QStringList &arguments)
                                         .arg(MostScale));
         return badInput(parser, QStringLiteral("--scale is for the window and does not go with the file options"));
     }
-    if (!parser.isSet(options.render))
+    const bool animation = parser.isSet(options.animate);
+    if (animation && parser.isSet(options.render))
+        return badInput(parser, QStringLiteral("--render and --animate write different files: take one"));
+    if (!animation && !parser.isSet(options.render))
         return badInput(parser, QStringLiteral("--render FILE is missing"));
+    if (!animation && (parser.isSet(options.step) || parser.isSet(options.delay)))
+        return badInput(parser, QStringLiteral("--step and --delay go with --animate"));
 
     RenderRequest request;
-    request.file = parser.value(options.render);
-    if (!formatForPath(request.file))
+    request.file = parser.value(animation ? options.animate : options.render);
+    if (animation && !request.file.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+        return badInput(parser, QStringLiteral("unsupported file type: %1 (use .gif)").arg(request.file));
+    if (!animation && !formatForPath(request.file))
         return badInput(parser, QStringLiteral("unsupported file type: %1 (use .png, .svg or .pdf)").arg(request.file));
+    int step = 1, delay = 50;
+    if (parser.isSet(options.step)) {
+        bool ok = false;
+        step = parser.value(options.step).toInt(&ok);
+        if (!ok || step < 1 || step > ClampLimit)
+            return badInput(parser, QStringLiteral("bad --step %1: expected a whole number of pixels, at least 1")
+                                        .arg(parser.value(options.step)));
+    }
+    if (parser.isSet(options.delay)) {
+        bool ok = false;
+        delay = parser.value(options.delay).toInt(&ok);
+        if (!ok || delay < LeastDelay || delay > MostDelay)
+            return badInput(parser, QStringLiteral("bad --delay %1: expected milliseconds from %2 to %3")
+                                        .arg(parser.value(options.delay))
+                                        .arg(LeastDelay)
+                                        .arg(MostDelay));
+    }
     if (parser.isSet(options.size)) {
         const std::optional<QSize> size = parseSize(parser.value(options.size));
         if (!size)
@@ -248,5 +343,7 @@ int runCommandLine(const QStringList &arguments)
         request.ticks = *ticks;
     }
     request.readouts = parser.isSet(options.readouts);
+    if (animation)
+        return animate(request, request.file, step, delay);
     return render(request);
 }

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "app/commandline.h"
+#include "program_run.h"
 
 #include "model/view.h"
 #include "render/picture.h"
@@ -22,23 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Runs the built program with arguments; its exit status and what it printed.
-struct ProgramRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ProgramRun zedazud(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZEDAZUD_BINARY), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 QImage comparable(const QImage &image)
 {

@@ -1,0 +1,359 @@
+#include "render/animation.h"
+
+#include <QHash>
+#include <QSaveFile>
+
+#include <gif_lib.h>
+#include <libimagequant.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int PaletteSize = 256;
+// The most frequent colours of a frame that needs a chosen palette are kept
+// exactly; libimagequant chooses the rest (for anti-aliased text).
+constexpr int KeptColours = 192;
+
+QString failure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+}
+
+int writeToFile(GifFileType *gif, const GifByteType *bytes, int length)
+{
+    auto *file = static_cast<QSaveFile *>(gif->UserData);
+    return static_cast<int>(file->write(reinterpret_cast<const char *>(bytes), length));
+}
+
+// A frame's rectangle as palette indices, row by row, and its palette.
+struct Indexed
+{
+    std::vector<GifByteType> indices;
+    std::vector<QRgb> palette;
+};
+
+// Every colour of the rectangle by how often it occurs; stops counting new
+// colours past limit.
+QHash<QRgb, int> colourCounts(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[line[x] | 0xFF000000u];
+    }
+    return counts;
+}
+
+Indexed exactColours(const QImage &image, const QRect &rect, const QHash<QRgb, int> &counts)
+{
+    Indexed out;
+    QHash<QRgb, GifByteType> index;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        index.insert(it.key(), static_cast<GifByteType>(out.palette.size()));
+        out.palette.push_back(it.key());
+    }
+    out.indices.reserve(static_cast<std::size_t>(rect.width()) * rect.height());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            out.indices.push_back(index.value(line[x] | 0xFF000000u));
+    }
+    return out;
+}
+
+// libimagequant's objects, freed when they go out of scope.
+struct LiqFree
+{
+    void operator()(liq_attr *attr) const { liq_attr_destroy(attr); }
+    void operator()(liq_image *image) const { liq_image_destroy(image); }
+    void operator()(liq_result *result) const { liq_result_destroy(result); }
+};
+template <class T>
+using LiqPtr = std::unique_ptr<T, LiqFree>;
+
+liq_color liqColour(QRgb rgb)
+{
+    return liq_color{static_cast<unsigned char>(qRed(rgb)), static_cast<unsigned char>(qGreen(rgb)),
+                     static_cast<unsigned char>(qBlue(rgb)), 255};
+}
+
+std::optional<Indexed> chosenColours(const QImage &image, const QRect &rect, const QHash<QRgb, int> &counts)
+{
+    std::vector<std::pair<int, QRgb>> byCount;
+    byCount.reserve(static_cast<std::size_t>(counts.size()));
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.emplace_back(it.value(), it.key());
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+
+    std::vector<unsigned char> rgba;
+    rgba.reserve(static_cast<std::size_t>(rect.width()) * rect.height() * 4);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const liq_color c = liqColour(line[x]);
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    const LiqPtr<liq_attr> attr(liq_attr_create());
+    liq_set_max_colors(attr.get(), PaletteSize);
+    const LiqPtr<liq_image> input(liq_image_create_rgba(attr.get(), rgba.data(), rect.width(), rect.height(), 0));
+    if (!input)
+        return std::nullopt;
+    for (std::size_t i = 0; i < byCount.size() && i < KeptColours; ++i)
+        liq_image_add_fixed_color(input.get(), liqColour(byCount[i].second));
+    liq_result *raw = nullptr;
+    if (liq_image_quantize(input.get(), attr.get(), &raw) != LIQ_OK)
+        return std::nullopt;
+    const LiqPtr<liq_result> result(raw);
+    liq_set_dithering_level(result.get(), 0);
+    Indexed out;
+    out.indices.resize(static_cast<std::size_t>(rect.width()) * rect.height());
+    if (liq_write_remapped_image(result.get(), input.get(), out.indices.data(), out.indices.size()) != LIQ_OK)
+        return std::nullopt;
+    const liq_palette *palette = liq_get_palette(result.get());
+    for (unsigned i = 0; i < palette->count; ++i)
+        out.palette.push_back(qRgb(palette->entries[i].r, palette->entries[i].g, palette->entries[i].b));
+    return out;
+}
+
+std::optional<Indexed> indexed(const QImage &image, const QRect &rect)
+{
+    const QHash<QRgb, int> counts = colourCounts(image, rect);
+    if (counts.size() <= PaletteSize)
+        return exactColours(image, rect, counts);
+    return chosenColours(image, rect, counts);
+}
+
+// Colours to palette entries for the frames that share the first frame's
+// palette: a colour the palette holds maps to itself, any other to its
+// nearest entry, each looked up once.
+class SharedPalette
+{
+public:
+    explicit SharedPalette(const std::vector<QRgb> &palette)
+        : palette_(palette)
+    {
+        for (std::size_t i = 0; i < palette.size(); ++i)
+            exact_.insert(palette[i] | 0xFF000000u, static_cast<GifByteType>(i));
+    }
+
+    // The rectangle as entries of the palette; none when a colour the
+    // palette lacks covers more than a few pixels (a colour of the figure,
+    // which must stay exact) or has no near entry.
+    std::optional<std::vector<GifByteType>> map(const QImage &image, const QRect &rect)
+    {
+        std::vector<GifByteType> indices;
+        indices.reserve(static_cast<std::size_t>(rect.width()) * rect.height());
+        QHash<QRgb, int> missing;
+        QRgb last = 0;
+        GifByteType lastIndex = 0;
+        bool lastExact = true, any = false;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb colour = line[x] | 0xFF000000u;
+                if (!any || colour != last) {
+                    any = true;
+                    last = colour;
+                    if (!lookUp(colour, lastIndex, lastExact))
+                        return std::nullopt;
+                }
+                if (!lastExact && ++missing[colour] > MissingAllowed)
+                    return std::nullopt;
+                indices.push_back(lastIndex);
+            }
+        }
+        return indices;
+    }
+
+private:
+    // Anti-aliased text may take a near colour; more pixels than this of one
+    // missing colour are a shape's.
+    static constexpr int MissingAllowed = 24;
+    // How far (squared, in RGB) a missing colour may lie from its entry.
+    static constexpr int NearEnough = 24 * 24 * 3;
+
+    // False when the palette holds nothing near the colour.
+    bool lookUp(QRgb colour, GifByteType &index, bool &exact)
+    {
+        const auto found = exact_.constFind(colour);
+        if (found != exact_.cend()) {
+            index = found.value();
+            exact = true;
+            return true;
+        }
+        exact = false;
+        const auto near = nearest_.constFind(colour);
+        if (near != nearest_.cend()) {
+            index = near.value();
+            return true;
+        }
+        int best = INT_MAX;
+        for (std::size_t i = 0; i < palette_.size(); ++i) {
+            const int dr = qRed(colour) - qRed(palette_[i]), dg = qGreen(colour) - qGreen(palette_[i]);
+            const int db = qBlue(colour) - qBlue(palette_[i]);
+            const int distance = dr * dr + dg * dg + db * db;
+            if (distance < best) {
+                best = distance;
+                index = static_cast<GifByteType>(i);
+            }
+        }
+        if (best > NearEnough)
+            return false;
+        nearest_.insert(colour, index);
+        return true;
+    }
+
+    std::vector<QRgb> palette_;
+    QHash<QRgb, GifByteType> exact_;
+    QHash<QRgb, GifByteType> nearest_;
+};
+
+// The smallest rectangle holding every pixel in which the two frames differ;
+// a single pixel where they are equal, as every frame needs an image.
+QRect changedRect(const QImage &before, const QImage &now)
+{
+    int top = -1, bottom = -1, left = now.width(), right = -1;
+    for (int y = 0; y < now.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(now.constScanLine(y));
+        if (std::equal(a, a + now.width(), b))
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int x = 0;
+        while (a[x] == b[x])
+            ++x;
+        left = std::min(left, x);
+        int last = now.width() - 1;
+        while (a[last] == b[last])
+            --last;
+        right = std::max(right, last);
+    }
+    if (top < 0)
+        return QRect(0, 0, 1, 1);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// GIF colour maps hold a power of two of entries.
+ColorMapObject *colourMap(const std::vector<QRgb> &palette)
+{
+    int size = 2;
+    while (size < static_cast<int>(palette.size()))
+        size *= 2;
+    std::vector<GifColorType> colours(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        colours[i] = GifColorType{static_cast<GifByteType>(qRed(palette[i])),
+                                  static_cast<GifByteType>(qGreen(palette[i])),
+                                  static_cast<GifByteType>(qBlue(palette[i]))};
+    return GifMakeMapObject(size, colours.data());
+}
+
+// The application extension that makes viewers loop the animation for ever.
+bool putLoopForever(GifFileType *gif)
+{
+    const GifByteType name[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    const GifByteType endless[] = {1, 0, 0}; // loop count 0: for ever
+    return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
+           && EGifPutExtensionBlock(gif, sizeof name, name) == GIF_OK
+           && EGifPutExtensionBlock(gif, sizeof endless, endless) == GIF_OK
+           && EGifPutExtensionTrailer(gif) == GIF_OK;
+}
+
+// A frame's rectangle with its own palette, or none for the shared one.
+bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int delayMs, bool ownPalette)
+{
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT; // the next frame draws over this one
+    control.DelayTime = (delayMs + 5) / 10;
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType extension[4];
+    const std::size_t length = EGifGCBToExtension(&control, extension);
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK)
+        return false;
+    ColorMapObject *map = ownPalette ? colourMap(frame.palette) : nullptr;
+    const bool described = (map || !ownPalette)
+                           && EGifPutImageDesc(gif, rect.left(), rect.top(), rect.width(), rect.height(), false, map)
+                                  == GIF_OK;
+    if (map)
+        GifFreeMapObject(map);
+    if (!described)
+        return false;
+    for (int y = 0; y < rect.height(); ++y) {
+        auto *row = const_cast<GifByteType *>(frame.indices.data()) + static_cast<std::size_t>(y) * rect.width();
+        if (EGifPutLine(gif, row, rect.width()) != GIF_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
+                    QString *error, const AnimationProgress &progress)
+{
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason.isEmpty() ? QString() : failure(path, reason);
+        return false;
+    };
+    if (count < 1)
+        return fail(QStringLiteral("no frames"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    QImage previous = frameAt(0).convertToFormat(QImage::Format_RGB32);
+    int code = 0;
+    GifFileType *gif = EGifOpen(&file, writeToFile, &code);
+    if (!gif)
+        return fail(QString::fromLatin1(GifErrorString(code)));
+    const auto close = [&] {
+        int closing = 0;
+        return EGifCloseFile(gif, &closing) == GIF_OK;
+    };
+    EGifSetGifVersion(gif, true);
+    // The first frame's palette is the file's; a later frame that has a
+    // colour of its own in more than a few pixels gets a palette of its own.
+    const std::optional<Indexed> first = indexed(previous, previous.rect());
+    ColorMapObject *global = first ? colourMap(first->palette) : nullptr;
+    bool written = global && EGifPutScreenDesc(gif, previous.width(), previous.height(), 8, 0, global) == GIF_OK
+                   && putLoopForever(gif);
+    if (global)
+        GifFreeMapObject(global);
+    std::optional<SharedPalette> shared;
+    if (first)
+        shared.emplace(first->palette);
+    for (int i = 0; written && i < count; ++i) {
+        const QImage frame = i == 0 ? previous : frameAt(i).convertToFormat(QImage::Format_RGB32);
+        const QRect rect = i == 0 ? frame.rect() : changedRect(previous, frame);
+        if (i == 0) {
+            written = putFrame(gif, rect, *first, delayMs, false);
+        } else if (std::optional<std::vector<GifByteType>> mapped = shared->map(frame, rect)) {
+            written = putFrame(gif, rect, Indexed{std::move(*mapped), {}}, delayMs, false);
+        } else {
+            const std::optional<Indexed> own = indexed(frame, rect);
+            written = own && putFrame(gif, rect, *own, delayMs, true);
+        }
+        previous = frame;
+        if (written && progress && !progress(i + 1, count)) {
+            close();
+            file.cancelWriting();
+            return fail(QString());
+        }
+    }
+    written = close() && written;
+    if (!written) {
+        file.cancelWriting();
+        return fail(QStringLiteral("the GIF could not be encoded"));
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}

@@ -1,0 +1,138 @@
+// One cycle of the simulation as an animated GIF, read back with ImageMagick
+// and compared with the still pictures --render writes for the same points.
+#include "model/view.h"
+#include "program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// F's places a tick apart as the lesson moves it: by the step, turning where
+// a step would pass B - 5 or A + 5, kept between them; until it is back at
+// its start, moving forward again.
+std::vector<int> cycleOfF(int a, int b, int f, int step)
+{
+    std::vector<int> places{f};
+    bool forward = true;
+    int turns = 0;
+    for (;;) {
+        int next = forward ? f + step : f - step;
+        if (next > b - 5 || next < a + 5) {
+            forward = !forward;
+            ++turns;
+        }
+        f = std::clamp(next, a + 5, b - 5);
+        if ((turns >= 2 && forward && f >= places.front()) || turns >= 3)
+            return places;
+        places.push_back(f);
+    }
+}
+
+// The frames as a viewer shows them: each drawn over the one before.
+std::vector<QImage> framesOf(const QString &gif, const QString &folder)
+{
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), {gif, QStringLiteral("-coalesce"), folder + QStringLiteral("/f-%04d.png")});
+    convert.waitForFinished(120000);
+    std::vector<QImage> frames;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("f-*.png")}, QDir::Files, QDir::Name))
+        frames.push_back(QImage(folder + u'/' + name).convertToFormat(QImage::Format_RGB32));
+    return frames;
+}
+
+QString magick(const QStringList &arguments)
+{
+    QProcess identify;
+    identify.start(QStringLiteral("identify"), arguments);
+    identify.waitForFinished(60000);
+    return QString::fromUtf8(identify.readAllStandardOutput());
+}
+
+// Every colour that covers more than a few pixels (the figure's own) is
+// exact; only anti-aliased text may differ a little.
+void expectSamePicture(const QImage &frame, const QImage &still, const std::string &which)
+{
+    ASSERT_EQ(frame.size(), still.size()) << which;
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < still.height(); ++y)
+        for (int x = 0; x < still.width(); ++x)
+            ++counts[still.pixel(x, y)];
+    int inexact = 0;
+    for (int y = 0; y < still.height(); ++y) {
+        for (int x = 0; x < still.width(); ++x) {
+            const QRgb want = still.pixel(x, y), got = frame.pixel(x, y);
+            if (want == got)
+                continue;
+            ++inexact;
+            ASSERT_LE(counts.value(want), 24) << which << ": the figure's colour at " << x << "," << y;
+            ASSERT_LE(std::abs(qRed(want) - qRed(got)) + std::abs(qGreen(want) - qGreen(got))
+                          + std::abs(qBlue(want) - qBlue(got)),
+                      96)
+                << which << ": far from its colour at " << x << "," << y;
+        }
+    }
+    EXPECT_LT(inexact, still.width() * still.height() / 100) << which;
+}
+
+TEST(Animation, OneCycleOfFramesEachThePictureOfItsPoints)
+{
+    QTemporaryDir folder;
+    const QString gif = folder.filePath(QStringLiteral("cycle.gif"));
+    const ProgramRun run = zedazud({"--animate", gif, "--step", "25", "--show", "1,2,3,4,5,6", "--delay", "70"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    LessonState start;
+    placeStartHandles(start, QSize(826, 661));
+    const std::vector<int> places = cycleOfF(start.A().x(), start.B().x(), start.F().x(), 25);
+    const std::vector<QImage> frames = framesOf(gif, folder.path());
+    ASSERT_EQ(frames.size(), places.size());
+    EXPECT_EQ(magick({QStringLiteral("-format"), QStringLiteral("%T "), gif}).split(u' ', Qt::SkipEmptyParts),
+              QStringList(static_cast<qsizetype>(places.size()), QStringLiteral("7")));
+    EXPECT_TRUE(magick({QStringLiteral("-verbose"), gif}).contains(QStringLiteral("Iterations: 0"))) << "loops";
+
+    for (std::size_t i : {std::size_t(0), std::size_t(1), places.size() / 2, places.size() - 1}) {
+        const QString still = folder.filePath(QStringLiteral("still-%1.png").arg(i));
+        const QString points = QStringLiteral("%1,%2,%3").arg(start.A().x()).arg(start.B().x()).arg(places[i]);
+        ASSERT_EQ(zedazud({"--render", still, "--points", points, "--show", "1,2,3,4,5,6"}).status, 0);
+        expectSamePicture(frames[i], QImage(still).convertToFormat(QImage::Format_RGB32),
+                          "frame " + std::to_string(i) + " (F at " + std::to_string(places[i]) + ")");
+    }
+}
+
+TEST(Animation, BadInputIsRefusedAndWritesNothing)
+{
+    const std::pair<const char *, QStringList> cases[] = {
+        {"not a gif", {"--animate", "OUT.png"}},
+        {"step 0", {"--animate", "OUT.gif", "--step", "0"}},
+        {"step not a number", {"--animate", "OUT.gif", "--step", "viel"}},
+        {"delay below 20 ms", {"--animate", "OUT.gif", "--delay", "10"}},
+        {"step without --animate", {"--render", "OUT.png", "--step", "3"}},
+        {"both files", {"--animate", "OUT.gif", "--render", "OUT.png"}},
+        {"a window option", {"--animate", "OUT.gif", "--scale", "1.5"}},
+    };
+    for (const auto &[why, arguments] : cases) {
+        QTemporaryDir folder;
+        QStringList withPath = arguments;
+        withPath.replaceInStrings("OUT", folder.filePath(QStringLiteral("x")));
+        const ProgramRun run = zedazud(withPath);
+        EXPECT_EQ(run.status, 2) << why;
+        EXPECT_TRUE(run.err.startsWith("zedazud: ")) << why << ": " << run.err.toStdString();
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << why;
+    }
+    const ProgramRun unwritable = zedazud({"--animate", "/nonexistent/folder/x.gif"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.contains("/nonexistent/folder/x.gif")) << unwritable.err.toStdString();
+}
+
+} // namespace
