@@ -121,9 +121,11 @@ public:
     }
     bool operator()(int done, int total)
     {
-        if (clock_.elapsed() < 1000 && !shown_)
+        const qint64 now = clock_.elapsed();
+        if (now < 1000 || (now - shownAt_ < 200 && done < total))
             return true;
         shown_ = true;
+        shownAt_ = now;
         std::fprintf(stderr, "\rzedazud: Bild %d von %d", done, total);
         std::fflush(stderr);
         return true;
@@ -132,6 +134,7 @@ public:
 private:
     QElapsedTimer clock_;
     bool shown_ = false;
+    qint64 shownAt_ = 0;
 };
 
 int animate(const RenderRequest &request, const QString &file, int step, int delay)

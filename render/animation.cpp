@@ -102,6 +102,7 @@ std::optional<Indexed> chosenColours(const QImage &image, const QRect &rect, con
     }
     const LiqPtr<liq_attr> attr(liq_attr_create());
     liq_set_max_colors(attr.get(), PaletteSize);
+    liq_set_speed(attr.get(), 10); // most colours are kept as they are: the quickest search is enough
     const LiqPtr<liq_image> input(liq_image_create_rgba(attr.get(), rgba.data(), rect.width(), rect.height(), 0));
     if (!input)
         return std::nullopt;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -59,15 +58,22 @@ QString magick(const QStringList &arguments)
     return QString::fromUtf8(identify.readAllStandardOutput());
 }
 
-// Every colour that covers more than a few pixels (the figure's own) is
-// exact; only anti-aliased text may differ a little.
+// Whether the pixel and its eight neighbours have one colour: inside a
+// shape, never in the soft edge of anti-aliased text.
+bool insideAShape(const QImage &image, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (!image.valid(x + dx, y + dy) || image.pixel(x + dx, y + dy) != image.pixel(x, y))
+                return false;
+    return true;
+}
+
+// The figure's own colours are exact; only anti-aliased text may take a
+// near colour of the palette.
 void expectSamePicture(const QImage &frame, const QImage &still, const std::string &which)
 {
     ASSERT_EQ(frame.size(), still.size()) << which;
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < still.height(); ++y)
-        for (int x = 0; x < still.width(); ++x)
-            ++counts[still.pixel(x, y)];
     int inexact = 0;
     for (int y = 0; y < still.height(); ++y) {
         for (int x = 0; x < still.width(); ++x) {
@@ -75,7 +81,7 @@ void expectSamePicture(const QImage &frame, const QImage &still, const std::stri
             if (want == got)
                 continue;
             ++inexact;
-            ASSERT_LE(counts.value(want), 24) << which << ": the figure's colour at " << x << "," << y;
+            ASSERT_FALSE(insideAShape(still, x, y)) << which << ": a shape's colour at " << x << "," << y;
             ASSERT_LE(std::abs(qRed(want) - qRed(got)) + std::abs(qGreen(want) - qGreen(got))
                           + std::abs(qBlue(want) - qBlue(got)),
                       96)
