@@ -1,9 +1,8 @@
 #include "app/commandline.h"
 
+#include "app/lessonanimation.h"
 #include "interact/drag.h"
-#include "interact/simulation.h"
 #include "model/view.h"
-#include "render/animation.h"
 #include "render/picture.h"
 
 #include <QCommandLineParser>
@@ -104,11 +103,6 @@ LessonState stateFor(const RenderRequest &request)
     return state;
 }
 
-// The longest cycle written, and the frame delays a GIF can hold (browsers
-// slow anything shorter than 20 ms down).
-constexpr int MaxFrames = 20000;
-constexpr int LeastDelay = 20, MostDelay = 655350;
-
 // A line on the terminal that keeps count, once a write has taken a second.
 class ProgressLine
 {
@@ -137,28 +131,24 @@ private:
     qint64 shownAt_ = 0;
 };
 
-int animate(const RenderRequest &request, const QString &file, int step, int delay)
+int animate(const RenderRequest &request, int step, int delay)
 {
-    LessonState start = stateFor(request);
-    start.SimStep = step;
-    const std::vector<LessonState> states = simulationCycle(start, request.size.width(), MaxFrames);
-    if (states.empty()) {
-        printTo(stderr, QStringLiteral("zedazud: the cycle has more than %1 frames; take a larger --step\n")
-                            .arg(MaxFrames));
-        return 2;
-    }
-    const auto frameAt = [&](int i) {
-        return renderPicture(PictureSource{states[static_cast<std::size_t>(i)], request.size, request.size,
-                                           request.ticks})
-            .image;
-    };
+    const PictureSource start{stateFor(request), request.size, request.size, request.ticks};
     QString error;
     ProgressLine progress;
-    if (!writeAnimation(file, static_cast<int>(states.size()), frameAt, delay, &error, std::ref(progress))) {
-        printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
-        return 1;
+    switch (writeLessonAnimation(request.file, start, step, delay, &error, std::ref(progress))) {
+    case AnimationResult::Written:
+        return 0;
+    case AnimationResult::TooLong:
+        printTo(stderr, QStringLiteral("zedazud: the cycle has more than %1 frames; take a larger --step\n")
+                            .arg(MaxAnimationFrames));
+        return 2;
+    case AnimationResult::Failed:
+    case AnimationResult::Cancelled:
+        break;
     }
-    return 0;
+    printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
+    return 1;
 }
 
 int render(const RenderRequest &request)
@@ -314,11 +304,11 @@ int runCommandLine(const QStringList &arguments)
     if (parser.isSet(options.delay)) {
         bool ok = false;
         delay = parser.value(options.delay).toInt(&ok);
-        if (!ok || delay < LeastDelay || delay > MostDelay)
+        if (!ok || delay < LeastFrameDelay || delay > MostFrameDelay)
             return badInput(parser, QStringLiteral("bad --delay %1: expected milliseconds from %2 to %3")
                                         .arg(parser.value(options.delay))
-                                        .arg(LeastDelay)
-                                        .arg(MostDelay));
+                                        .arg(LeastFrameDelay)
+                                        .arg(MostFrameDelay));
     }
     if (parser.isSet(options.size)) {
         const std::optional<QSize> size = parseSize(parser.value(options.size));
@@ -347,6 +337,6 @@ int runCommandLine(const QStringList &arguments)
     }
     request.readouts = parser.isSet(options.readouts);
     if (animation)
-        return animate(request, request.file, step, delay);
+        return animate(request, step, delay);
     return render(request);
 }

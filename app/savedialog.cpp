@@ -15,6 +15,7 @@ constexpr Filter Filters[] = {
     {"PNG-Bild (*.png)", "png"},
     {"SVG-Zeichnung (*.svg)", "svg"},
     {"PDF-Dokument (*.pdf)", "pdf"},
+    {"Animation (GIF) (*.gif)", "gif"},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/about.h"
 #include "app/controltarget.h"
+#include "app/lessonanimation.h"
 #include "app/helpwindow.h"
 #include "app/savedialog.h"
 #include "app/toolglyphs.h"
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QProgressDialog>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
@@ -654,6 +656,25 @@ bool TFInter::exportPicture(const QString &path, QString *error) const
     return writePicture(path, *format, source, error);
 }
 
+bool TFInter::exportAnimation(const QString &path, QString *error, const AnimationProgress &progress) const
+{
+    const PictureSource start{State, P12->size(), PaintBox1->size(), currentTicks()};
+    const int delay = std::max(LeastFrameDelay, tickInterval(Rx1->value()));
+    switch (writeLessonAnimation(path, start, rx2->value(), delay, error, progress)) {
+    case AnimationResult::Written:
+        return true;
+    case AnimationResult::TooLong:
+        if (error)
+            *error = QStringLiteral("Ein Umlauf hätte mehr als %1 Bilder: Bitte eine größere Schrittweite wählen.")
+                         .arg(MaxAnimationFrames);
+        return false;
+    case AnimationResult::Failed:
+    case AnimationResult::Cancelled:
+        return false;
+    }
+    return false;
+}
+
 void TFInter::saveDialog()
 {
     SaveDialog dialog(this);
@@ -661,7 +682,22 @@ void TFInter::saveDialog()
         return;
     const QString path = dialog.selectedFiles().first();
     QString error;
-    if (!exportPicture(path, &error))
+    bool saved = false;
+    if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        QProgressDialog progress(QStringLiteral("Die Animation wird geschrieben …"), QStringLiteral("Abbrechen"), 0, 1,
+                                 this);
+        progress.setWindowTitle(QStringLiteral("Animation speichern"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(1000);
+        saved = exportAnimation(path, &error, [&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
+    } else {
+        saved = exportPicture(path, &error);
+    }
+    if (!saved && !error.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Zeichnung speichern"), error);
 }
 

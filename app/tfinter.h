@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/lessonstate.h"
+#include "render/animation.h"
 #include "render/paintcontext.h"
 #include "toolkit/throttle.h"
 
@@ -42,6 +43,10 @@ public:
     // The drawing area as it is now, written as PNG, SVG or PDF by the
     // file's extension; false with a message when it cannot be written.
     bool exportPicture(const QString &path, QString *error = nullptr) const;
+    // One cycle of the simulation from the figure as it is, with the delay
+    // and step set in the window, as a looping GIF; false with a message when
+    // it cannot be written, with none when progress cancelled it.
+    bool exportAnimation(const QString &path, QString *error = nullptr, const AnimationProgress &progress = {}) const;
     // The handle the keyboard moves: A, B or F.
     int selectedHandle() const { return selectedHandle_; }
     // The help window, once F1 has opened it.

@@ -2,6 +2,8 @@
 // and compared with the still pictures --render writes for the same points.
 #include "model/view.h"
 #include "program_run.h"
+#include "toolkit/spinedit.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,29 @@ TEST(Animation, BadInputIsRefusedAndWritesNothing)
     const ProgramRun unwritable = zedazud({"--animate", "/nonexistent/folder/x.gif"});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_TRUE(unwritable.err.contains("/nonexistent/folder/x.gif")) << unwritable.err.toStdString();
+}
+
+// The window writes the cycle of its figure with its own step and delay; a
+// cancel leaves no file.
+TEST_F(WindowTest, TheWindowWritesTheCycleOfItsFigure)
+{
+    QTemporaryDir folder;
+    control<SpinEdit>("rx2")->setValue(15); // the step
+    control<SpinEdit>("Rx1")->setValue(40); // the delay
+    const LessonState &state = window->State;
+    const std::vector<int> places = cycleOfF(state.A().x(), state.B().x(), state.F().x(), 15);
+    const QString gif = folder.filePath(QStringLiteral("fenster.gif"));
+    QString error;
+    ASSERT_TRUE(window->exportAnimation(gif, &error)) << error.toStdString();
+    EXPECT_EQ(magick({QStringLiteral("-format"), QStringLiteral("%T "), gif}).split(u' ', Qt::SkipEmptyParts),
+              QStringList(static_cast<qsizetype>(places.size()), QStringLiteral("4")));
+
+    const QString cancelled = folder.filePath(QStringLiteral("abgebrochen.gif"));
+    int asked = 0;
+    EXPECT_FALSE(window->exportAnimation(cancelled, &error, [&](int, int) { return ++asked < 3; }));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(QFile::exists(cancelled));
 }
 
 } // namespace

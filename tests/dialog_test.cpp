@@ -41,7 +41,8 @@ TEST(Dialogs, OneFilterPerFormatAndItsSuffix)
 {
     SaveDialog dialog;
     EXPECT_EQ(dialog.nameFilters(),
-              QStringList({"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"}));
+              QStringList({"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)",
+                           "Animation (GIF) (*.gif)"}));
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(SaveDialog::startFolder()).absolutePath());
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     auto *filter = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
@@ -59,6 +60,8 @@ TEST(Dialogs, OneFilterPerFormatAndItsSuffix)
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.selectedFiles(), QStringList(folder.filePath("arbeitsblatt.pdf")));
+    QTest::keyClick(filter, Qt::Key_Down);
+    EXPECT_EQ(dialog.defaultSuffix(), "gif");
 }
 
 TEST(Dialogs, ASpinEditStepLeavesItsNumberUnselected)

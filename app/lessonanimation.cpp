@@ -1,0 +1,27 @@
+#include "app/lessonanimation.h"
+
+#include "interact/simulation.h"
+
+#include <vector>
+
+AnimationResult writeLessonAnimation(const QString &path, const PictureSource &start, int step, int delayMs,
+                                     QString *error, const AnimationProgress &progress)
+{
+    LessonState first = start.state;
+    first.SimStep = step;
+    const std::vector<LessonState> states =
+        simulationCycle(first, start.panel.width(), static_cast<std::size_t>(MaxAnimationFrames));
+    if (states.empty())
+        return AnimationResult::TooLong;
+    const auto frameAt = [&](int i) {
+        PictureSource frame = start;
+        frame.state = states[static_cast<std::size_t>(i)];
+        return renderPicture(frame).image;
+    };
+    QString message;
+    if (writeAnimation(path, static_cast<int>(states.size()), frameAt, delayMs, &message, progress))
+        return AnimationResult::Written;
+    if (error)
+        *error = message;
+    return message.isEmpty() ? AnimationResult::Cancelled : AnimationResult::Failed;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "render/animation.h"
+#include "render/picture.h"
+
+// Frames a GIF of the lesson holds at most, and the delays it can keep
+// (browsers slow anything shorter than 20 ms down).
+constexpr int MaxAnimationFrames = 20000;
+constexpr int LeastFrameDelay = 20, MostFrameDelay = 655350;
+
+enum class AnimationResult { Written, TooLong, Failed, Cancelled };
+
+// Writes one cycle of the simulation from start's state, F moving step
+// pixels a tick as the window moves it, as a looping GIF whose frames are
+// the pictures of start's sizes and ticks, delayMs apart. TooLong: the cycle
+// has more than MaxAnimationFrames frames, and nothing is written.
+AnimationResult writeLessonAnimation(const QString &path, const PictureSource &start, int step, int delayMs,
+                                     QString *error, const AnimationProgress &progress = {});
