@@ -3,6 +3,7 @@
 #include "app/about.h"
 #include "app/controltarget.h"
 #include "app/lessonanimation.h"
+#include "app/printing.h"
 #include "app/helpwindow.h"
 #include "app/savedialog.h"
 #include "app/toolglyphs.h"
@@ -29,6 +30,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QShowEvent>
@@ -162,6 +165,7 @@ void TFInter::connectHandlers()
     connect(PaintBox1, &PaintBox::keyDown, this, &TFInter::PB1KeyDown);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFInter::saveDialog);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFInter::copyPicture);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TFInter::printPicture);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &TFInter::showHelp);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
             [this] { showAbout(this); });
@@ -699,6 +703,17 @@ void TFInter::saveDialog()
     }
     if (!saved && !error.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Zeichnung speichern"), error);
+}
+
+void TFInter::printPicture()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Zeichnung drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printLesson(printer, PictureSource{State, P12->size(), PaintBox1->size(), currentTicks()}, LessonTitle,
+                QDate::currentDate());
 }
 
 void TFInter::copyPicture()

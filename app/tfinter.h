@@ -106,6 +106,7 @@ public:
     void PB1KeyDown(int key, Qt::KeyboardModifiers shift);
     void saveDialog();
     void copyPicture();
+    void printPicture();
     void showHelp();
 
 public:

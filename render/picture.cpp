@@ -17,13 +17,19 @@ constexpr int DotsPerInch = 96;
 // settled: a copy of it is.
 std::vector<ReadoutText> paintOnto(QPaintDevice *device, const PictureSource &source)
 {
-    LessonState state = source.state;
-    settleLesson(state, source.panel.width());
     Canvas canvas(device);
-    canvas.setPictureSize(source.panel);
-    PaintContext context(canvas, source.panel, source.paintBox, source.ticks);
-    Darstellungx(context, state);
-    return context.Readouts;
+    return paintPictureWith(canvas, source);
+}
+
+void drawSvg(QIODevice *out, const PictureSource &source)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(out);
+    svg.setSize(source.panel);
+    svg.setViewBox(QRect(QPoint(0, 0), source.panel));
+    svg.setResolution(DotsPerInch);
+    svg.setTitle(QStringLiteral("Satz des Thales"));
+    paintOnto(&svg, source);
 }
 
 QString failure(const QString &path, const QString &reason)
@@ -40,6 +46,16 @@ RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRati
     picture.image.setDevicePixelRatio(devicePixelRatio);
     picture.readouts = paintOnto(&picture.image, source);
     return picture;
+}
+
+std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &source)
+{
+    LessonState state = source.state;
+    settleLesson(state, source.panel.width());
+    canvas.setPictureSize(source.panel);
+    PaintContext context(canvas, source.panel, source.paintBox, source.ticks);
+    Darstellungx(context, state);
+    return context.Readouts;
 }
 
 std::optional<PictureFormat> formatForPath(const QString &path)
@@ -67,16 +83,9 @@ bool writePicture(const QString &path, PictureFormat format, const PictureSource
     case PictureFormat::Png:
         drawn = renderPicture(source).image.save(&file, "PNG");
         break;
-    case PictureFormat::Svg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(source.panel);
-        svg.setViewBox(QRect(QPoint(0, 0), source.panel));
-        svg.setResolution(DotsPerInch);
-        svg.setTitle(QStringLiteral("Satz des Thales"));
-        paintOnto(&svg, source);
+    case PictureFormat::Svg:
+        drawSvg(&file, source);
         break;
-    }
     case PictureFormat::Pdf: {
         QPdfWriter pdf(&file);
         pdf.setResolution(DotsPerInch);

@@ -2,6 +2,7 @@
 
 #include "model/lessonstate.h"
 #include "render/paintcontext.h"
+#include "toolkit/canvas.h"
 
 #include <QImage>
 #include <QSize>
@@ -30,6 +31,10 @@ struct RenderedPicture
 // Draws the picture into an image of the given device pixel ratio: the same
 // paint cycle as the window's, on a copy of the state.
 RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRatio = 1);
+
+// One paint of the source with canvas, which may stand anywhere on its
+// device (a printed page); the source's state is settled on a copy.
+std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &source);
 
 enum class PictureFormat { Png, Svg, Pdf };
 

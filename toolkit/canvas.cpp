@@ -85,6 +85,12 @@ void Canvas::trackClearRows(ClearRows *rows)
         rows->reset(); // nothing of this paint is known
 }
 
+void Canvas::setTransform(const QTransform &transform)
+{
+    if (isActive() && !raster_)
+        painter_.setTransform(transform);
+}
+
 void Canvas::setPenColor(QRgb color)
 {
     penColor_ = color;

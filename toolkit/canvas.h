@@ -68,6 +68,9 @@ public:
     // Takes the clear rows of the image's last paint into account, and
     // records this paint's when the canvas is done.
     void trackClearRows(ClearRows *rows);
+    // Where our pixels stand on a vector device (a printed page) and how
+    // large they are; a raster image keeps its own pixels.
+    void setTransform(const QTransform &transform);
 
     bool isActive() const { return painter_.isActive(); }
 
