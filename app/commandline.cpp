@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/lessonanimation.h"
+#include "app/worksheet.h"
 #include "interact/drag.h"
 #include "model/view.h"
 #include "render/picture.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -73,6 +75,17 @@ struct Options
                              QStringLiteral("File, with --animate: how long a frame shows, in milliseconds "
                                             "(default 50, at least 20)."),
                              QStringLiteral("MS")};
+    QCommandLineOption worksheet{QStringLiteral("worksheet"),
+                                 QStringLiteral("File: writes an A4 worksheet into FILE (.pdf): exercise figures "
+                                                "with their tasks, then the answers; --show goes with it too."),
+                                 QStringLiteral("FILE")};
+    QCommandLineOption count{QStringLiteral("count"),
+                             QStringLiteral("File, with --worksheet: how many figures (1 to 24, default 4)."),
+                             QStringLiteral("N")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("File, with --worksheet: the same number gives the same figures; "
+                                           "without, new ones, and the number is printed."),
+                            QStringLiteral("S")};
     QCommandLineOption scale{QStringLiteral("scale"),
                              QStringLiteral("Window: enlarges the whole window, fonts and lines included, by "
                                             "FACTOR (0.5 to 4), as for a projector; e.g. 1.5."),
@@ -90,16 +103,11 @@ int badInput(const QCommandLineParser &parser, const QString &message)
 // with the handles moved to the requested places as a drag would.
 LessonState stateFor(const RenderRequest &request)
 {
+    if (request.points)
+        return lessonWithHandlesAt(request.size, *request.points);
     LessonState state;
     state.LessonNo = 35;
     placeStartHandles(state, request.size);
-    if (request.points) {
-        const int baseY = baseLineY(state.ViewScale);
-        state.A() = QPoint((*request.points)[0], baseY);
-        state.B() = QPoint((*request.points)[1], baseY);
-        state.F() = QPoint((*request.points)[2], baseY);
-        keepFootInside(state);
-    }
     return state;
 }
 
@@ -163,6 +171,50 @@ int render(const RenderRequest &request)
         for (const ReadoutText &line : topToBottom(renderPicture(source).readouts))
             printTo(stdout, QStringLiteral("%1\t%2\n").arg(line.y).arg(line.text));
     }
+    return 0;
+}
+
+int runWorksheet(const QCommandLineParser &parser, const Options &options)
+{
+    const QString file = parser.value(options.worksheet);
+    for (const QCommandLineOption *other : {&options.render, &options.animate, &options.size, &options.points,
+                                            &options.readouts, &options.step, &options.delay}) {
+        if (parser.isSet(*other))
+            return badInput(parser, QStringLiteral("--%1 does not go with --worksheet").arg(other->names().first()));
+    }
+    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return badInput(parser, QStringLiteral("unsupported file type: %1 (use .pdf)").arg(file));
+    int count = 4;
+    if (parser.isSet(options.count)) {
+        bool ok = false;
+        count = parser.value(options.count).toInt(&ok);
+        if (!ok || count < 1 || count > MaxWorksheetFigures)
+            return badInput(parser, QStringLiteral("bad --count %1: expected 1 to %2")
+                                        .arg(parser.value(options.count))
+                                        .arg(MaxWorksheetFigures));
+    }
+    std::uint32_t seed = std::random_device{}();
+    if (parser.isSet(options.seed)) {
+        bool ok = false;
+        seed = parser.value(options.seed).toUInt(&ok);
+        if (!ok)
+            return badInput(parser, QStringLiteral("bad --seed %1: expected a whole number from 0 to 4294967295")
+                                        .arg(parser.value(options.seed)));
+    }
+    TickStates ticks{false, false, false, false, false, true, true};
+    if (parser.isSet(options.show)) {
+        const std::optional<TickStates> shown = ::parseShow(parser.value(options.show));
+        if (!shown)
+            return badInput(parser, QStringLiteral("bad --show %1: expected captions or numbers 1 to 6, or none")
+                                        .arg(parser.value(options.show)));
+        ticks = *shown;
+    }
+    QString error;
+    if (!writeWorksheet(file, worksheetFigures(count, seed), ticks, &error)) {
+        printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
+        return 1;
+    }
+    printTo(stdout, QStringLiteral("Startwert: %1 (--seed %1 macht dasselbe Arbeitsblatt)\n").arg(seed));
     return 0;
 }
 
@@ -250,13 +302,14 @@ int runCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Satz des Thales und Möndchen des Hippokrates\n\n"
                        "Without options, or with --scale only, the lesson's window opens. With --render "
-                       "the picture, with --animate one cycle of the simulation is written to a file and "
-                       "no window opens."));
+                       "the picture, with --animate one cycle of the simulation, with --worksheet a "
+                       "worksheet is written to a file and no window opens."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.scale, options.render, options.animate, options.size, options.points, options.show,
-                       options.readouts, options.step, options.delay});
+    parser.addOptions({options.scale, options.render, options.animate, options.worksheet, options.size,
+                       options.points, options.show, options.readouts, options.step, options.delay, options.count,
+                       options.seed});
 
     if (!parser.parse(arguments))
         return badInput(parser, parser.errorText());
@@ -279,6 +332,10 @@ int runCommandLine(const QStringList &arguments)
                                         .arg(MostScale));
         return badInput(parser, QStringLiteral("--scale is for the window and does not go with the file options"));
     }
+    if (parser.isSet(options.worksheet))
+        return runWorksheet(parser, options);
+    if (parser.isSet(options.count) || parser.isSet(options.seed))
+        return badInput(parser, QStringLiteral("--count and --seed go with --worksheet"));
     const bool animation = parser.isSet(options.animate);
     if (animation && parser.isSet(options.render))
         return badInput(parser, QStringLiteral("--render and --animate write different files: take one"));

@@ -16,6 +16,7 @@ constexpr Filter Filters[] = {
     {"SVG-Zeichnung (*.svg)", "svg"},
     {"PDF-Dokument (*.pdf)", "pdf"},
     {"Animation (GIF) (*.gif)", "gif"},
+    {WorksheetFilter, "pdf"},
 };
 
 } // namespace

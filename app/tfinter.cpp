@@ -2,11 +2,12 @@
 
 #include "app/about.h"
 #include "app/controltarget.h"
+#include "app/helpwindow.h"
 #include "app/lessonanimation.h"
 #include "app/printing.h"
-#include "app/helpwindow.h"
 #include "app/savedialog.h"
 #include "app/toolglyphs.h"
+#include "app/worksheet.h"
 #include "interact/drag.h"
 #include "interact/keys.h"
 #include "interact/options.h"
@@ -28,14 +29,16 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
-#include <QResizeEvent>
-#include <QScreen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
+
+#include <random>
 
 // The help lives in resources of this library; a static library must
 // register them itself.
@@ -679,6 +682,11 @@ bool TFInter::exportAnimation(const QString &path, QString *error, const Animati
     return false;
 }
 
+bool TFInter::exportWorksheet(const QString &path, std::uint32_t seed, QString *error) const
+{
+    return writeWorksheet(path, worksheetFigures(WorksheetFigures, seed), currentTicks(), error);
+}
+
 void TFInter::saveDialog()
 {
     SaveDialog dialog(this);
@@ -687,7 +695,9 @@ void TFInter::saveDialog()
     const QString path = dialog.selectedFiles().first();
     QString error;
     bool saved = false;
-    if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+    if (dialog.selectedNameFilter() == QString::fromUtf8(WorksheetFilter)) {
+        saved = exportWorksheet(path, std::random_device{}(), &error);
+    } else if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
         QProgressDialog progress(QStringLiteral("Die Animation wird geschrieben …"), QStringLiteral("Abbrechen"), 0, 1,
                                  this);
         progress.setWindowTitle(QStringLiteral("Animation speichern"));

@@ -16,6 +16,7 @@ class QPainter;
 class HelpWindow;
 enum class Slot;
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     // and step set in the window, as a looping GIF; false with a message when
     // it cannot be written, with none when progress cancelled it.
     bool exportAnimation(const QString &path, QString *error = nullptr, const AnimationProgress &progress = {}) const;
+    // A worksheet of WorksheetFigures figures drawn from seed, with the boxes
+    // ticked as they are, and its answers.
+    static constexpr int WorksheetFigures = 4;
+    bool exportWorksheet(const QString &path, std::uint32_t seed, QString *error = nullptr) const;
     // The handle the keyboard moves: A, B or F.
     int selectedHandle() const { return selectedHandle_; }
     // The help window, once F1 has opened it.

@@ -1,5 +1,6 @@
 #include "interact/drag.h"
 
+#include "model/view.h"
 #include "thales/geometry.h"
 
 #include <algorithm>
@@ -92,4 +93,17 @@ void moveHandleTo(LessonState &state, int k, long long x, int baseLineY)
 void dragTo(LessonState &state, int x, int baseLineY)
 {
     moveHandleTo(state, state.GrabbedHandle, static_cast<long long>(x) - state.ShiftX, baseLineY);
+}
+
+LessonState lessonWithHandlesAt(QSize paintBox, const std::array<int, 3> &xs)
+{
+    LessonState state;
+    state.LessonNo = 35;
+    placeStartHandles(state, paintBox);
+    const int baseY = baseLineY(state.ViewScale);
+    state.A() = QPoint(xs[0], baseY);
+    state.B() = QPoint(xs[1], baseY);
+    state.F() = QPoint(xs[2], baseY);
+    keepFootInside(state);
+    return state;
 }

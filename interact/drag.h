@@ -2,6 +2,9 @@
 
 #include "model/lessonstate.h"
 
+#include <QSize>
+
+#include <array>
 #include <optional>
 
 // A handle is hit when the pointer is less than this many pixels away from
@@ -45,3 +48,7 @@ void dragTo(LessonState &state, int x, int baseLineY);
 
 // F kept between A + 5 and B − 5, the upper bound winning when they cross.
 void keepFootInside(LessonState &state);
+
+// The lesson as the window's reset leaves it for a drawing area of this
+// size, with A, B and F moved to the given x (view pixels) as a drag would.
+LessonState lessonWithHandlesAt(QSize paintBox, const std::array<int, 3> &xs);

@@ -42,7 +42,7 @@ TEST(Dialogs, OneFilterPerFormatAndItsSuffix)
     SaveDialog dialog;
     EXPECT_EQ(dialog.nameFilters(),
               QStringList({"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)",
-                           "Animation (GIF) (*.gif)"}));
+                           "Animation (GIF) (*.gif)", "Arbeitsblatt mit Lösungen (*.pdf)"}));
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(SaveDialog::startFolder()).absolutePath());
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     auto *filter = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));

@@ -4,6 +4,7 @@
 #include "model/view.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -86,6 +87,21 @@ TEST_F(WindowTest, ControlPOpensThePrintDialog)
     });
     QTest::keyClick(control<PaintBox>("PaintBox1"), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(seen, "Zeichnung drucken");
+}
+
+// The save dialog's worksheet: four figures with the boxes ticked as in
+// the window, then the answers.
+TEST_F(WindowTest, TheWindowWritesAWorksheetWithItsTicks)
+{
+    control<QCheckBox>("CB4")->setChecked(true); // Möndchen
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("blatt.pdf"));
+    QString error;
+    ASSERT_TRUE(window->exportWorksheet(pdf, 99, &error)) << error.toStdString();
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_EQ(text.count(QStringLiteral("die Flächeninhalte der Möndchen")), TFInter::WorksheetFigures);
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Figur \\d: A = "))), TFInter::WorksheetFigures);
+    EXPECT_TRUE(text.contains(QStringLiteral("Flächeninhalt Möndchen über BC")));
 }
 
 } // namespace

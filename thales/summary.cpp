@@ -4,14 +4,10 @@
 #include "thales/geometry.h"
 #include "thales/readouts.h"
 
-namespace {
-
-QString millimetres(int pixels)
+QString millimetreText(int pixels)
 {
     return DecimalText(pixels / ReadoutScale, 0, 1) + QStringLiteral(" mm");
 }
-
-} // namespace
 
 QStringList figureSummary(QPoint a, QPoint b, QPoint f, const QStringList &shown)
 {
@@ -22,7 +18,7 @@ QStringList figureSummary(QPoint a, QPoint b, QPoint f, const QStringList &shown
         QStringLiteral("Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
                        "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F."),
         QStringLiteral("AB = %1, AF = %2, FB = %3.")
-            .arg(millimetres(b.x() - a.x()), millimetres(footX - a.x()), millimetres(b.x() - footX)),
+            .arg(millimetreText(b.x() - a.x()), millimetreText(footX - a.x()), millimetreText(b.x() - footX)),
         shown.isEmpty() ? QStringLiteral("Gezeigt: nur die Figur.")
                         : QStringLiteral("Gezeigt: %1.").arg(shown.join(QStringLiteral(", "))),
     };

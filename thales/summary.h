@@ -7,3 +7,6 @@
 // gives before the result lines. a, b, f are the handle points in view
 // pixels (2 pixels a millimetre); shown names the ticked options.
 QStringList figureSummary(QPoint a, QPoint b, QPoint f, const QStringList &shown);
+
+// A length in view pixels as millimetres: "231,5 mm".
+QString millimetreText(int pixels);
