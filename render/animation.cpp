@@ -18,6 +18,8 @@ constexpr int PaletteSize = 256;
 // The most frequent colours of a frame that needs a chosen palette are kept
 // exactly; libimagequant chooses the rest (for anti-aliased text).
 constexpr int KeptColours = 192;
+// Frames whose colours make the file's palette.
+constexpr int SampledFrames = 8;
 
 QString failure(const QString &path, const QString &reason)
 {
@@ -123,8 +125,10 @@ std::optional<Indexed> chosenColours(const QImage &image, const QRect &rect, con
     return out;
 }
 
-std::optional<Indexed> indexed(const QImage &image, const QRect &rect)
+std::optional<Indexed> indexed(const QImage &image, QRect rect)
 {
+    if (rect.isNull())
+        rect = image.rect();
     const QHash<QRgb, int> counts = colourCounts(image, rect);
     if (counts.size() <= PaletteSize)
         return exactColours(image, rect, counts);
@@ -243,6 +247,20 @@ QRect changedRect(const QImage &before, const QImage &now)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Frames from all over the cycle, one above the other.
+QImage sampleFrames(int count, const std::function<QImage(int)> &frameAt)
+{
+    const int samples = std::min(count, SampledFrames);
+    QImage first = frameAt(0).convertToFormat(QImage::Format_RGB32);
+    QImage stack(first.width(), first.height() * samples, QImage::Format_RGB32);
+    for (int k = 0; k < samples; ++k) {
+        const QImage frame = k == 0 ? first : frameAt(k * count / samples).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < frame.height(); ++y)
+            std::copy_n(frame.constScanLine(y), frame.bytesPerLine(), stack.scanLine(k * frame.height() + y));
+    }
+    return stack;
+}
+
 // GIF colour maps hold a power of two of entries.
 ColorMapObject *colourMap(const std::vector<QRgb> &palette)
 {
@@ -320,27 +338,32 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
         return EGifCloseFile(gif, &closing) == GIF_OK;
     };
     EGifSetGifVersion(gif, true);
-    // The first frame's palette is the file's; a later frame that has a
-    // colour of its own in more than a few pixels gets a palette of its own.
-    const std::optional<Indexed> first = indexed(previous, previous.rect());
-    ColorMapObject *global = first ? colourMap(first->palette) : nullptr;
+    // The file's palette holds the colours of frames spread over the whole
+    // cycle. A frame with a colour of its own in more than a few pixels gets
+    // a palette of its own, which the frames after it share (neighbouring
+    // frames are much alike).
+    const std::optional<Indexed> sampled = indexed(sampleFrames(count, frameAt), QRect());
+    ColorMapObject *global = sampled ? colourMap(sampled->palette) : nullptr;
     bool written = global && EGifPutScreenDesc(gif, previous.width(), previous.height(), 8, 0, global) == GIF_OK
                    && putLoopForever(gif);
     if (global)
         GifFreeMapObject(global);
     std::optional<SharedPalette> shared;
-    if (first)
-        shared.emplace(first->palette);
+    std::vector<QRgb> sharedColours; // empty while the file's palette is shared
+    if (sampled)
+        shared.emplace(sampled->palette);
     for (int i = 0; written && i < count; ++i) {
         const QImage frame = i == 0 ? previous : frameAt(i).convertToFormat(QImage::Format_RGB32);
         const QRect rect = i == 0 ? frame.rect() : changedRect(previous, frame);
-        if (i == 0) {
-            written = putFrame(gif, rect, *first, delayMs, false);
-        } else if (std::optional<std::vector<GifByteType>> mapped = shared->map(frame, rect)) {
-            written = putFrame(gif, rect, Indexed{std::move(*mapped), {}}, delayMs, false);
+        if (std::optional<std::vector<GifByteType>> mapped = shared->map(frame, rect)) {
+            written = putFrame(gif, rect, Indexed{std::move(*mapped), sharedColours}, delayMs, !sharedColours.empty());
         } else {
             const std::optional<Indexed> own = indexed(frame, rect);
             written = own && putFrame(gif, rect, *own, delayMs, true);
+            if (own) {
+                sharedColours = own->palette;
+                shared.emplace(sharedColours);
+            }
         }
         previous = frame;
         if (written && progress && !progress(i + 1, count)) {
