@@ -92,6 +92,20 @@ struct Options
                              QStringLiteral("FACTOR")};
 };
 
+// A whole number from low to high given to an option, or its default when
+// the option is not given; none when the text is no such number.
+std::optional<int> wholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option, int byDefault,
+                               int low, int high)
+{
+    if (!parser.isSet(option))
+        return byDefault;
+    bool ok = false;
+    const int value = parser.value(option).toInt(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
 // The bad-input answer: one line saying what is wrong, then the usage.
 int badInput(const QCommandLineParser &parser, const QString &message)
 {
@@ -184,15 +198,11 @@ int runWorksheet(const QCommandLineParser &parser, const Options &options)
     }
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return badInput(parser, QStringLiteral("unsupported file type: %1 (use .pdf)").arg(file));
-    int count = 4;
-    if (parser.isSet(options.count)) {
-        bool ok = false;
-        count = parser.value(options.count).toInt(&ok);
-        if (!ok || count < 1 || count > MaxWorksheetFigures)
-            return badInput(parser, QStringLiteral("bad --count %1: expected 1 to %2")
-                                        .arg(parser.value(options.count))
-                                        .arg(MaxWorksheetFigures));
-    }
+    const std::optional<int> count = wholeNumber(parser, options.count, 4, 1, MaxWorksheetFigures);
+    if (!count)
+        return badInput(parser, QStringLiteral("bad --count %1: expected 1 to %2")
+                                    .arg(parser.value(options.count))
+                                    .arg(MaxWorksheetFigures));
     std::uint32_t seed = std::random_device{}();
     if (parser.isSet(options.seed)) {
         bool ok = false;
@@ -210,7 +220,7 @@ int runWorksheet(const QCommandLineParser &parser, const Options &options)
         ticks = *shown;
     }
     QString error;
-    if (!writeWorksheet(file, worksheetFigures(count, seed), ticks, &error)) {
+    if (!writeWorksheet(file, worksheetFigures(*count, seed), ticks, &error)) {
         printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
         return 1;
     }
@@ -350,23 +360,16 @@ int runCommandLine(const QStringList &arguments)
         return badInput(parser, QStringLiteral("unsupported file type: %1 (use .gif)").arg(request.file));
     if (!animation && !formatForPath(request.file))
         return badInput(parser, QStringLiteral("unsupported file type: %1 (use .png, .svg or .pdf)").arg(request.file));
-    int step = 1, delay = 50;
-    if (parser.isSet(options.step)) {
-        bool ok = false;
-        step = parser.value(options.step).toInt(&ok);
-        if (!ok || step < 1 || step > ClampLimit)
-            return badInput(parser, QStringLiteral("bad --step %1: expected a whole number of pixels, at least 1")
-                                        .arg(parser.value(options.step)));
-    }
-    if (parser.isSet(options.delay)) {
-        bool ok = false;
-        delay = parser.value(options.delay).toInt(&ok);
-        if (!ok || delay < LeastFrameDelay || delay > MostFrameDelay)
-            return badInput(parser, QStringLiteral("bad --delay %1: expected milliseconds from %2 to %3")
-                                        .arg(parser.value(options.delay))
-                                        .arg(LeastFrameDelay)
-                                        .arg(MostFrameDelay));
-    }
+    const std::optional<int> step = wholeNumber(parser, options.step, 1, 1, ClampLimit);
+    if (!step)
+        return badInput(parser, QStringLiteral("bad --step %1: expected a whole number of pixels, at least 1")
+                                    .arg(parser.value(options.step)));
+    const std::optional<int> delay = wholeNumber(parser, options.delay, 50, LeastFrameDelay, MostFrameDelay);
+    if (!delay)
+        return badInput(parser, QStringLiteral("bad --delay %1: expected milliseconds from %2 to %3")
+                                    .arg(parser.value(options.delay))
+                                    .arg(LeastFrameDelay)
+                                    .arg(MostFrameDelay));
     if (parser.isSet(options.size)) {
         const std::optional<QSize> size = parseSize(parser.value(options.size));
         if (!size)
@@ -394,6 +397,6 @@ int runCommandLine(const QStringList &arguments)
     }
     request.readouts = parser.isSet(options.readouts);
     if (animation)
-        return animate(request, step, delay);
+        return animate(request, *step, *delay);
     return render(request);
 }

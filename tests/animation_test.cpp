@@ -129,15 +129,8 @@ TEST(Animation, BadInputIsRefusedAndWritesNothing)
         {"both files", {"--animate", "OUT.gif", "--render", "OUT.png"}},
         {"a window option", {"--animate", "OUT.gif", "--scale", "1.5"}},
     };
-    for (const auto &[why, arguments] : cases) {
-        QTemporaryDir folder;
-        QStringList withPath = arguments;
-        withPath.replaceInStrings("OUT", folder.filePath(QStringLiteral("x")));
-        const ProgramRun run = zedazud(withPath);
-        EXPECT_EQ(run.status, 2) << why;
-        EXPECT_TRUE(run.err.startsWith("zedazud: ")) << why << ": " << run.err.toStdString();
-        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << why;
-    }
+    for (const auto &[why, arguments] : cases)
+        expectRefused(why, arguments);
     const ProgramRun unwritable = zedazud({"--animate", "/nonexistent/folder/x.gif"});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_TRUE(unwritable.err.contains("/nonexistent/folder/x.gif")) << unwritable.err.toStdString();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 // The built program run with arguments: its exit status and what it printed.
 struct ProgramRun
@@ -19,4 +23,16 @@ inline ProgramRun zedazud(const QStringList &arguments)
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Bad input: status 2, the answer starts with the program's name, and
+// nothing is written. OUT in the arguments stands for a file in a new folder.
+inline void expectRefused(const char *why, QStringList arguments)
+{
+    QTemporaryDir folder;
+    arguments.replaceInStrings(QStringLiteral("OUT"), folder.filePath(QStringLiteral("x")));
+    const ProgramRun run = zedazud(arguments);
+    EXPECT_EQ(run.status, 2) << why;
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("zedazud: "))) << why << ": " << run.err.toStdString();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << why;
 }

@@ -118,15 +118,8 @@ TEST(Worksheet, BadInputIsRefusedAndWritesNothing)
         {"with points", {"--worksheet", "OUT.pdf", "--points", "100,400,200"}},
         {"count without a worksheet", {"--render", "OUT.png", "--count", "3"}},
     };
-    for (const auto &[why, arguments] : cases) {
-        QTemporaryDir folder;
-        QStringList withPath = arguments;
-        withPath.replaceInStrings("OUT", folder.filePath(QStringLiteral("x")));
-        const ProgramRun run = zedazud(withPath);
-        EXPECT_EQ(run.status, 2) << why;
-        EXPECT_TRUE(run.err.startsWith("zedazud: ")) << why;
-        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << why;
-    }
+    for (const auto &[why, arguments] : cases)
+        expectRefused(why, arguments);
 }
 
 } // namespace
