@@ -180,9 +180,9 @@ public:
 private:
     // Anti-aliased text may take a near colour; more pixels than this of one
     // missing colour are a shape's.
-    static constexpr int MissingAllowed = 24;
+    static constexpr int MissingAllowed = 48;
     // How far (squared, in RGB) a missing colour may lie from its entry.
-    static constexpr int NearEnough = 24 * 24 * 3;
+    static constexpr int NearEnough = 32 * 32 * 3;
 
     // False when the palette holds nothing near the colour.
     bool lookUp(QRgb colour, GifByteType &index, bool &exact)
