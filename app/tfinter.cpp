@@ -189,6 +189,11 @@ int TFInter::helpContext() const
     return property("helpContext").toInt();
 }
 
+PictureSource TFInter::currentPicture() const
+{
+    return PictureSource{State, P12->size(), PaintBox1->size(), currentTicks()};
+}
+
 TickStates TFInter::currentTicks() const
 {
     return {false, CB1->isChecked(), CB2->isChecked(), CB3->isChecked(),
@@ -238,8 +243,6 @@ void TFInter::showEvent(QShowEvent *event)
     FormShow();
 }
 
-// The border cannot be dragged: outside the maximised and full-screen
-// states the window keeps its design size.
 void TFInter::toggleFullScreen()
 {
     if (isFullScreen())
@@ -248,6 +251,8 @@ void TFInter::toggleFullScreen()
         showFullScreen();
 }
 
+// The border cannot be dragged: outside the maximised and full-screen
+// states the window keeps its design size.
 bool TFInter::inDesignState() const
 {
     return !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -659,15 +664,13 @@ bool TFInter::exportPicture(const QString &path, QString *error) const
             *error = QStringLiteral("%1: nur PNG, SVG und PDF").arg(path);
         return false;
     }
-    const PictureSource source{State, P12->size(), PaintBox1->size(), currentTicks()};
-    return writePicture(path, *format, source, error);
+    return writePicture(path, *format, currentPicture(), error);
 }
 
 bool TFInter::exportAnimation(const QString &path, QString *error, const AnimationProgress &progress) const
 {
-    const PictureSource start{State, P12->size(), PaintBox1->size(), currentTicks()};
     const int delay = std::max(LeastFrameDelay, tickInterval(Rx1->value()));
-    switch (writeLessonAnimation(path, start, rx2->value(), delay, error, progress)) {
+    switch (writeLessonAnimation(path, currentPicture(), rx2->value(), delay, error, progress)) {
     case AnimationResult::Written:
         return true;
     case AnimationResult::TooLong:
@@ -722,8 +725,7 @@ void TFInter::printPicture()
     dialog.setWindowTitle(QStringLiteral("Zeichnung drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printLesson(printer, PictureSource{State, P12->size(), PaintBox1->size(), currentTicks()}, LessonTitle,
-                QDate::currentDate());
+    printLesson(printer, currentPicture(), LessonTitle, QDate::currentDate());
 }
 
 void TFInter::copyPicture()

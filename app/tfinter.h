@@ -2,6 +2,7 @@
 
 #include "model/lessonstate.h"
 #include "render/animation.h"
+#include "render/picture.h"
 #include "render/paintcontext.h"
 #include "toolkit/throttle.h"
 
@@ -60,6 +61,8 @@ public:
     const std::vector<ReadoutText> &lastReadouts() const { return readouts_; }
     // The tick states of CB1 to CB6 as a paint reads them.
     TickStates currentTicks() const;
+    // The drawing area's picture as it is now.
+    PictureSource currentPicture() const;
 
 public slots:
     void FormCreate();
