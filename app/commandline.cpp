@@ -378,6 +378,10 @@ int runCommandLine(const QStringList &arguments)
                                         .arg(MaxRenderSide));
         request.size = *size;
     }
+    if (animation && (request.size.width() > MaxAnimationSide || request.size.height() > MaxAnimationSide))
+        return badInput(parser, QStringLiteral("bad --size %1: an animation is at most %2 pixels a side")
+                                    .arg(parser.value(options.size))
+                                    .arg(MaxAnimationSide));
     if (parser.isSet(options.points)) {
         request.points = parsePoints(parser.value(options.points));
         if (!request.points)

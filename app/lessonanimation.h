@@ -6,6 +6,9 @@
 // Frames a GIF of the lesson holds at most, and the delays it can keep
 // (browsers slow anything shorter than 20 ms down).
 constexpr int MaxAnimationFrames = 20000;
+// The largest side of an animation's frames: each frame is held whole, and
+// its palette is chosen from all its pixels.
+constexpr int MaxAnimationSide = 4096;
 constexpr int LeastFrameDelay = 20, MostFrameDelay = 655350;
 
 enum class AnimationResult { Written, TooLong, Failed, Cancelled };

@@ -18,8 +18,10 @@ constexpr int PaletteSize = 256;
 // The most frequent colours of a frame that needs a chosen palette are kept
 // exactly; libimagequant chooses the rest (for anti-aliased text).
 constexpr int KeptColours = 192;
-// Frames whose colours make the file's palette.
+// Frames whose colours make the file's palette, as many as fit this many
+// pixels (the palette is chosen from all of them at once).
 constexpr int SampledFrames = 8;
+constexpr qsizetype SampledPixels = 8 * 826 * 661;
 
 QString failure(const QString &path, const QString &reason)
 {
@@ -250,8 +252,9 @@ QRect changedRect(const QImage &before, const QImage &now)
 // Frames from all over the cycle, one above the other.
 QImage sampleFrames(int count, const std::function<QImage(int)> &frameAt)
 {
-    const int samples = std::min(count, SampledFrames);
     QImage first = frameAt(0).convertToFormat(QImage::Format_RGB32);
+    const qsizetype pixels = std::max<qsizetype>(1, qsizetype(first.width()) * first.height());
+    const int samples = static_cast<int>(std::clamp<qsizetype>(SampledPixels / pixels, 1, std::min(count, SampledFrames)));
     QImage stack(first.width(), first.height() * samples, QImage::Format_RGB32);
     for (int k = 0; k < samples; ++k) {
         const QImage frame = k == 0 ? first : frameAt(k * count / samples).convertToFormat(QImage::Format_RGB32);

@@ -128,6 +128,7 @@ TEST(Animation, BadInputIsRefusedAndWritesNothing)
         {"step without --animate", {"--render", "OUT.png", "--step", "3"}},
         {"both files", {"--animate", "OUT.gif", "--render", "OUT.png"}},
         {"a window option", {"--animate", "OUT.gif", "--scale", "1.5"}},
+        {"frames too large to hold", {"--animate", "OUT.gif", "--size", "5000x300"}},
     };
     for (const auto &[why, arguments] : cases)
         expectRefused(why, arguments);
