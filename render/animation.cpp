@@ -250,9 +250,8 @@ QRect changedRect(const QImage &before, const QImage &now)
 }
 
 // Frames from all over the cycle, one above the other.
-QImage sampleFrames(int count, const std::function<QImage(int)> &frameAt)
+QImage sampleFrames(const QImage &first, int count, const std::function<QImage(int)> &frameAt)
 {
-    QImage first = frameAt(0).convertToFormat(QImage::Format_RGB32);
     const qsizetype pixels = std::max<qsizetype>(1, qsizetype(first.width()) * first.height());
     const int samples = static_cast<int>(std::clamp<qsizetype>(SampledPixels / pixels, 1, std::min(count, SampledFrames)));
     QImage stack(first.width(), first.height() * samples, QImage::Format_RGB32);
@@ -345,7 +344,7 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
     // cycle. A frame with a colour of its own in more than a few pixels gets
     // a palette of its own, which the frames after it share (neighbouring
     // frames are much alike).
-    const std::optional<Indexed> sampled = indexed(sampleFrames(count, frameAt), QRect());
+    const std::optional<Indexed> sampled = indexed(sampleFrames(previous, count, frameAt), QRect());
     ColorMapObject *global = sampled ? colourMap(sampled->palette) : nullptr;
     bool written = global && EGifPutScreenDesc(gif, previous.width(), previous.height(), 8, 0, global) == GIF_OK
                    && putLoopForever(gif);

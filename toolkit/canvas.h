@@ -123,6 +123,7 @@ private:
 
     // Our own rows of the shapes, on the raster image at one device pixel a pixel.
     bool rasterFits() const;
+    spans::Run rowReach() const;
     void stepLine(QPoint from, QPoint to);
     void plot(int x, int y, QRgb color);
     template <class RowOf, class PaintRow>

@@ -96,6 +96,14 @@ void Canvas::stepLine(QPoint from, QPoint to)
     flush();
 }
 
+// The columns a shape's rows are cut to: the clip and one pixel either
+// side, so an outline at the clip's edge sees its neighbours outside.
+spans::Run Canvas::rowReach() const
+{
+    const QRect &bounds = raster_->bounds();
+    return {bounds.left() - 1, bounds.right() + 1};
+}
+
 // Walks the rows of a shape that lie inside the clip, with the rows above
 // and below at hand, as an outline needs them.
 template <class RowOf, class PaintRow>
@@ -168,8 +176,8 @@ void Canvas::rasterEllipse(int left, int top, int right, int bottom)
     if (right <= left || bottom <= top)
         return;
     spans::Ellipse ellipse(left, top, right, bottom);
-    const QRect &bounds = raster_->bounds();
-    const int lo = bounds.left() - 1, hi = bounds.right() + 1;
+    const spans::Run reach = rowReach();
+    const int lo = reach.left, hi = reach.right;
     paintConvex(top, bottom - 1LL, [&](long long y) { return ellipse.row(y, lo, hi); });
 }
 
@@ -179,8 +187,8 @@ void Canvas::rasterPie(int left, int top, int right, int bottom, int x1, int y1,
         return;
     spans::Ellipse ellipse(left, top, right, bottom);
     const spans::Sector sector(left, top, right, bottom, x1, y1, x2, y2);
-    const QRect &bounds = raster_->bounds();
-    const int lo = bounds.left() - 1, hi = bounds.right() + 1;
+    const spans::Run reach = rowReach();
+    const int lo = reach.left, hi = reach.right;
     const spans::Sector::Rows rows = sector.rowsWithin(ellipse);
     paintRegion(rows.top, rows.bottom, [&](long long y) { return sector.cut(ellipse.row(y, lo, hi), y); });
 }
@@ -192,8 +200,8 @@ void Canvas::rasterArc(int left, int top, int right, int bottom, int x1, int y1,
         return;
     spans::Ellipse ellipse(left, top, right, bottom);
     const spans::Sector sector(left, top, right, bottom, x1, y1, x2, y2);
-    const QRect &bounds = raster_->bounds();
-    const int lo = bounds.left() - 1, hi = bounds.right() + 1;
+    const spans::Run reach = rowReach();
+    const int lo = reach.left, hi = reach.right;
     auto draw = [&](int y, int from, int to) {
         if (from > to)
             return;
@@ -228,8 +236,8 @@ void Canvas::rasterTriangle(QPoint p0, QPoint p1, QPoint p2)
         }
         return;
     }
-    const QRect &bounds = raster_->bounds();
-    const int lo = bounds.left() - 1, hi = bounds.right() + 1;
+    const spans::Run reach = rowReach();
+    const int lo = reach.left, hi = reach.right;
     paintConvex(triangle.top(), triangle.bottom(), [&](long long y) { return triangle.row(y, lo, hi); });
 }
 
