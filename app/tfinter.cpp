@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QScopedValueRollback>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QResizeEvent>
@@ -348,6 +349,7 @@ void TFInter::resetSteps()
     if (!mask || State.AppliedBlock == QString::number(State.LessonNo))
         return;
     ControlTreeTarget target(this);
+    const QScopedValueRollback hold(repaintHeld_, true);
     applyBlock(State, target, *mask);
 }
 
@@ -356,6 +358,8 @@ void TFInter::resetSteps()
 // high-density screen.
 void TFInter::Darstellung()
 {
+    if (repaintHeld_)
+        return;
     const QSize panel = P12->size();
     const qreal ratio = PaintBox1->devicePixelRatioF();
     if (BackBuffer.size() != panel * ratio || BackBuffer.devicePixelRatio() != ratio) {

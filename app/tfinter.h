@@ -153,5 +153,8 @@ private:
     // What the last paint left clear in BackBuffer.
     ClearRows clearRows_;
     QSize resetPanelSize_;
+    // While a reset applies its script block, the boxes it ticks would each
+    // repaint a picture that the reset's own repaint replaces unseen.
+    bool repaintHeld_ = false;
     Throttle description_;
 };
