@@ -1,5 +1,7 @@
 #include "app/controltarget.h"
 
+#include "app/resulttable.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
@@ -10,8 +12,9 @@
 
 #include <stdexcept>
 
-ControlTreeTarget::ControlTreeTarget(QWidget *root)
+ControlTreeTarget::ControlTreeTarget(QWidget *root, ResultTable *resultTable)
     : root_(root)
+    , resultTable_(resultTable)
 {
 }
 
@@ -80,18 +83,18 @@ void ControlTreeTarget::setTrackBar(const QString &name, int max, int min, int f
 
 void ControlTreeTarget::setCell(const QString &grid, int column, int row, const QString &text)
 {
-    auto *table = control<QTableWidget>(grid);
-    auto *item = table->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        table->setItem(row, column, item);
-    }
-    item->setText(text);
+    if (resultTable_ && grid == ResultTable::Name)
+        resultTable_->setCell(column, row, text);
+    else
+        writeCell(control<QTableWidget>(grid), column, row, text);
 }
 
 void ControlTreeTarget::setRowCount(const QString &grid, int rows)
 {
-    control<QTableWidget>(grid)->setRowCount(rows);
+    if (resultTable_ && grid == ResultTable::Name)
+        resultTable_->setRowCount(rows);
+    else
+        control<QTableWidget>(grid)->setRowCount(rows);
 }
 
 void ControlTreeTarget::setHelpContext(int context)

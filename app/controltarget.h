@@ -3,14 +3,16 @@
 #include "lesson/script.h"
 
 class QWidget;
+class ResultTable;
 
 // Carries out a lesson script on a control tree, finding each control by
 // its design name below the root. The root holds the help context; the
-// memo "M2" holds the description.
+// memo "M2" holds the description. The result table, when given, takes the
+// writes to its grid whether it is built yet or not.
 class ControlTreeTarget : public ScriptTarget
 {
 public:
-    explicit ControlTreeTarget(QWidget *root);
+    explicit ControlTreeTarget(QWidget *root, ResultTable *resultTable = nullptr);
 
     void setText(const QString &control, const QString &text) override;
     void setVisible(const QString &control, bool visible) override;
@@ -30,4 +32,5 @@ private:
     T *control(const QString &name) const;
 
     QWidget *root_;
+    ResultTable *resultTable_;
 };

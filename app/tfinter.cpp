@@ -24,6 +24,8 @@
 #include "toolkit/canvas.h"
 #include "toolkit/windowframe.h"
 
+#include "ui_polyhedra.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLayout>
@@ -31,6 +33,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QScopedValueRollback>
+#include <QTableWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QResizeEvent>
@@ -99,6 +102,8 @@ TFInter::TFInter(QWidget *parent)
 {
     initResources();
     setupUi(this);
+    P9->buildOnFirstShow([this](Panel *) { buildPolyhedra(); });
+    P18->buildOnFirstShow([this](Panel *) { buildResultTable(); });
     setToolGlyphs(S10, S16, S14, SpeedButton1);
     applyFontHeights(this);
     resize(DesignSize);
@@ -124,7 +129,6 @@ void TFInter::connectHandlers()
         connect(box, &QCheckBox::toggled, this, &TFInter::Darstellung);
     connect(CB7, &QCheckBox::toggled, this, &TFInter::CB7Click);
     connect(D1, &QPushButton::clicked, this, &TFInter::B1C);
-    connect(Co2, &QComboBox::currentIndexChanged, this, &TFInter::Darstellung);
 
     connect(PaintBox1, &PaintBox::mouseDown, this, &TFInter::PB1MD);
     connect(PaintBox1, &PaintBox::mouseMove, this, &TFInter::PB1MM);
@@ -181,8 +185,6 @@ void TFInter::connectHandlers()
             toggleFullScreen();
     });
 
-    connect(SG1, &QTableWidget::cellClicked, this, &TFInter::B3Click);
-    SG1->setItemDelegate(new CellPainter(this));
 }
 
 int TFInter::helpContext() const
@@ -348,7 +350,7 @@ void TFInter::resetSteps()
     const std::optional<QString> mask = findBlock(State);
     if (!mask || State.AppliedBlock == QString::number(State.LessonNo))
         return;
-    ControlTreeTarget target(this);
+    ControlTreeTarget target(this, &resultTable_);
     const QScopedValueRollback hold(repaintHeld_, true);
     applyBlock(State, target, *mask);
 }
@@ -428,6 +430,22 @@ void TFInter::CB1Click()
 void TFInter::CB7Click()
 {
     P18->setVisible(CB7->isChecked());
+}
+
+void TFInter::buildResultTable()
+{
+    QTableWidget *SG1 = resultTable_.table(P18);
+    applyFontHeights(P18);
+    connect(SG1, &QTableWidget::cellClicked, this, &TFInter::B3Click);
+    SG1->setItemDelegate(new CellPainter(this));
+}
+
+void TFInter::buildPolyhedra()
+{
+    polyhedra_ = std::make_unique<Ui::Polyhedra>();
+    polyhedra_->setupUi(P9);
+    applyFontHeights(P9);
+    connect(polyhedra_->Co2, &QComboBox::currentIndexChanged, this, &TFInter::Darstellung);
 }
 
 void TFInter::PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)

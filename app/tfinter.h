@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/resulttable.h"
 #include "model/lessonstate.h"
 #include "render/animation.h"
 #include "render/picture.h"
@@ -16,8 +17,12 @@
 class QPainter;
 class HelpWindow;
 enum class Slot;
+namespace Ui {
+class Polyhedra;
+}
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -140,6 +145,8 @@ private:
 
     void updateFocusMark();
     void describeFigure();
+    void buildResultTable();
+    void buildPolyhedra();
 
     // A screen reader hears at most four states of the figure a second.
     static constexpr int DescriptionIntervalMs = 250;
@@ -153,6 +160,8 @@ private:
     // What the last paint left clear in BackBuffer.
     ClearRows clearRows_;
     QSize resetPanelSize_;
+    ResultTable resultTable_;
+    std::unique_ptr<Ui::Polyhedra> polyhedra_;
     // While a reset applies its script block, the boxes it ticks would each
     // repaint a picture that the reset's own repaint replaces unseen.
     bool repaintHeld_ = false;

@@ -1,15 +1,20 @@
 #include "window_fixture.h"
 
+#include "app/resulttable.h"
+#include "toolkit/panel.h"
+
 #include "model/view.h"
 #include "render/picture.h"
 #include "toolkit/colors.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTableWidget>
 
 namespace {
 
@@ -217,6 +222,66 @@ TEST_F(WindowTest, TableStripShrinksThePaintBoxWithoutAReset)
     window->Darstellung();
     EXPECT_EQ(window->BackBuffer.size(), QSize(826, 661));
     EXPECT_EQ(window->State.F().x(), 300);
+}
+
+// The table strip and the polyhedra panel show their design when they first
+// show: the table's size, cells and texts, the combo box's items.
+TEST_F(WindowTest, HiddenPanelsShowTheirDesign)
+{
+    control<QCheckBox>("CB7")->setChecked(true);
+    auto *table = control<QTableWidget>("SG1");
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->parentWidget(), control("P18"));
+    EXPECT_EQ(table->geometry(), QRect(12, 6, 661, 105));
+    EXPECT_EQ(table->columnCount(), 9);
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->columnWidth(8), 70);
+    EXPECT_EQ(table->rowHeight(5), 16);
+    EXPECT_EQ(control<QLabel>("L20")->text(), "In farbige Zellen können \nWerte eingegeben werden.");
+    auto *copy = control<QPushButton>("D3");
+    EXPECT_EQ(copy->text(), "Tabelle kopieren");
+    EXPECT_EQ(QFontInfo(copy->font()).pixelSize(), 12);
+    control<QCheckBox>("CB7")->setChecked(false);
+    control<QCheckBox>("CB7")->setChecked(true);
+    EXPECT_EQ(window->findChildren<QTableWidget *>().size(), 1);
+
+    control("P9")->show();
+    auto *bodies = control<QComboBox>("Co2");
+    ASSERT_NE(bodies, nullptr);
+    EXPECT_TRUE(bodies->isVisible());
+    EXPECT_EQ(bodies->count(), 11);
+    EXPECT_EQ(bodies->currentText(), "Würfel");
+    EXPECT_EQ(bodies->itemText(10), "Pyramide und Prisma");
+    EXPECT_EQ(bodies->geometry(), QRect(56, 1, 165, 22));
+}
+
+// What the lesson writes into the table before it is built is there when it
+// is: the row count, and the cells within it.
+TEST(ResultTableTest, KeepsWritesUntilBuilt)
+{
+    Panel panel;
+    ResultTable kept;
+    kept.setCell(2, 0, "a");
+    kept.setCell(1, 4, "cut away");
+    kept.setRowCount(3);
+    kept.setCell(0, 2, "b");
+    kept.setCell(9, 0, "beyond the columns");
+    QTableWidget *table = kept.table(&panel);
+    EXPECT_EQ(table->objectName(), "SG1");
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(0, 2)->text(), "a");
+    EXPECT_EQ(table->item(2, 0)->text(), "b");
+    int filled = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            filled += table->item(row, column) != nullptr;
+    EXPECT_EQ(filled, 2);
+
+    kept.setRowCount(6);
+    kept.setCell(3, 5, "c");
+    EXPECT_EQ(table->item(5, 3)->text(), "c");
+    EXPECT_EQ(kept.table(&panel), table);
 }
 
 // Paint after paint, with the clear rows of the last paint taken over and

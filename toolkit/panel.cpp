@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include <utility>
+
 namespace {
 
 // A panel as assistive technology sees it: a pane named by its caption,
@@ -99,4 +101,17 @@ void Panel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     emit resized();
+}
+
+void Panel::buildOnFirstShow(std::function<void(Panel *)> build)
+{
+    build_ = std::move(build);
+}
+
+// Built while still hidden, the new controls show with the panel.
+void Panel::setVisible(bool visible)
+{
+    if (visible && build_)
+        std::exchange(build_, nullptr)(this);
+    QLabel::setVisible(visible);
 }
