@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/tfinter.h"
 #include "toolkit/application.h"
+#include "toolkit/fontwarmup.h"
 
 #include <QGuiApplication>
 
@@ -47,7 +48,9 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", QByteArray::number((screen > 0 ? screen : 1) * *start->scale));
     }
 
+    FontWarmUp fonts;
     Application app(argc, argv);
+    fonts.wait();
     nameApplication();
     TFInter FInter;
     FInter.show();

@@ -2,6 +2,7 @@
 // real X server, up to the window's first paint on the screen.
 #include "app/tfinter.h"
 #include "toolkit/application.h"
+#include "toolkit/fontwarmup.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -18,8 +19,11 @@ int main(int argc, char *argv[])
         std::printf("  %-34s %7.2f ms\n", what, (now - last) / 1e6);
         last = now;
     };
+    FontWarmUp fonts;
     Application app(argc, argv);
-    step("application (platform, fonts, texts)");
+    step("application (platform, texts)");
+    fonts.wait();
+    step("fontconfig, read beside it (the rest)");
     TFInter window;
     step("window (controls, lesson, first paint)");
     window.show();
