@@ -41,27 +41,48 @@ struct Indexed
     std::vector<QRgb> palette;
 };
 
-// Every colour of the rectangle by how often it occurs; stops counting new
-// colours past limit.
+// Every colour of the rectangle by how often it occurs. Runs of one colour
+// are counted at once: most of a frame is runs.
 QHash<QRgb, int> colourCounts(const QImage &image, const QRect &rect)
 {
     QHash<QRgb, int> counts;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            ++counts[line[x] | 0xFF000000u];
+        for (int x = rect.left(); x <= rect.right();) {
+            const QRgb colour = line[x];
+            const int start = x;
+            while (x <= rect.right() && line[x] == colour)
+                ++x;
+            counts[colour | 0xFF000000u] += x - start;
+        }
     }
     return counts;
+}
+
+// The colours, most frequent first, and of equal counts the smaller value
+// first: the same frames give the same file.
+std::vector<QRgb> byFrequency(const QHash<QRgb, int> &counts)
+{
+    std::vector<std::pair<int, QRgb>> byCount;
+    byCount.reserve(static_cast<std::size_t>(counts.size()));
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.emplace_back(it.value(), it.key());
+    std::sort(byCount.begin(), byCount.end(),
+              [](const auto &a, const auto &b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    std::vector<QRgb> colours;
+    colours.reserve(byCount.size());
+    for (const auto &[count, colour] : byCount)
+        colours.push_back(colour);
+    return colours;
 }
 
 Indexed exactColours(const QImage &image, const QRect &rect, const QHash<QRgb, int> &counts)
 {
     Indexed out;
+    out.palette = byFrequency(counts);
     QHash<QRgb, GifByteType> index;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        index.insert(it.key(), static_cast<GifByteType>(out.palette.size()));
-        out.palette.push_back(it.key());
-    }
+    for (std::size_t i = 0; i < out.palette.size(); ++i)
+        index.insert(out.palette[i], static_cast<GifByteType>(i));
     out.indices.reserve(static_cast<std::size_t>(rect.width()) * rect.height());
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -89,12 +110,7 @@ liq_color liqColour(QRgb rgb)
 
 std::optional<Indexed> chosenColours(const QImage &image, const QRect &rect, const QHash<QRgb, int> &counts)
 {
-    std::vector<std::pair<int, QRgb>> byCount;
-    byCount.reserve(static_cast<std::size_t>(counts.size()));
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        byCount.emplace_back(it.value(), it.key());
-    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-
+    const std::vector<QRgb> frequent = byFrequency(counts);
     std::vector<unsigned char> rgba;
     rgba.reserve(static_cast<std::size_t>(rect.width()) * rect.height() * 4);
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
@@ -110,8 +126,8 @@ std::optional<Indexed> chosenColours(const QImage &image, const QRect &rect, con
     const LiqPtr<liq_image> input(liq_image_create_rgba(attr.get(), rgba.data(), rect.width(), rect.height(), 0));
     if (!input)
         return std::nullopt;
-    for (std::size_t i = 0; i < byCount.size() && i < KeptColours; ++i)
-        liq_image_add_fixed_color(input.get(), liqColour(byCount[i].second));
+    for (std::size_t i = 0; i < frequent.size() && i < KeptColours; ++i)
+        liq_image_add_fixed_color(input.get(), liqColour(frequent[i]));
     liq_result *raw = nullptr;
     if (liq_image_quantize(input.get(), attr.get(), &raw) != LIQ_OK)
         return std::nullopt;

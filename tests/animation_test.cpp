@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -116,6 +117,13 @@ TEST(Animation, OneCycleOfFramesEachThePictureOfItsPoints)
         expectSamePicture(frames[i], QImage(still).convertToFormat(QImage::Format_RGB32),
                           "frame " + std::to_string(i) + " (F at " + std::to_string(places[i]) + ")");
     }
+
+    // Another run, with Qt's hashing seeded anew, writes the same file.
+    const QString again = folder.filePath(QStringLiteral("again.gif"));
+    ASSERT_EQ(zedazud({"--animate", again, "--step", "25", "--show", "1,2,3,4,5,6", "--delay", "70"}).status, 0);
+    QFile first(gif), second(again);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(first.readAll() == second.readAll()) << "the same cycle gives the same file";
 }
 
 TEST(Animation, BadInputIsRefusedAndWritesNothing)
