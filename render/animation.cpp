@@ -108,7 +108,10 @@ liq_color liqColour(QRgb rgb)
                      static_cast<unsigned char>(qBlue(rgb)), 255};
 }
 
-std::optional<Indexed> chosenColours(const QImage &image, const QRect &rect, const QHash<QRgb, int> &counts)
+// A palette chosen by libimagequant, keeping the most frequent colours
+// exactly; with the rectangle as its entries when remap is set.
+std::optional<Indexed> chosenColours(const QImage &image, const QRect &rect, const QHash<QRgb, int> &counts,
+                                     bool remap = true)
 {
     const std::vector<QRgb> frequent = byFrequency(counts);
     std::vector<unsigned char> rgba;
@@ -134,23 +137,35 @@ std::optional<Indexed> chosenColours(const QImage &image, const QRect &rect, con
     const LiqPtr<liq_result> result(raw);
     liq_set_dithering_level(result.get(), 0);
     Indexed out;
-    out.indices.resize(static_cast<std::size_t>(rect.width()) * rect.height());
-    if (liq_write_remapped_image(result.get(), input.get(), out.indices.data(), out.indices.size()) != LIQ_OK)
-        return std::nullopt;
+    if (remap) {
+        out.indices.resize(static_cast<std::size_t>(rect.width()) * rect.height());
+        if (liq_write_remapped_image(result.get(), input.get(), out.indices.data(), out.indices.size()) != LIQ_OK)
+            return std::nullopt;
+    }
     const liq_palette *palette = liq_get_palette(result.get());
     for (unsigned i = 0; i < palette->count; ++i)
         out.palette.push_back(qRgb(palette->entries[i].r, palette->entries[i].g, palette->entries[i].b));
     return out;
 }
 
-std::optional<Indexed> indexed(const QImage &image, QRect rect)
+std::optional<Indexed> indexed(const QImage &image, const QRect &rect)
 {
-    if (rect.isNull())
-        rect = image.rect();
     const QHash<QRgb, int> counts = colourCounts(image, rect);
     if (counts.size() <= PaletteSize)
         return exactColours(image, rect, counts);
     return chosenColours(image, rect, counts);
+}
+
+// The palette of frames from all over the cycle: their colours, or
+// libimagequant's choice of them.
+std::optional<std::vector<QRgb>> paletteOf(const QImage &sample)
+{
+    const QHash<QRgb, int> counts = colourCounts(sample, sample.rect());
+    if (counts.size() <= PaletteSize)
+        return byFrequency(counts);
+    if (std::optional<Indexed> chosen = chosenColours(sample, sample.rect(), counts, false))
+        return std::move(chosen->palette);
+    return std::nullopt;
 }
 
 // Colours to palette entries for the frames that share the first frame's
@@ -171,25 +186,28 @@ public:
     // which must stay exact) or has no near entry.
     std::optional<std::vector<GifByteType>> map(const QImage &image, const QRect &rect)
     {
-        std::vector<GifByteType> indices;
-        indices.reserve(static_cast<std::size_t>(rect.width()) * rect.height());
+        std::vector<GifByteType> indices(static_cast<std::size_t>(rect.width()) * rect.height());
+        GifByteType *out = indices.data();
         QHash<QRgb, int> missing;
         QRgb last = 0;
         GifByteType lastIndex = 0;
         bool lastExact = true, any = false;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = rect.left(); x <= rect.right(); ++x) {
+            for (int x = rect.left(); x <= rect.right();) {
                 const QRgb colour = line[x] | 0xFF000000u;
+                const int start = x;
+                while (x <= rect.right() && (line[x] | 0xFF000000u) == colour)
+                    ++x;
                 if (!any || colour != last) {
                     any = true;
                     last = colour;
                     if (!lookUp(colour, lastIndex, lastExact))
                         return std::nullopt;
                 }
-                if (!lastExact && ++missing[colour] > MissingAllowed)
+                if (!lastExact && (missing[colour] += x - start) > MissingAllowed)
                     return std::nullopt;
-                indices.push_back(lastIndex);
+                out = std::fill_n(out, x - start, lastIndex);
             }
         }
         return indices;
@@ -360,8 +378,8 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
     // cycle. A frame with a colour of its own in more than a few pixels gets
     // a palette of its own, which the frames after it share (neighbouring
     // frames are much alike).
-    const std::optional<Indexed> sampled = indexed(sampleFrames(previous, count, frameAt), QRect());
-    ColorMapObject *global = sampled ? colourMap(sampled->palette) : nullptr;
+    const std::optional<std::vector<QRgb>> sampled = paletteOf(sampleFrames(previous, count, frameAt));
+    ColorMapObject *global = sampled ? colourMap(*sampled) : nullptr;
     bool written = global && EGifPutScreenDesc(gif, previous.width(), previous.height(), 8, 0, global) == GIF_OK
                    && putLoopForever(gif);
     if (global)
@@ -369,7 +387,7 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
     std::optional<SharedPalette> shared;
     std::vector<QRgb> sharedColours; // empty while the file's palette is shared
     if (sampled)
-        shared.emplace(sampled->palette);
+        shared.emplace(*sampled);
     for (int i = 0; written && i < count; ++i) {
         const QImage frame = i == 0 ? previous : frameAt(i).convertToFormat(QImage::Format_RGB32);
         const QRect rect = i == 0 ? frame.rect() : changedRect(previous, frame);
