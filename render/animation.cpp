@@ -8,8 +8,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -349,6 +354,143 @@ bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int del
     return true;
 }
 
+// A frame ready for the file: its changed rectangle as palette entries, and
+// whether it carries its palette (any that is not the file's).
+struct PreparedFrame
+{
+    QRect rect;
+    Indexed data;
+    bool ownPalette = false;
+    bool ok = true;
+};
+
+// Paints the frames in order, finds what changed since the frame before and
+// maps it to the palette the frames share. A frame with a colour of its own
+// in more than a few pixels gets a palette of its own, which the frames after
+// it share (neighbouring frames are much alike).
+class FramePreparer
+{
+public:
+    FramePreparer(const std::function<QImage(int)> &frameAt, QImage first, const std::vector<QRgb> &palette)
+        : frameAt_(frameAt)
+        , previous_(std::move(first))
+        , shared_(palette)
+    {
+    }
+
+    PreparedFrame next(int i)
+    {
+        const QImage frame = i == 0 ? previous_ : frameAt_(i).convertToFormat(QImage::Format_RGB32);
+        PreparedFrame out;
+        out.rect = i == 0 ? frame.rect() : changedRect(previous_, frame);
+        if (std::optional<std::vector<GifByteType>> mapped = shared_.map(frame, out.rect)) {
+            out.data = Indexed{std::move(*mapped), ownColours_};
+            out.ownPalette = !ownColours_.empty();
+        } else if (std::optional<Indexed> own = indexed(frame, out.rect)) {
+            ownColours_ = own->palette;
+            shared_ = SharedPalette(ownColours_);
+            out.data = std::move(*own);
+            out.ownPalette = true;
+        } else {
+            out.ok = false;
+        }
+        previous_ = frame;
+        return out;
+    }
+
+private:
+    const std::function<QImage(int)> &frameAt_;
+    QImage previous_;
+    SharedPalette shared_;
+    std::vector<QRgb> ownColours_; // empty while the file's palette is shared
+};
+
+// Prepares the frames on a thread of their own, a few ahead of the writer,
+// which compresses the ones before meanwhile: giflib's compression takes
+// about as long as painting, comparing and mapping together. Without a
+// second core, or when no thread starts, each frame is prepared when taken.
+class FrameQueue
+{
+public:
+    FrameQueue(FramePreparer &preparer, int count)
+        : preparer_(preparer)
+        , count_(count)
+    {
+        if (std::thread::hardware_concurrency() < 2)
+            return;
+        try {
+            thread_ = std::thread([this] { run(); });
+        } catch (const std::system_error &) {
+        }
+    }
+
+    ~FrameQueue()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    FrameQueue(const FrameQueue &) = delete;
+    FrameQueue &operator=(const FrameQueue &) = delete;
+
+    // Frames are taken in order, each once.
+    PreparedFrame take(int i)
+    {
+        if (!thread_.joinable())
+            return preparer_.next(i);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !ready_.empty(); });
+        PreparedFrame frame = std::move(ready_.front());
+        ready_.pop_front();
+        lock.unlock();
+        changed_.notify_all();
+        return frame;
+    }
+
+private:
+    // Frames waiting for the writer: each holds its rectangle's entries.
+    static constexpr std::size_t Ahead = 4;
+
+    void run()
+    {
+        for (int i = 0; i < count_; ++i) {
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return stop_ || ready_.size() < Ahead; });
+                if (stop_)
+                    return;
+            }
+            PreparedFrame frame;
+            try {
+                frame = preparer_.next(i);
+            } catch (...) {
+                frame.ok = false;
+            }
+            const bool failed = !frame.ok;
+            {
+                const std::lock_guard lock(mutex_);
+                ready_.push_back(std::move(frame));
+            }
+            changed_.notify_all();
+            if (failed)
+                return;
+        }
+    }
+
+    FramePreparer &preparer_;
+    const int count_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<PreparedFrame> ready_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 } // namespace
 
 bool writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
@@ -364,7 +506,7 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    QImage previous = frameAt(0).convertToFormat(QImage::Format_RGB32);
+    const QImage first = frameAt(0).convertToFormat(QImage::Format_RGB32);
     int code = 0;
     GifFileType *gif = EGifOpen(&file, writeToFile, &code);
     if (!gif)
@@ -374,38 +516,24 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
         return EGifCloseFile(gif, &closing) == GIF_OK;
     };
     EGifSetGifVersion(gif, true);
-    // The file's palette holds the colours of frames spread over the whole
-    // cycle. A frame with a colour of its own in more than a few pixels gets
-    // a palette of its own, which the frames after it share (neighbouring
-    // frames are much alike).
-    const std::optional<std::vector<QRgb>> sampled = paletteOf(sampleFrames(previous, count, frameAt));
+    // The file's palette holds the colours of frames spread over the whole cycle.
+    const std::optional<std::vector<QRgb>> sampled = paletteOf(sampleFrames(first, count, frameAt));
     ColorMapObject *global = sampled ? colourMap(*sampled) : nullptr;
-    bool written = global && EGifPutScreenDesc(gif, previous.width(), previous.height(), 8, 0, global) == GIF_OK
+    bool written = global && EGifPutScreenDesc(gif, first.width(), first.height(), 8, 0, global) == GIF_OK
                    && putLoopForever(gif);
     if (global)
         GifFreeMapObject(global);
-    std::optional<SharedPalette> shared;
-    std::vector<QRgb> sharedColours; // empty while the file's palette is shared
-    if (sampled)
-        shared.emplace(*sampled);
-    for (int i = 0; written && i < count; ++i) {
-        const QImage frame = i == 0 ? previous : frameAt(i).convertToFormat(QImage::Format_RGB32);
-        const QRect rect = i == 0 ? frame.rect() : changedRect(previous, frame);
-        if (std::optional<std::vector<GifByteType>> mapped = shared->map(frame, rect)) {
-            written = putFrame(gif, rect, Indexed{std::move(*mapped), sharedColours}, delayMs, !sharedColours.empty());
-        } else {
-            const std::optional<Indexed> own = indexed(frame, rect);
-            written = own && putFrame(gif, rect, *own, delayMs, true);
-            if (own) {
-                sharedColours = own->palette;
-                shared.emplace(sharedColours);
+    if (written) {
+        FramePreparer preparer(frameAt, first, *sampled);
+        FrameQueue frames(preparer, count);
+        for (int i = 0; written && i < count; ++i) {
+            const PreparedFrame frame = frames.take(i);
+            written = frame.ok && putFrame(gif, frame.rect, frame.data, delayMs, frame.ownPalette);
+            if (written && progress && !progress(i + 1, count)) {
+                close();
+                file.cancelWriting();
+                return fail(QString());
             }
-        }
-        previous = frame;
-        if (written && progress && !progress(i + 1, count)) {
-            close();
-            file.cancelWriting();
-            return fail(QString());
         }
     }
     written = close() && written;
