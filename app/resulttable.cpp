@@ -27,10 +27,8 @@ void ResultTable::setCell(int column, int row, const QString &text)
         cells_[{row, column}] = text;
 }
 
-QTableWidget *ResultTable::table(Panel *panel, bool *built)
+QTableWidget *ResultTable::table(Panel *panel)
 {
-    if (built)
-        *built = !ui_;
     if (!ui_) {
         ui_ = std::make_unique<Ui::ResultTable>();
         ui_->setupUi(panel);

@@ -27,10 +27,8 @@ public:
     void setRowCount(int rows);
     void setCell(int column, int row, const QString &text);
 
-    // The table, built now into panel if it is not yet; *built tells
-    // whether this call built it.
-    QTableWidget *table(Panel *panel, bool *built = nullptr);
-    bool isBuilt() const { return ui_ != nullptr; }
+    // The table, built into panel now if it is not yet.
+    QTableWidget *table(Panel *panel);
 
 private:
     std::unique_ptr<Ui::ResultTable> ui_;

@@ -32,15 +32,15 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QScopedValueRollback>
-#include <QTableWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
+#include <QTableWidget>
 
 #include <random>
 
@@ -184,7 +184,6 @@ void TFInter::connectHandlers()
         if (isFullScreen())
             toggleFullScreen();
     });
-
 }
 
 int TFInter::helpContext() const
