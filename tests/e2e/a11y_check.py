@@ -66,8 +66,11 @@ def press(app, role, name):
 
 program = subprocess.Popen([exe], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
 try:
-    app = wait_for(the_app)
-    check("the program is on the accessibility bus", app is not None)
+    app = wait_for(lambda: the_app() or program.poll() is not None)
+    if app is True:
+        app = None
+    check("the program is on the accessibility bus", app is not None,
+          f"it ended with status {program.returncode}" if program.poll() is not None else "not found in 10 s")
     if app is None:
         sys.exit(1)
     figure = wait_for(lambda: find(app, "filler", "Thales-Figur"))

@@ -1,12 +1,39 @@
 #!/usr/bin/env bash
-# Starts a session script in its own X server (a free display number, so
-# two runs never collide): the built program, the output folder and the
-# script's name (default window_session.sh). SCREEN sets the screen's size
-# (default 1280x1024x24).
+# Starts a session script in its own X server: the built program, the output
+# folder and the script's name (default window_session.sh). SCREEN sets the
+# screen's size (default 1280x1024x24).
+#
+# The server picks a free display itself (-displayfd) and says so once it
+# listens, and it is waited for at the end: the next run never meets a server
+# still shutting down (xvfb-run kills its server without waiting for it).
 set -euo pipefail
 exe=$1
 out=$2
 session=${3:-window_session.sh}
 mkdir -p "$out"
-exec xvfb-run --auto-servernum --server-args="-screen 0 ${SCREEN:-1280x1024x24}" \
-  "$(dirname "$0")/$session" "$exe" "$out"
+
+scratch=$(mktemp -d)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${SCREEN:-1280x1024x24}" 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+server=$!
+stop_server() {
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap stop_server EXIT
+
+for _ in $(seq 200); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.05
+done
+if [ ! -s "$scratch/display" ]; then
+  echo "FAILED: Xvfb did not start" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 1
+fi
+DISPLAY=":$(tr -d '[:space:]' < "$scratch/display")"
+export DISPLAY
+unset XAUTHORITY
+
+"$(dirname "$0")/$session" "$exe" "$out"
