@@ -46,19 +46,26 @@ struct Indexed
     std::vector<QRgb> palette;
 };
 
-// Every colour of the rectangle by how often it occurs. Runs of one colour
-// are counted at once: most of a frame is runs.
+// One past the last pixel of the run of one colour that starts at x, up to
+// right; most of a frame is such runs.
+int runEnd(const QRgb *line, int x, int right)
+{
+    const QRgb colour = line[x] | 0xFF000000u;
+    while (++x <= right && (line[x] | 0xFF000000u) == colour) {
+    }
+    return x;
+}
+
+// Every colour of the rectangle by how often it occurs, a run at a time.
 QHash<QRgb, int> colourCounts(const QImage &image, const QRect &rect)
 {
     QHash<QRgb, int> counts;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = rect.left(); x <= rect.right();) {
-            const QRgb colour = line[x];
-            const int start = x;
-            while (x <= rect.right() && line[x] == colour)
-                ++x;
-            counts[colour | 0xFF000000u] += x - start;
+            const int end = runEnd(line, x, rect.right());
+            counts[line[x] | 0xFF000000u] += end - x;
+            x = end;
         }
     }
     return counts;
@@ -201,18 +208,17 @@ public:
             const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             for (int x = rect.left(); x <= rect.right();) {
                 const QRgb colour = line[x] | 0xFF000000u;
-                const int start = x;
-                while (x <= rect.right() && (line[x] | 0xFF000000u) == colour)
-                    ++x;
+                const int end = runEnd(line, x, rect.right());
                 if (!any || colour != last) {
                     any = true;
                     last = colour;
                     if (!lookUp(colour, lastIndex, lastExact))
                         return std::nullopt;
                 }
-                if (!lastExact && (missing[colour] += x - start) > MissingAllowed)
+                if (!lastExact && (missing[colour] += end - x) > MissingAllowed)
                     return std::nullopt;
-                out = std::fill_n(out, x - start, lastIndex);
+                out = std::fill_n(out, end - x, lastIndex);
+                x = end;
             }
         }
         return indices;
