@@ -88,28 +88,12 @@ std::vector<QRgb> byFrequency(const QHash<QRgb, int> &counts)
     return colours;
 }
 
-Indexed exactColours(const QImage &image, const QRect &rect, const QHash<QRgb, int> &counts)
-{
-    Indexed out;
-    out.palette = byFrequency(counts);
-    QHash<QRgb, GifByteType> index;
-    for (std::size_t i = 0; i < out.palette.size(); ++i)
-        index.insert(out.palette[i], static_cast<GifByteType>(i));
-    out.indices.reserve(static_cast<std::size_t>(rect.width()) * rect.height());
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            out.indices.push_back(index.value(line[x] | 0xFF000000u));
-    }
-    return out;
-}
-
 // libimagequant's objects, freed when they go out of scope.
 struct LiqFree
 {
     void operator()(liq_attr *attr) const { liq_attr_destroy(attr); }
-    void operator()(liq_image *image) const { liq_image_destroy(image); }
     void operator()(liq_result *result) const { liq_result_destroy(result); }
+    void operator()(liq_histogram *histogram) const { liq_histogram_destroy(histogram); }
 };
 template <class T>
 using LiqPtr = std::unique_ptr<T, LiqFree>;
@@ -120,69 +104,47 @@ liq_color liqColour(QRgb rgb)
                      static_cast<unsigned char>(qBlue(rgb)), 255};
 }
 
-// A palette chosen by libimagequant, keeping the most frequent colours
-// exactly; with the rectangle as its entries when remap is set.
-std::optional<Indexed> chosenColours(const QImage &image, const QRect &rect, const QHash<QRgb, int> &counts,
-                                     bool remap = true)
+// A palette of PaletteSize colours chosen by libimagequant from the counts,
+// keeping the most frequent colours (the figure's own) exactly.
+std::optional<std::vector<QRgb>> chosenPalette(const QHash<QRgb, int> &counts)
 {
     const std::vector<QRgb> frequent = byFrequency(counts);
-    std::vector<unsigned char> rgba;
-    rgba.reserve(static_cast<std::size_t>(rect.width()) * rect.height() * 4);
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const liq_color c = liqColour(line[x]);
-            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-        }
-    }
     const LiqPtr<liq_attr> attr(liq_attr_create());
     liq_set_max_colors(attr.get(), PaletteSize);
     liq_set_speed(attr.get(), 10); // most colours are kept as they are: the quickest search is enough
-    const LiqPtr<liq_image> input(liq_image_create_rgba(attr.get(), rgba.data(), rect.width(), rect.height(), 0));
-    if (!input)
+    const LiqPtr<liq_histogram> histogram(liq_histogram_create(attr.get()));
+    std::vector<liq_histogram_entry> entries;
+    entries.reserve(frequent.size());
+    for (const QRgb colour : frequent)
+        entries.push_back({liqColour(colour), static_cast<unsigned>(counts.value(colour))});
+    if (!histogram
+        || liq_histogram_add_colors(histogram.get(), attr.get(), entries.data(), static_cast<int>(entries.size()), 0)
+               != LIQ_OK)
         return std::nullopt;
     for (std::size_t i = 0; i < frequent.size() && i < KeptColours; ++i)
-        liq_image_add_fixed_color(input.get(), liqColour(frequent[i]));
+        liq_histogram_add_fixed_color(histogram.get(), liqColour(frequent[i]), 0);
     liq_result *raw = nullptr;
-    if (liq_image_quantize(input.get(), attr.get(), &raw) != LIQ_OK)
+    if (liq_histogram_quantize(histogram.get(), attr.get(), &raw) != LIQ_OK)
         return std::nullopt;
     const LiqPtr<liq_result> result(raw);
-    liq_set_dithering_level(result.get(), 0);
-    Indexed out;
-    if (remap) {
-        out.indices.resize(static_cast<std::size_t>(rect.width()) * rect.height());
-        if (liq_write_remapped_image(result.get(), input.get(), out.indices.data(), out.indices.size()) != LIQ_OK)
-            return std::nullopt;
-    }
     const liq_palette *palette = liq_get_palette(result.get());
+    std::vector<QRgb> colours;
     for (unsigned i = 0; i < palette->count; ++i)
-        out.palette.push_back(qRgb(palette->entries[i].r, palette->entries[i].g, palette->entries[i].b));
-    return out;
+        colours.push_back(qRgb(palette->entries[i].r, palette->entries[i].g, palette->entries[i].b));
+    return colours;
 }
 
-std::optional<Indexed> indexed(const QImage &image, const QRect &rect)
+// The colours counted, or libimagequant's choice of them when they are more
+// than a palette holds.
+std::optional<std::vector<QRgb>> paletteOf(const QHash<QRgb, int> &counts)
 {
-    const QHash<QRgb, int> counts = colourCounts(image, rect);
-    if (counts.size() <= PaletteSize)
-        return exactColours(image, rect, counts);
-    return chosenColours(image, rect, counts);
-}
-
-// The palette of frames from all over the cycle: their colours, or
-// libimagequant's choice of them.
-std::optional<std::vector<QRgb>> paletteOf(const QImage &sample)
-{
-    const QHash<QRgb, int> counts = colourCounts(sample, sample.rect());
     if (counts.size() <= PaletteSize)
         return byFrequency(counts);
-    if (std::optional<Indexed> chosen = chosenColours(sample, sample.rect(), counts, false))
-        return std::move(chosen->palette);
-    return std::nullopt;
+    return chosenPalette(counts);
 }
 
-// Colours to palette entries for the frames that share the first frame's
-// palette: a colour the palette holds maps to itself, any other to its
-// nearest entry, each looked up once.
+// Colours to palette entries: a colour the palette holds maps to itself,
+// any other to its nearest entry, each looked up once.
 class SharedPalette
 {
 public:
@@ -190,38 +152,22 @@ public:
         : palette_(palette)
     {
         for (std::size_t i = 0; i < palette.size(); ++i)
-            exact_.insert(palette[i] | 0xFF000000u, static_cast<GifByteType>(i));
+            entries_.insert(palette[i] | 0xFF000000u, Entry{static_cast<GifByteType>(i), 0});
     }
 
-    // The rectangle as entries of the palette; none when a colour the
-    // palette lacks covers more than a few pixels (a colour of the figure,
-    // which must stay exact) or has no near entry.
+    // The rectangle as entries of the palette, for a frame that shares it;
+    // none when a colour the palette lacks covers more than a few pixels (a
+    // colour of the figure, which must stay exact) or has no near entry.
     std::optional<std::vector<GifByteType>> map(const QImage &image, const QRect &rect)
     {
-        std::vector<GifByteType> indices(static_cast<std::size_t>(rect.width()) * rect.height());
-        GifByteType *out = indices.data();
-        QHash<QRgb, int> missing;
-        QRgb last = 0;
-        GifByteType lastIndex = 0;
-        bool lastExact = true, any = false;
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = rect.left(); x <= rect.right();) {
-                const QRgb colour = line[x] | 0xFF000000u;
-                const int end = runEnd(line, x, rect.right());
-                if (!any || colour != last) {
-                    any = true;
-                    last = colour;
-                    if (!lookUp(colour, lastIndex, lastExact))
-                        return std::nullopt;
-                }
-                if (!lastExact && (missing[colour] += end - x) > MissingAllowed)
-                    return std::nullopt;
-                out = std::fill_n(out, end - x, lastIndex);
-                x = end;
-            }
-        }
-        return indices;
+        return mapped(image, rect, true);
+    }
+
+    // The rectangle as entries of its own palette: every colour takes its
+    // nearest entry.
+    std::vector<GifByteType> mapNearest(const QImage &image, const QRect &rect)
+    {
+        return *mapped(image, rect, false);
     }
 
 private:
@@ -231,41 +177,71 @@ private:
     // How far (squared, in RGB) a missing colour may lie from its entry.
     static constexpr int NearEnough = 32 * 32 * 3;
 
-    // False when the palette holds nothing near the colour.
-    bool lookUp(QRgb colour, GifByteType &index, bool &exact)
+    struct Entry
     {
-        const auto found = exact_.constFind(colour);
-        if (found != exact_.cend()) {
-            index = found.value();
-            exact = true;
-            return true;
+        GifByteType index;
+        int distance; // squared, in RGB; 0 only for a colour the palette holds
+    };
+
+    std::optional<std::vector<GifByteType>> mapped(const QImage &image, const QRect &rect, bool strict)
+    {
+        std::vector<GifByteType> indices(static_cast<std::size_t>(rect.width()) * rect.height());
+        GifByteType *out = indices.data();
+        QHash<QRgb, int> missing;
+        QRgb last = 0;
+        Entry entry{0, 0};
+        bool any = false;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = rect.left(); x <= rect.right();) {
+                const QRgb colour = line[x] | 0xFF000000u;
+                const int end = runEnd(line, x, rect.right());
+                if (!any || colour != last) {
+                    any = true;
+                    last = colour;
+                    entry = entryFor(colour);
+                }
+                if (strict && entry.distance > 0
+                    && (entry.distance > NearEnough || (missing[colour] += end - x) > MissingAllowed))
+                    return std::nullopt;
+                out = std::fill_n(out, end - x, entry.index);
+                x = end;
+            }
         }
-        exact = false;
-        const auto near = nearest_.constFind(colour);
-        if (near != nearest_.cend()) {
-            index = near.value();
-            return true;
-        }
-        int best = INT_MAX;
+        return indices;
+    }
+
+    Entry entryFor(QRgb colour)
+    {
+        const auto found = entries_.constFind(colour);
+        if (found != entries_.cend())
+            return found.value();
+        Entry nearest{0, INT_MAX};
         for (std::size_t i = 0; i < palette_.size(); ++i) {
             const int dr = qRed(colour) - qRed(palette_[i]), dg = qGreen(colour) - qGreen(palette_[i]);
             const int db = qBlue(colour) - qBlue(palette_[i]);
             const int distance = dr * dr + dg * dg + db * db;
-            if (distance < best) {
-                best = distance;
-                index = static_cast<GifByteType>(i);
-            }
+            if (distance < nearest.distance)
+                nearest = Entry{static_cast<GifByteType>(i), distance};
         }
-        if (best > NearEnough)
-            return false;
-        nearest_.insert(colour, index);
-        return true;
+        entries_.insert(colour, nearest);
+        return nearest;
     }
 
     std::vector<QRgb> palette_;
-    QHash<QRgb, GifByteType> exact_;
-    QHash<QRgb, GifByteType> nearest_;
+    QHash<QRgb, Entry> entries_;
 };
+
+// A frame's rectangle with a palette of its own: its colours, or
+// libimagequant's choice of them, each pixel at its nearest entry.
+std::optional<Indexed> indexed(const QImage &image, const QRect &rect)
+{
+    std::optional<std::vector<QRgb>> palette = paletteOf(colourCounts(image, rect));
+    if (!palette)
+        return std::nullopt;
+    SharedPalette entries(*palette);
+    return Indexed{entries.mapNearest(image, rect), std::move(*palette)};
+}
 
 // The smallest rectangle holding every pixel in which the two frames differ;
 // a single pixel where they are equal, as every frame needs an image.
@@ -294,18 +270,19 @@ QRect changedRect(const QImage &before, const QImage &now)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// Frames from all over the cycle, one above the other.
-QImage sampleFrames(const QImage &first, int count, const std::function<QImage(int)> &frameAt)
+// The colours of frames from all over the cycle, counted together.
+QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::function<QImage(int)> &frameAt)
 {
     const qsizetype pixels = std::max<qsizetype>(1, qsizetype(first.width()) * first.height());
     const int samples = static_cast<int>(std::clamp<qsizetype>(SampledPixels / pixels, 1, std::min(count, SampledFrames)));
-    QImage stack(first.width(), first.height() * samples, QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
     for (int k = 0; k < samples; ++k) {
         const QImage frame = k == 0 ? first : frameAt(k * count / samples).convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < frame.height(); ++y)
-            std::copy_n(frame.constScanLine(y), frame.bytesPerLine(), stack.scanLine(k * frame.height() + y));
+        const QHash<QRgb, int> some = colourCounts(frame, frame.rect());
+        for (auto it = some.cbegin(); it != some.cend(); ++it)
+            counts[it.key()] += it.value();
     }
-    return stack;
+    return counts;
 }
 
 // GIF colour maps hold a power of two of entries.
@@ -523,7 +500,7 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
     };
     EGifSetGifVersion(gif, true);
     // The file's palette holds the colours of frames spread over the whole cycle.
-    const std::optional<std::vector<QRgb>> sampled = paletteOf(sampleFrames(first, count, frameAt));
+    const std::optional<std::vector<QRgb>> sampled = paletteOf(sampleCounts(first, count, frameAt));
     ColorMapObject *global = sampled ? colourMap(*sampled) : nullptr;
     bool written = global && EGifPutScreenDesc(gif, first.width(), first.height(), 8, 0, global) == GIF_OK
                    && putLoopForever(gif);
