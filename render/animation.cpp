@@ -310,8 +310,69 @@ bool putLoopForever(GifFileType *gif)
            && EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
-// A frame's rectangle with its own palette, or none for the shared one.
-bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int delayMs, bool ownPalette)
+// giflib's output kept in memory while capturing.
+struct Capture
+{
+    std::vector<GifByteType> bytes;
+    bool on = false;
+};
+
+int writeToCapture(GifFileType *gif, const GifByteType *bytes, int length)
+{
+    auto *capture = static_cast<Capture *>(gif->UserData);
+    if (capture->on)
+        capture->bytes.insert(capture->bytes.end(), bytes, bytes + length);
+    return length;
+}
+
+// The frame's rectangle compressed by giflib as it would be in the file:
+// the data sub-blocks after the image descriptor's code size, and their
+// terminator. The code size follows from the palette, which is the same.
+std::optional<std::vector<GifByteType>> compressed(const QRect &rect, const Indexed &frame, bool ownPalette,
+                                                   const std::vector<QRgb> &filePalette)
+{
+    Capture capture;
+    int code = 0;
+    GifFileType *gif = EGifOpen(&capture, writeToCapture, &code);
+    if (!gif)
+        return std::nullopt;
+    ColorMapObject *global = colourMap(filePalette);
+    ColorMapObject *own = ownPalette ? colourMap(frame.palette) : nullptr;
+    bool ok = global && (own || !ownPalette)
+              && EGifPutScreenDesc(gif, rect.width(), rect.height(), 8, 0, global) == GIF_OK
+              && EGifPutImageDesc(gif, 0, 0, rect.width(), rect.height(), false, own) == GIF_OK;
+    capture.on = true;
+    for (int y = 0; ok && y < rect.height(); ++y) {
+        auto *row = const_cast<GifByteType *>(frame.indices.data()) + static_cast<std::size_t>(y) * rect.width();
+        ok = EGifPutLine(gif, row, rect.width()) == GIF_OK;
+    }
+    capture.on = false;
+    GifFreeMapObject(global);
+    if (own)
+        GifFreeMapObject(own);
+    int closing = 0;
+    EGifCloseFile(gif, &closing);
+    if (!ok)
+        return std::nullopt;
+    return std::move(capture.bytes);
+}
+
+// Writes sub-blocks that compressed() made, up to and with their terminator.
+bool putCompressed(GifFileType *gif, const std::vector<GifByteType> &blocks)
+{
+    for (std::size_t at = 0; at < blocks.size(); at += blocks[at] + std::size_t(1)) {
+        if (blocks[at] == 0)
+            return EGifPutCodeNext(gif, nullptr) == GIF_OK;
+        if (at + blocks[at] >= blocks.size() || EGifPutCodeNext(gif, &blocks[at]) != GIF_OK)
+            return false;
+    }
+    return false;
+}
+
+// A frame's rectangle with its own palette, or none for the shared one;
+// compressed already when packed holds its sub-blocks.
+bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int delayMs, bool ownPalette,
+              const std::optional<std::vector<GifByteType>> &packed)
 {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT; // the next frame draws over this one
@@ -329,6 +390,8 @@ bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int del
         GifFreeMapObject(map);
     if (!described)
         return false;
+    if (packed)
+        return putCompressed(gif, *packed);
     for (int y = 0; y < rect.height(); ++y) {
         auto *row = const_cast<GifByteType *>(frame.indices.data()) + static_cast<std::size_t>(y) * rect.width();
         if (EGifPutLine(gif, row, rect.width()) != GIF_OK)
@@ -345,6 +408,8 @@ struct PreparedFrame
     Indexed data;
     bool ownPalette = false;
     bool ok = true;
+    // The rectangle compressed already, when the writer was behind.
+    std::optional<std::vector<GifByteType>> packed;
 };
 
 // Paints the frames in order, finds what changed since the frame before and
@@ -357,6 +422,7 @@ public:
     FramePreparer(const std::function<QImage(int)> &frameAt, QImage first, const std::vector<QRgb> &palette)
         : frameAt_(frameAt)
         , previous_(std::move(first))
+        , filePalette_(palette)
         , shared_(palette)
     {
     }
@@ -381,9 +447,17 @@ public:
         return out;
     }
 
+    // Compresses the frame for the writer, which takes it as it is.
+    void pack(PreparedFrame &frame) const
+    {
+        if (frame.ok)
+            frame.packed = compressed(frame.rect, frame.data, frame.ownPalette, filePalette_);
+    }
+
 private:
     const std::function<QImage(int)> &frameAt_;
     QImage previous_;
+    const std::vector<QRgb> filePalette_;
     SharedPalette shared_;
     std::vector<QRgb> ownColours_; // empty while the file's palette is shared
 };
@@ -437,7 +511,10 @@ public:
 
 private:
     // Frames waiting for the writer: each holds its rectangle's entries.
-    static constexpr std::size_t Ahead = 4;
+    static constexpr std::size_t Ahead = 8;
+    // With this many waiting, the writer is behind, and the preparing thread
+    // compresses the next frame too.
+    static constexpr std::size_t Behind = 3;
 
     void run()
     {
@@ -451,6 +528,13 @@ private:
             PreparedFrame frame;
             try {
                 frame = preparer_.next(i);
+                bool behind = false;
+                {
+                    const std::lock_guard lock(mutex_);
+                    behind = ready_.size() >= Behind;
+                }
+                if (behind)
+                    preparer_.pack(frame);
             } catch (...) {
                 frame.ok = false;
             }
@@ -511,7 +595,7 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
         FrameQueue frames(preparer, count);
         for (int i = 0; written && i < count; ++i) {
             const PreparedFrame frame = frames.take(i);
-            written = frame.ok && putFrame(gif, frame.rect, frame.data, delayMs, frame.ownPalette);
+            written = frame.ok && putFrame(gif, frame.rect, frame.data, delayMs, frame.ownPalette, frame.packed);
             if (written && progress && !progress(i + 1, count)) {
                 close();
                 file.cancelWriting();
