@@ -573,7 +573,7 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    const QImage first = frameAt(0).convertToFormat(QImage::Format_RGB32);
+    QImage first = frameAt(0).convertToFormat(QImage::Format_RGB32);
     int code = 0;
     GifFileType *gif = EGifOpen(&file, writeToFile, &code);
     if (!gif)
@@ -591,7 +591,7 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
     if (global)
         GifFreeMapObject(global);
     if (written) {
-        FramePreparer preparer(frameAt, first, *sampled);
+        FramePreparer preparer(frameAt, std::move(first), *sampled); // held no longer than the frame after it
         FrameQueue frames(preparer, count);
         for (int i = 0; written && i < count; ++i) {
             const PreparedFrame frame = frames.take(i);
