@@ -310,6 +310,30 @@ bool putLoopForever(GifFileType *gif)
            && EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
+// The image descriptor of the rectangle, with the frame's palette when it
+// carries its own.
+bool putImageDesc(GifFileType *gif, const QRect &rect, const Indexed &frame, bool ownPalette)
+{
+    ColorMapObject *map = ownPalette ? colourMap(frame.palette) : nullptr;
+    const bool described = (map || !ownPalette)
+                           && EGifPutImageDesc(gif, rect.left(), rect.top(), rect.width(), rect.height(), false, map)
+                                  == GIF_OK;
+    if (map)
+        GifFreeMapObject(map);
+    return described;
+}
+
+// The rectangle's rows, compressed by giflib as they go.
+bool putRows(GifFileType *gif, const QRect &rect, const Indexed &frame)
+{
+    for (int y = 0; y < rect.height(); ++y) {
+        auto *row = const_cast<GifByteType *>(frame.indices.data()) + static_cast<std::size_t>(y) * rect.width();
+        if (EGifPutLine(gif, row, rect.width()) != GIF_OK)
+            return false;
+    }
+    return true;
+}
+
 // giflib's output kept in memory while capturing.
 struct Capture
 {
@@ -337,19 +361,13 @@ std::optional<std::vector<GifByteType>> compressed(const QRect &rect, const Inde
     if (!gif)
         return std::nullopt;
     ColorMapObject *global = colourMap(filePalette);
-    ColorMapObject *own = ownPalette ? colourMap(frame.palette) : nullptr;
-    bool ok = global && (own || !ownPalette)
-              && EGifPutScreenDesc(gif, rect.width(), rect.height(), 8, 0, global) == GIF_OK
-              && EGifPutImageDesc(gif, 0, 0, rect.width(), rect.height(), false, own) == GIF_OK;
+    bool ok = global && EGifPutScreenDesc(gif, rect.width(), rect.height(), 8, 0, global) == GIF_OK
+              && putImageDesc(gif, QRect(QPoint(0, 0), rect.size()), frame, ownPalette);
     capture.on = true;
-    for (int y = 0; ok && y < rect.height(); ++y) {
-        auto *row = const_cast<GifByteType *>(frame.indices.data()) + static_cast<std::size_t>(y) * rect.width();
-        ok = EGifPutLine(gif, row, rect.width()) == GIF_OK;
-    }
+    ok = ok && putRows(gif, rect, frame);
     capture.on = false;
-    GifFreeMapObject(global);
-    if (own)
-        GifFreeMapObject(own);
+    if (global)
+        GifFreeMapObject(global);
     int closing = 0;
     EGifCloseFile(gif, &closing);
     if (!ok)
@@ -380,24 +398,10 @@ bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int del
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     const std::size_t length = EGifGCBToExtension(&control, extension);
-    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK)
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK
+        || !putImageDesc(gif, rect, frame, ownPalette))
         return false;
-    ColorMapObject *map = ownPalette ? colourMap(frame.palette) : nullptr;
-    const bool described = (map || !ownPalette)
-                           && EGifPutImageDesc(gif, rect.left(), rect.top(), rect.width(), rect.height(), false, map)
-                                  == GIF_OK;
-    if (map)
-        GifFreeMapObject(map);
-    if (!described)
-        return false;
-    if (packed)
-        return putCompressed(gif, *packed);
-    for (int y = 0; y < rect.height(); ++y) {
-        auto *row = const_cast<GifByteType *>(frame.indices.data()) + static_cast<std::size_t>(y) * rect.width();
-        if (EGifPutLine(gif, row, rect.width()) != GIF_OK)
-            return false;
-    }
-    return true;
+    return packed ? putCompressed(gif, *packed) : putRows(gif, rect, frame);
 }
 
 // A frame ready for the file: its changed rectangle as palette entries, and
