@@ -46,13 +46,24 @@ struct Indexed
     std::vector<QRgb> palette;
 };
 
+// Pixels compared at once where runs are long: a block the compiler turns
+// into a few vector compares, with one branch for all of them.
+constexpr int Block = 16;
+
 // One past the last pixel of the run of one colour that starts at x, up to
 // right; most of a frame is such runs.
 int runEnd(const QRgb *line, int x, int right)
 {
     const QRgb colour = line[x] | 0xFF000000u;
-    while (++x <= right && (line[x] | 0xFF000000u) == colour) {
+    for (++x; x + Block - 1 <= right; x += Block) {
+        QRgb differs = 0;
+        for (int k = 0; k < Block; ++k)
+            differs |= (line[x + k] | 0xFF000000u) ^ colour;
+        if (differs)
+            break;
     }
+    while (x <= right && (line[x] | 0xFF000000u) == colour)
+        ++x;
     return x;
 }
 
@@ -199,7 +210,7 @@ private:
                 if (!any || colour != last) {
                     any = true;
                     last = colour;
-                    entry = entryFor(colour);
+                    entry = cachedEntryFor(colour);
                 }
                 if (strict && entry.distance > 0
                     && (entry.distance > NearEnough || (missing[colour] += end - x) > MissingAllowed))
@@ -209,6 +220,16 @@ private:
             }
         }
         return indices;
+    }
+
+    // A frame's runs change colour often, between few colours: a small
+    // table in front of the hash answers most of them.
+    Entry cachedEntryFor(QRgb colour)
+    {
+        Recent &slot = recent_[(colour * 0x9E3779B1u) >> (32 - RecentBits)];
+        if (slot.colour != colour)
+            slot = Recent{colour, entryFor(colour)};
+        return slot.entry;
     }
 
     Entry entryFor(QRgb colour)
@@ -228,8 +249,16 @@ private:
         return nearest;
     }
 
+    static constexpr int RecentBits = 10;
+    struct Recent
+    {
+        QRgb colour = 0; // no colour looked up: every colour is opaque
+        Entry entry{0, 0};
+    };
+
     std::vector<QRgb> palette_;
     QHash<QRgb, Entry> entries_;
+    std::vector<Recent> recent_ = std::vector<Recent>(std::size_t(1) << RecentBits);
 };
 
 // A frame's rectangle with a palette of its own: its colours, or
@@ -241,6 +270,39 @@ std::optional<Indexed> indexed(const QImage &image, const QRect &rect)
         return std::nullopt;
     SharedPalette entries(*palette);
     return Indexed{entries.mapNearest(image, rect), std::move(*palette)};
+}
+
+// The first of n pixels in which two rows differ; they differ in one.
+int firstDifference(const QRgb *a, const QRgb *b, int n)
+{
+    int x = 0;
+    for (; x + Block <= n; x += Block) {
+        QRgb differs = 0;
+        for (int k = 0; k < Block; ++k)
+            differs |= a[x + k] ^ b[x + k];
+        if (differs)
+            break;
+    }
+    while (a[x] == b[x])
+        ++x;
+    return x;
+}
+
+// The last of n pixels in which two rows differ; they differ in one.
+int lastDifference(const QRgb *a, const QRgb *b, int n)
+{
+    int end = n;
+    for (; end - Block >= 0; end -= Block) {
+        QRgb differs = 0;
+        for (int k = end - Block; k < end; ++k)
+            differs |= a[k] ^ b[k];
+        if (differs)
+            break;
+    }
+    int last = end - 1;
+    while (a[last] == b[last])
+        --last;
+    return last;
 }
 
 // The smallest rectangle holding every pixel in which the two frames differ;
@@ -256,14 +318,8 @@ QRect changedRect(const QImage &before, const QImage &now)
         if (top < 0)
             top = y;
         bottom = y;
-        int x = 0;
-        while (a[x] == b[x])
-            ++x;
-        left = std::min(left, x);
-        int last = now.width() - 1;
-        while (a[last] == b[last])
-            --last;
-        right = std::max(right, last);
+        left = std::min(left, firstDifference(a, b, now.width()));
+        right = std::max(right, lastDifference(a, b, now.width()));
     }
     if (top < 0)
         return QRect(0, 0, 1, 1);
