@@ -24,9 +24,10 @@ constexpr int PaletteSize = 256;
 // exactly; libimagequant chooses the rest (for anti-aliased text).
 constexpr int KeptColours = 192;
 // Frames whose colours make the file's palette, as many as fit this many
-// pixels (the palette is chosen from all of them at once).
-constexpr int SampledFrames = 8;
-constexpr qsizetype SampledPixels = 8 * 826 * 661;
+// pixels (the palette is chosen from all of them at once). Sixteen frames of
+// a cycle at the design size hold nearly every colour its edges take.
+constexpr int SampledFrames = 16;
+constexpr qsizetype SampledPixels = 16 * 826 * 661;
 
 QString failure(const QString &path, const QString &reason)
 {
@@ -124,10 +125,13 @@ std::optional<std::vector<QRgb>> chosenPalette(const QHash<QRgb, int> &counts)
     liq_set_max_colors(attr.get(), PaletteSize);
     liq_set_speed(attr.get(), 10); // most colours are kept as they are: the quickest search is enough
     const LiqPtr<liq_histogram> histogram(liq_histogram_create(attr.get()));
+    // Every colour counts once: the entries libimagequant chooses serve the
+    // rare colours of anti-aliased edges, each of which should find one near
+    // it, however few its pixels.
     std::vector<liq_histogram_entry> entries;
     entries.reserve(frequent.size());
     for (const QRgb colour : frequent)
-        entries.push_back({liqColour(colour), static_cast<unsigned>(counts.value(colour))});
+        entries.push_back({liqColour(colour), 1});
     if (!histogram
         || liq_histogram_add_colors(histogram.get(), attr.get(), entries.data(), static_cast<int>(entries.size()), 0)
                != LIQ_OK)
@@ -326,18 +330,55 @@ QRect changedRect(const QImage &before, const QImage &now)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The colours of frames from all over the cycle, counted together.
+void addCounts(QHash<QRgb, int> &counts, const QHash<QRgb, int> &more)
+{
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        counts[it.key()] += it.value();
+}
+
+// The colours of frames from all over the cycle, counted together. A second
+// thread paints and counts every other frame, while there is no writing yet
+// to share the cores with.
 QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::function<QImage(int)> &frameAt)
 {
     const qsizetype pixels = std::max<qsizetype>(1, qsizetype(first.width()) * first.height());
     const int samples = static_cast<int>(std::clamp<qsizetype>(SampledPixels / pixels, 1, std::min(count, SampledFrames)));
-    QHash<QRgb, int> counts;
-    for (int k = 0; k < samples; ++k) {
-        const QImage frame = k == 0 ? first : frameAt(k * count / samples).convertToFormat(QImage::Format_RGB32);
-        const QHash<QRgb, int> some = colourCounts(frame, frame.rect());
-        for (auto it = some.cbegin(); it != some.cend(); ++it)
-            counts[it.key()] += it.value();
+    const auto countSamples = [&](int from, int step) {
+        QHash<QRgb, int> counts;
+        for (int k = from; k < samples; k += step) {
+            const QImage frame = k == 0 ? first : frameAt(k * count / samples).convertToFormat(QImage::Format_RGB32);
+            addCounts(counts, colourCounts(frame, frame.rect()));
+        }
+        return counts;
+    };
+    std::optional<QHash<QRgb, int>> odd;
+    std::thread helper;
+    if (samples > 1 && std::thread::hardware_concurrency() >= 2) {
+        try {
+            helper = std::thread([&] {
+                try {
+                    odd = countSamples(1, 2);
+                } catch (...) {
+                    odd.reset(); // counted again below
+                }
+            });
+        } catch (const std::system_error &) {
+        }
     }
+    if (!helper.joinable())
+        return countSamples(0, 1);
+    const struct Joined
+    {
+        std::thread &thread;
+        ~Joined()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joined{helper};
+    QHash<QRgb, int> counts = countSamples(0, 2);
+    helper.join();
+    addCounts(counts, odd ? *odd : countSamples(1, 2));
     return counts;
 }
 
