@@ -13,7 +13,7 @@ session=${3:-window_session.sh}
 mkdir -p "$out"
 
 scratch=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${SCREEN:-1280x1024x24}" 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${SCREEN:-1280x1024x24}" 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 server=$!
 stop_server() {
   kill "$server" 2>/dev/null || true
