@@ -51,17 +51,30 @@ struct Indexed
 // into a few vector compares, with one branch for all of them.
 constexpr int Block = 16;
 
+// Whether a block of pixels all have the colour.
+bool blockOf(const QRgb *pixels, QRgb colour)
+{
+    QRgb differs = 0;
+    for (int k = 0; k < Block; ++k)
+        differs |= (pixels[k] | 0xFF000000u) ^ colour;
+    return differs == 0;
+}
+
+// Whether two blocks of pixels are the same.
+bool sameBlock(const QRgb *a, const QRgb *b)
+{
+    QRgb differs = 0;
+    for (int k = 0; k < Block; ++k)
+        differs |= a[k] ^ b[k];
+    return differs == 0;
+}
+
 // One past the last pixel of the run of one colour that starts at x, up to
 // right; most of a frame is such runs.
 int runEnd(const QRgb *line, int x, int right)
 {
     const QRgb colour = line[x] | 0xFF000000u;
-    for (++x; x + Block - 1 <= right; x += Block) {
-        QRgb differs = 0;
-        for (int k = 0; k < Block; ++k)
-            differs |= (line[x + k] | 0xFF000000u) ^ colour;
-        if (differs)
-            break;
+    for (++x; x + Block - 1 <= right && blockOf(line + x, colour); x += Block) {
     }
     while (x <= right && (line[x] | 0xFF000000u) == colour)
         ++x;
@@ -280,13 +293,8 @@ std::optional<Indexed> indexed(const QImage &image, const QRect &rect)
 int firstDifference(const QRgb *a, const QRgb *b, int n)
 {
     int x = 0;
-    for (; x + Block <= n; x += Block) {
-        QRgb differs = 0;
-        for (int k = 0; k < Block; ++k)
-            differs |= a[x + k] ^ b[x + k];
-        if (differs)
-            break;
-    }
+    while (x + Block <= n && sameBlock(a + x, b + x))
+        x += Block;
     while (a[x] == b[x])
         ++x;
     return x;
@@ -296,13 +304,8 @@ int firstDifference(const QRgb *a, const QRgb *b, int n)
 int lastDifference(const QRgb *a, const QRgb *b, int n)
 {
     int end = n;
-    for (; end - Block >= 0; end -= Block) {
-        QRgb differs = 0;
-        for (int k = end - Block; k < end; ++k)
-            differs |= a[k] ^ b[k];
-        if (differs)
-            break;
-    }
+    while (end >= Block && sameBlock(a + end - Block, b + end - Block))
+        end -= Block;
     int last = end - 1;
     while (a[last] == b[last])
         --last;
@@ -352,10 +355,10 @@ QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::functio
         return counts;
     };
     std::optional<QHash<QRgb, int>> odd;
-    std::thread helper;
+    std::jthread helper; // joined however this returns
     if (samples > 1 && std::thread::hardware_concurrency() >= 2) {
         try {
-            helper = std::thread([&] {
+            helper = std::jthread([&] {
                 try {
                     odd = countSamples(1, 2);
                 } catch (...) {
@@ -367,15 +370,6 @@ QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::functio
     }
     if (!helper.joinable())
         return countSamples(0, 1);
-    const struct Joined
-    {
-        std::thread &thread;
-        ~Joined()
-        {
-            if (thread.joinable())
-                thread.join();
-        }
-    } joined{helper};
     QHash<QRgb, int> counts = countSamples(0, 2);
     helper.join();
     addCounts(counts, odd ? *odd : countSamples(1, 2));
