@@ -6,6 +6,9 @@
 # The server picks a free display itself (-displayfd) and says so once it
 # listens, and it is waited for at the end: the next run never meets a server
 # still shutting down (xvfb-run kills its server without waiting for it).
+# It keeps running when its last client leaves (-noreset): a reset drops the
+# accessibility bus's address from the root window, and a client connecting
+# meanwhile fails.
 set -euo pipefail
 exe=$1
 out=$2
