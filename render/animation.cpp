@@ -216,16 +216,14 @@ private:
         std::vector<GifByteType> indices(static_cast<std::size_t>(rect.width()) * rect.height());
         GifByteType *out = indices.data();
         QHash<QRgb, int> missing;
-        QRgb last = 0;
+        QRgb last = 0; // no colour yet: every colour is opaque
         Entry entry{0, 0};
-        bool any = false;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             for (int x = rect.left(); x <= rect.right();) {
                 const QRgb colour = line[x] | 0xFF000000u;
                 const int end = runEnd(line, x, rect.right());
-                if (!any || colour != last) {
-                    any = true;
+                if (colour != last) {
                     last = colour;
                     entry = cachedEntryFor(colour);
                 }
@@ -361,8 +359,7 @@ QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::functio
             helper = std::jthread([&] {
                 try {
                     odd = countSamples(1, 2);
-                } catch (...) {
-                    odd.reset(); // counted again below
+                } catch (...) { // left empty: counted again below
                 }
             });
         } catch (const std::system_error &) {
