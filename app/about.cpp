@@ -1,6 +1,8 @@
 #include "app/about.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 QString aboutText()
 {
@@ -15,5 +17,11 @@ QString aboutText()
 
 void showAbout(QWidget *parent)
 {
-    QMessageBox::about(parent, QStringLiteral("Über zedazud"), aboutText());
+    // As QMessageBox::about, but Esc closes it as it closes every dialog.
+    QMessageBox box(parent);
+    box.setWindowTitle(QStringLiteral("Über zedazud"));
+    box.setText(aboutText());
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64));
+    box.setEscapeButton(box.addButton(QMessageBox::Ok));
+    box.exec();
 }

@@ -5,6 +5,7 @@
 #include "interact/drag.h"
 #include "model/view.h"
 #include "render/picture.h"
+#include "toolkit/commitfile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,7 +13,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <new>
 #include <random>
 
 namespace {
@@ -29,7 +32,8 @@ void printTo(std::FILE *stream, const QString &text)
 // written out as many keyboards and shells need (ae, oe, ue, ss).
 QString typedForm(const QString &name)
 {
-    QString form = name.trimmed().toLower();
+    // Composed first: "o" with a combining diaeresis is an "ö" as well.
+    QString form = name.normalized(QString::NormalizationForm_C).trimmed().toLower();
     form.replace(u'ä', QLatin1String("ae")).replace(u'ö', QLatin1String("oe")).replace(u'ü', QLatin1String("ue"));
     return form.replace(u'ß', QLatin1String("ss"));
 }
@@ -177,12 +181,13 @@ int render(const RenderRequest &request)
 {
     const PictureSource source{stateFor(request), request.size, request.size, request.ticks};
     QString error;
-    if (!writePicture(request.file, *formatForPath(request.file), source, &error)) {
+    std::vector<ReadoutText> readouts; // those of the paint that was written, vector or raster
+    if (!writePicture(request.file, *formatForPath(request.file), source, &error, &readouts)) {
         printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
         return 1;
     }
     if (request.readouts) {
-        for (const ReadoutText &line : topToBottom(renderPicture(source).readouts))
+        for (const ReadoutText &line : topToBottom(readouts))
             printTo(stdout, QStringLiteral("%1\t%2\n").arg(line.y).arg(line.text));
     }
     return 0;
@@ -280,9 +285,11 @@ std::optional<std::array<int, 3>> parsePoints(const QString &text)
     std::array<int, 3> points{};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
-        points[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok || std::abs(points[i]) > ClampLimit)
+        // Read wide and checked before anything is computed with it.
+        const qlonglong value = parts[i].trimmed().toLongLong(&ok);
+        if (!ok || value < -ClampLimit || value > ClampLimit)
             return std::nullopt;
+        points[i] = static_cast<int>(value);
     }
     return points;
 }
@@ -306,7 +313,9 @@ std::optional<TickStates> parseShow(const QString &list)
     return ticks;
 }
 
-int runCommandLine(const QStringList &arguments)
+namespace {
+
+int runArguments(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -314,7 +323,11 @@ int runCommandLine(const QStringList &arguments)
                        "Without options, or with --scale only, the lesson's window opens. With --render "
                        "the picture, with --animate one cycle of the simulation, with --worksheet a "
                        "worksheet is written to a file and no window opens."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Our own help option: Qt's also offers --help-all, which lists options
+    // of the window toolkit that the command line does not take.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
     parser.addOptions({options.scale, options.render, options.animate, options.worksheet, options.size,
@@ -387,7 +400,7 @@ int runCommandLine(const QStringList &arguments)
         if (!request.points)
             return badInput(parser, QStringLiteral("bad --points %1: expected three integers XA,XB,XF")
                                         .arg(parser.value(options.points)));
-        if ((*request.points)[1] - (*request.points)[0] < LeastDiameter)
+        if (qint64((*request.points)[1]) - (*request.points)[0] < LeastDiameter)
             return badInput(parser, QStringLiteral("bad --points %1: B must lie at least %2 pixels right of A")
                                         .arg(parser.value(options.points))
                                         .arg(LeastDiameter));
@@ -400,7 +413,39 @@ int runCommandLine(const QStringList &arguments)
         request.ticks = *ticks;
     }
     request.readouts = parser.isSet(options.readouts);
+    if (animation && request.readouts)
+        return badInput(parser, QStringLiteral("--readouts geht nur mit --render: Eine Animation hat keine "
+                                               "festen Ergebnisse."));
     if (animation)
         return animate(request, *step, *delay);
     return render(request);
+}
+
+// Whatever reached standard output is checked: a seed or a result line that
+// was lost is a failure, not a success.
+bool outputWritten()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const int error = errno;
+    printTo(stderr, QStringLiteral("zedazud: Die Ausgabe lässt sich nicht schreiben: %1\n")
+                        .arg(error ? systemReason(error) : QStringLiteral("Die Ausgabe ist gescheitert.")));
+    return false;
+}
+
+} // namespace
+
+int runCommandLine(const QStringList &arguments)
+{
+    int status = 0;
+    try {
+        status = runArguments(arguments);
+    } catch (const std::bad_alloc &) {
+        printTo(stderr, QStringLiteral("zedazud: %1\n").arg(outOfMemoryReason()));
+        status = 1;
+    }
+    if (!outputWritten())
+        return std::max(status, 1);
+    return status;
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -34,6 +35,30 @@ int runHeadless(int argc, char *argv[])
     return runCommandLine(app.arguments());
 }
 
+// The window needs a display; without one Qt would end with an abort and a
+// core dump. Say so in the pupil's language and end politely instead.
+constexpr char NoDisplay[] = "zedazud: Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar "
+                             "(DISPLAY oder WAYLAND_DISPLAY fehlt oder ist nicht erreichbar). Ohne Fenster "
+                             "arbeiten --render, --animate und --worksheet; siehe zedazud --help.\n";
+
+bool displayNamed()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the window connects: a fatal word from Qt means no display could be
+// reached (a DISPLAY that names no server, a platform that did not load).
+void startupNotices(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    std::fputs(NoDisplay, stderr);
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -48,8 +73,14 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", QByteArray::number((screen > 0 ? screen : 1) * *start->scale));
     }
 
+    if (!displayNamed()) {
+        std::fputs(NoDisplay, stderr);
+        return 1;
+    }
     FontWarmUp fonts;
+    qInstallMessageHandler(startupNotices);
     Application app(argc, argv);
+    qInstallMessageHandler(nullptr);
     fonts.wait();
     nameApplication();
     TFInter FInter;

@@ -1,11 +1,14 @@
 #include "app/printing.h"
 
 #include "toolkit/canvas.h"
+#include "toolkit/commitfile.h"
 
 #include <QLocale>
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -20,16 +23,17 @@ QString printFooter(const QString &title, const QDate &date)
     return QStringLiteral("%1 · %2").arg(title, german.toString(date, QStringLiteral("d. MMMM yyyy")));
 }
 
-void printLesson(QPrinter &printer, const PictureSource &source, const QString &title, const QDate &date)
+void printLesson(QPagedPaintDevice &printer, const PictureSource &source, const QString &title, const QDate &date)
 {
     Canvas canvas(&printer);
     if (!canvas.isActive())
         return;
     // The page in device pixels; the picture in ours, scaled onto it.
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const int resolution = printer.logicalDpiX();
+    const QRect page = printer.pageLayout().paintRectPixels(resolution).translated(
+        -printer.pageLayout().paintRectPixels(resolution).topLeft());
     const QSize picture = source.panel;
-    const double footer = FooterLines * FooterPoints * printer.resolution() / 72.0;
+    const double footer = FooterLines * FooterPoints * resolution / 72.0;
     const double scale =
         std::min(page.width() / double(picture.width()), (page.height() - footer) / double(picture.height()));
     const QPointF corner((page.width() - picture.width() * scale) / 2,
@@ -48,4 +52,26 @@ void printLesson(QPrinter &printer, const PictureSource &source, const QString &
     const double bottom = (page.height() - corner.y()) / scale;
     canvas.TextOut(static_cast<int>((picture.width() - canvas.textWidth(text)) / 2.0),
                    static_cast<int>(bottom - canvas.textHeight()), text);
+}
+
+bool printLessonToFile(const QString &path, const QPageLayout &layout, int resolution, const PictureSource &source,
+                       const QString &title, const QDate &date, QString *error)
+{
+    CommitFile file(path);
+    if (file.open()) {
+        try {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(resolution);
+            pdf.setPageLayout(layout);
+            pdf.setTitle(title);
+            printLesson(pdf, source, title, date);
+        } catch (const std::bad_alloc &) {
+            file.fail(outOfMemoryReason());
+        }
+        if (file.commit())
+            return true;
+    }
+    if (error)
+        *error = file.errorText();
+    return false;
 }

@@ -746,6 +746,14 @@ void TFInter::printPicture()
     dialog.setWindowTitle(QStringLiteral("Zeichnung drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Printing into a file is a write like any other: whole or not at all.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QString error;
+        if (!printLessonToFile(printer.outputFileName(), printer.pageLayout(), printer.resolution(), currentPicture(),
+                               LessonTitle, QDate::currentDate(), &error))
+            QMessageBox::warning(this, QStringLiteral("Zeichnung drucken"), error);
+        return;
+    }
     printLesson(printer, currentPicture(), LessonTitle, QDate::currentDate());
 }
 

@@ -4,12 +4,13 @@
 #include "render/picture.h"
 #include "thales/summary.h"
 #include "toolkit/canvas.h"
+#include "toolkit/commitfile.h"
 
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <new>
 #include <random>
 
 namespace {
@@ -108,56 +109,64 @@ QStringList worksheetTask(const std::array<int, 3> &figure, bool lunes)
     return {lengths, task};
 }
 
+namespace {
+
+// The sheet's pages into the open file.
+void drawWorksheet(QIODevice *file, const std::vector<std::array<int, 3>> &figures, TickStates ticks)
+{
+    QPdfWriter writer(file);
+    writer.setResolution(Resolution);
+    writer.setTitle(QStringLiteral("Satz des Thales – Arbeitsblatt"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
+    Canvas canvas(&writer);
+    PageWriter page(writer, canvas);
+    page.line(QStringLiteral("Satz des Thales und Möndchen des Hippokrates – Arbeitsblatt"), TitlePoints, true);
+    page.line(QStringLiteral("Name: ______________________     Datum: ______________"));
+    const int slot = (page.size().height() - page.y) / 2;
+    const double scale = std::min(double(page.size().width()) / DesignArea.width(),
+                                  double(slot - 4 * LineHeight) / DesignArea.height());
+    TickStates shown = ticks;
+    shown[ResultsBox] = false;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        if (page.y + slot > page.size().height() + 1)
+            page.newPage();
+        page.line(QStringLiteral("Figur %1").arg(i + 1), TextPoints, true);
+        page.figure(figureSource(figures[i], shown), scale);
+        for (const QString &task : worksheetTask(figures[i], ticks[LunesBox]))
+            page.line(task);
+        page.y += LineHeight / 2;
+    }
+    page.newPage();
+    page.line(QStringLiteral("Lösungen"), TitlePoints, true);
+    TickStates solved = ticks;
+    solved[ResultsBox] = true;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const std::array<int, 3> &f = figures[i];
+        page.line(QStringLiteral("Figur %1: A = %2, B = %3, F = %4 (Pixel)").arg(i + 1).arg(f[0]).arg(f[1]).arg(f[2]),
+                  TextPoints, true);
+        for (const ReadoutText &result : topToBottom(renderPicture(figureSource(f, solved)).readouts))
+            page.line(result.text);
+        page.y += LineHeight / 2;
+    }
+}
+
+} // namespace
+
 bool writeWorksheet(const QString &path, const std::vector<std::array<int, 3>> &figures, TickStates ticks,
                     QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(Resolution);
-        writer.setTitle(QStringLiteral("Satz des Thales – Arbeitsblatt"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
-        Canvas canvas(&writer);
-        PageWriter page(writer, canvas);
-        page.line(QStringLiteral("Satz des Thales und Möndchen des Hippokrates – Arbeitsblatt"), TitlePoints, true);
-        page.line(QStringLiteral("Name: ______________________     Datum: ______________"));
-        const int slot = (page.size().height() - page.y) / 2;
-        const double scale = std::min(double(page.size().width()) / DesignArea.width(),
-                                      double(slot - 4 * LineHeight) / DesignArea.height());
-        TickStates shown = ticks;
-        shown[ResultsBox] = false;
-        for (std::size_t i = 0; i < figures.size(); ++i) {
-            if (page.y + slot > page.size().height() + 1)
-                page.newPage();
-            page.line(QStringLiteral("Figur %1").arg(i + 1), TextPoints, true);
-            page.figure(figureSource(figures[i], shown), scale);
-            for (const QString &task : worksheetTask(figures[i], ticks[LunesBox]))
-                page.line(task);
-            page.y += LineHeight / 2;
+    CommitFile file(path);
+    if (file.open()) {
+        try {
+            drawWorksheet(&file, figures, ticks);
+        } catch (const std::bad_alloc &) {
+            file.fail(outOfMemoryReason());
         }
-        page.newPage();
-        page.line(QStringLiteral("Lösungen"), TitlePoints, true);
-        TickStates solved = ticks;
-        solved[ResultsBox] = true;
-        for (std::size_t i = 0; i < figures.size(); ++i) {
-            const std::array<int, 3> &f = figures[i];
-            page.line(QStringLiteral("Figur %1: A = %2, B = %3, F = %4 (Pixel)").arg(i + 1).arg(f[0]).arg(f[1]).arg(f[2]),
-                      TextPoints, true);
-            for (const ReadoutText &result : topToBottom(renderPicture(figureSource(f, solved)).readouts))
-                page.line(result.text);
-            page.y += LineHeight / 2;
-        }
+        if (file.commit())
+            return true;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    if (error)
+        *error = file.errorText();
+    return false;
 }

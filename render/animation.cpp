@@ -1,7 +1,8 @@
 #include "render/animation.h"
 
+#include "toolkit/commitfile.h"
+
 #include <QHash>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 #include <libimagequant.h>
@@ -11,6 +12,7 @@
 #include <condition_variable>
 #include <deque>
 #include <memory>
+#include <new>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -29,15 +31,20 @@ constexpr int KeptColours = 192;
 constexpr int SampledFrames = 16;
 constexpr qsizetype SampledPixels = 16 * 826 * 661;
 
-QString failure(const QString &path, const QString &reason)
-{
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
-}
-
 int writeToFile(GifFileType *gif, const GifByteType *bytes, int length)
 {
-    auto *file = static_cast<QSaveFile *>(gif->UserData);
+    auto *file = static_cast<CommitFile *>(gif->UserData);
     return static_cast<int>(file->write(reinterpret_cast<const char *>(bytes), length));
+}
+
+// A frame as the writer compares and maps it; an image that could not be
+// had is memory that could not be had.
+QImage rgbFrame(const QImage &image)
+{
+    QImage frame = image.convertToFormat(QImage::Format_RGB32);
+    if (frame.isNull())
+        throw std::bad_alloc();
+    return frame;
 }
 
 // A frame's rectangle as palette indices, row by row, and its palette.
@@ -347,7 +354,7 @@ QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::functio
     const auto countSamples = [&](int from, int step) {
         QHash<QRgb, int> counts;
         for (int k = from; k < samples; k += step) {
-            const QImage frame = k == 0 ? first : frameAt(k * count / samples).convertToFormat(QImage::Format_RGB32);
+            const QImage frame = k == 0 ? first : rgbFrame(frameAt(k * count / samples));
             addCounts(counts, colourCounts(frame, frame.rect()));
         }
         return counts;
@@ -500,6 +507,7 @@ struct PreparedFrame
     Indexed data;
     bool ownPalette = false;
     bool ok = true;
+    bool outOfMemory = false; // why it is not ok, when that is the reason
     // The rectangle compressed already, when the writer was behind.
     std::optional<std::vector<GifByteType>> packed;
 };
@@ -521,7 +529,7 @@ public:
 
     PreparedFrame next(int i)
     {
-        const QImage frame = i == 0 ? previous_ : frameAt_(i).convertToFormat(QImage::Format_RGB32);
+        const QImage frame = i == 0 ? previous_ : rgbFrame(frameAt_(i));
         PreparedFrame out;
         out.rect = i == 0 ? frame.rect() : changedRect(previous_, frame);
         if (std::optional<std::vector<GifByteType>> mapped = shared_.map(frame, out.rect)) {
@@ -627,6 +635,9 @@ private:
                 }
                 if (behind)
                     preparer_.pack(frame);
+            } catch (const std::bad_alloc &) {
+                frame.ok = false;
+                frame.outOfMemory = true;
             } catch (...) {
                 frame.ok = false;
             }
@@ -652,55 +663,82 @@ private:
 
 } // namespace
 
-bool writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
-                    QString *error, const AnimationProgress &progress)
+namespace {
+
+// The whole cycle into the open file; false when giflib or a frame failed
+// (the file may know the system's reason already).
+bool encodeAnimation(CommitFile &file, int count, const std::function<QImage(int)> &frameAt, int delayMs,
+                     const AnimationProgress &progress, bool &cancelled)
 {
-    const auto fail = [&](const QString &reason) {
-        if (error)
-            *error = reason.isEmpty() ? QString() : failure(path, reason);
-        return false;
-    };
-    if (count < 1)
-        return fail(QStringLiteral("no frames"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImage first = frameAt(0).convertToFormat(QImage::Format_RGB32);
+    QImage first = rgbFrame(frameAt(0));
     int code = 0;
     GifFileType *gif = EGifOpen(&file, writeToFile, &code);
-    if (!gif)
-        return fail(QString::fromLatin1(GifErrorString(code)));
+    if (!gif) {
+        if (code == E_GIF_ERR_NOT_ENOUGH_MEM)
+            throw std::bad_alloc();
+        return false;
+    }
     const auto close = [&] {
         int closing = 0;
         return EGifCloseFile(gif, &closing) == GIF_OK;
     };
-    EGifSetGifVersion(gif, true);
-    // The file's palette holds the colours of frames spread over the whole cycle.
-    const std::optional<std::vector<QRgb>> sampled = paletteOf(sampleCounts(first, count, frameAt));
-    ColorMapObject *global = sampled ? colourMap(*sampled) : nullptr;
-    bool written = global && EGifPutScreenDesc(gif, first.width(), first.height(), 8, 0, global) == GIF_OK
-                   && putLoopForever(gif);
-    if (global)
-        GifFreeMapObject(global);
-    if (written) {
-        FramePreparer preparer(frameAt, std::move(first), *sampled); // held no longer than the frame after it
-        FrameQueue frames(preparer, count);
-        for (int i = 0; written && i < count; ++i) {
-            const PreparedFrame frame = frames.take(i);
-            written = frame.ok && putFrame(gif, frame.rect, frame.data, delayMs, frame.ownPalette, frame.packed);
-            if (written && progress && !progress(i + 1, count)) {
-                close();
-                file.cancelWriting();
-                return fail(QString());
+    bool written = false;
+    try {
+        EGifSetGifVersion(gif, true);
+        // The file's palette holds the colours of frames spread over the whole cycle.
+        const std::optional<std::vector<QRgb>> sampled = paletteOf(sampleCounts(first, count, frameAt));
+        ColorMapObject *global = sampled ? colourMap(*sampled) : nullptr;
+        written = global && EGifPutScreenDesc(gif, first.width(), first.height(), 8, 0, global) == GIF_OK
+                  && putLoopForever(gif);
+        if (global)
+            GifFreeMapObject(global);
+        if (written) {
+            FramePreparer preparer(frameAt, std::move(first), *sampled); // held no longer than the frame after it
+            FrameQueue frames(preparer, count);
+            for (int i = 0; written && i < count; ++i) {
+                const PreparedFrame frame = frames.take(i);
+                if (frame.outOfMemory)
+                    throw std::bad_alloc();
+                written = frame.ok && putFrame(gif, frame.rect, frame.data, delayMs, frame.ownPalette, frame.packed);
+                if (written && progress && !progress(i + 1, count)) {
+                    cancelled = true;
+                    written = false;
+                }
             }
         }
+    } catch (...) {
+        close();
+        throw;
     }
-    written = close() && written;
-    if (!written) {
-        file.cancelWriting();
-        return fail(QStringLiteral("the GIF could not be encoded"));
+    return close() && written;
+}
+
+} // namespace
+
+bool writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
+                    QString *error, const AnimationProgress &progress)
+{
+    CommitFile file(path);
+    bool cancelled = false;
+    if (count < 1)
+        file.fail(QStringLiteral("Eine Animation braucht mindestens ein Bild."));
+    else if (file.open()) {
+        try {
+            if (!encodeAnimation(file, count, frameAt, delayMs, progress, cancelled))
+                file.fail(QStringLiteral("Die Bilder lassen sich nicht als GIF kodieren."));
+        } catch (const std::bad_alloc &) {
+            file.fail(outOfMemoryReason());
+        }
+        if (cancelled) {
+            file.discard();
+            if (error)
+                error->clear();
+            return false;
+        }
+        if (file.commit())
+            return true;
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    if (error)
+        *error = file.errorText();
+    return false;
 }

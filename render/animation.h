@@ -15,7 +15,8 @@ using AnimationProgress = std::function<bool(int done, int total)>;
 // chooses the palette, with the frame's most frequent colours (the figure's
 // own) kept exactly and no dithering. The file is written beside its target
 // and renamed into place: a failure or a cancel leaves no partial file. On
-// failure returns false with a message naming the path; a cancel returns
+// failure returns false with a German message naming the path and the
+// reason (a full disk, too little memory …); a cancel returns
 // false with an empty message. frameAt is called from threads of the
 // writer's own, at times from two at once: it must not change shared state.
 bool writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,

@@ -2,12 +2,14 @@
 
 #include "render/paintcycle.h"
 #include "thales/settle.h"
+#include "toolkit/commitfile.h"
 
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <new>
 
 namespace {
 
@@ -21,7 +23,7 @@ std::vector<ReadoutText> paintOnto(QPaintDevice *device, const PictureSource &so
     return paintPictureWith(canvas, source);
 }
 
-void drawSvg(QIODevice *out, const PictureSource &source)
+std::vector<ReadoutText> drawSvg(QIODevice *out, const PictureSource &source)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(out);
@@ -29,12 +31,40 @@ void drawSvg(QIODevice *out, const PictureSource &source)
     svg.setViewBox(QRect(QPoint(0, 0), source.panel));
     svg.setResolution(DotsPerInch);
     svg.setTitle(QStringLiteral("Satz des Thales"));
-    paintOnto(&svg, source);
+    return paintOnto(&svg, source);
 }
 
-QString failure(const QString &path, const QString &reason)
+std::vector<ReadoutText> drawPdf(QIODevice *out, const PictureSource &source)
 {
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+    QPdfWriter pdf(out);
+    pdf.setResolution(DotsPerInch);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(QPageSize(QSizeF(source.panel) * 72.0 / DotsPerInch, QPageSize::Point));
+    pdf.setTitle(QStringLiteral("Satz des Thales"));
+    return paintOnto(&pdf, source);
+}
+
+// One picture into the open file; a picture that does not fit into memory
+// is the file's failure, not the program's end.
+std::vector<ReadoutText> drawInto(CommitFile &file, PictureFormat format, const PictureSource &source)
+{
+    try {
+        switch (format) {
+        case PictureFormat::Png: {
+            RenderedPicture picture = renderPicture(source);
+            if (!picture.image.save(&file, "PNG"))
+                file.fail(QStringLiteral("Das Bild kann nicht als PNG gespeichert werden."));
+            return std::move(picture.readouts);
+        }
+        case PictureFormat::Svg:
+            return drawSvg(&file, source);
+        case PictureFormat::Pdf:
+            return drawPdf(&file, source);
+        }
+    } catch (const std::bad_alloc &) {
+        file.fail(outOfMemoryReason());
+    }
+    return {};
 }
 
 } // namespace
@@ -43,6 +73,8 @@ RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRati
 {
     RenderedPicture picture;
     picture.image = QImage(source.panel * devicePixelRatio, QImage::Format_RGB32);
+    if (picture.image.isNull() && !source.panel.isEmpty())
+        throw std::bad_alloc(); // as any allocation that fails
     picture.image.setDevicePixelRatio(devicePixelRatio);
     picture.readouts = paintOnto(&picture.image, source);
     return picture;
@@ -70,42 +102,19 @@ std::optional<PictureFormat> formatForPath(const QString &path)
     return std::nullopt;
 }
 
-bool writePicture(const QString &path, PictureFormat format, const PictureSource &source, QString *error)
+bool writePicture(const QString &path, PictureFormat format, const PictureSource &source, QString *error,
+                  std::vector<ReadoutText> *readouts)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = failure(path, file.errorString());
-        return false;
+    CommitFile file(path);
+    if (file.open()) {
+        std::vector<ReadoutText> lines = drawInto(file, format, source);
+        if (file.commit()) {
+            if (readouts)
+                *readouts = std::move(lines);
+            return true;
+        }
     }
-    bool drawn = true;
-    switch (format) {
-    case PictureFormat::Png:
-        drawn = renderPicture(source).image.save(&file, "PNG");
-        break;
-    case PictureFormat::Svg:
-        drawSvg(&file, source);
-        break;
-    case PictureFormat::Pdf: {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(DotsPerInch);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(QPageSize(QSizeF(source.panel) * 72.0 / DotsPerInch, QPageSize::Point));
-        pdf.setTitle(QStringLiteral("Satz des Thales"));
-        paintOnto(&pdf, source);
-        break;
-    }
-    }
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = failure(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = failure(path, file.errorString());
-        return false;
-    }
-    return true;
+    if (error)
+        *error = file.errorText();
+    return false;
 }

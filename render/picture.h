@@ -29,7 +29,8 @@ struct RenderedPicture
 };
 
 // Draws the picture into an image of the given device pixel ratio: the same
-// paint cycle as the window's, on a copy of the state.
+// paint cycle as the window's, on a copy of the state. Throws std::bad_alloc
+// when the image does not fit into memory.
 RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRatio = 1);
 
 // One paint of the source with canvas, which may stand anywhere on its
@@ -43,6 +44,9 @@ std::optional<PictureFormat> formatForPath(const QString &path);
 
 // Writes the picture to path: PNG as pixels, SVG and PDF as vector drawings
 // made by the same paint cycle. The file is written beside its target and
-// renamed into place, so a failure leaves no partial file and keeps an
-// existing one. On failure returns false with a message naming the path.
-bool writePicture(const QString &path, PictureFormat format, const PictureSource &source, QString *error);
+// renamed into place once every byte is on the disk, so a failure leaves no
+// partial file and keeps an existing one. On failure returns false with a
+// German message naming the path and the reason; on success readouts, when
+// given, receives the result lines of the paint that was written.
+bool writePicture(const QString &path, PictureFormat format, const PictureSource &source, QString *error,
+                  std::vector<ReadoutText> *readouts = nullptr);

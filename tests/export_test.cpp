@@ -154,6 +154,11 @@ TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
         {"two points", {"--render", "OUT", "--points", "1,2"}, 2},
         {"points not integers", {"--render", "OUT", "--points", "a,b,c"}, 2},
         {"diameter below 100", {"--render", "OUT", "--points", "100,199,150"}, 2},
+        {"B at the least int", {"--render", "OUT", "--points", "100,-2147483648,50"}, 2},
+        {"F at the least int", {"--render", "OUT", "--points", "0,200,-2147483648"}, 2},
+        {"A past the range", {"--render", "OUT", "--points", "-100001,200,100"}, 2},
+        {"B past 32 bits", {"--render", "OUT", "--points", "0,4294967496,100"}, 2},
+        {"help with Qt's options is not offered", {"--help-all"}, 2},
         {"unknown caption", {"--render", "OUT", "--show", "Kreise"}, 2},
         {"box number out of range", {"--render", "OUT", "--show", "7"}, 2},
         {"no file", {"--size", "100x100"}, 2},
@@ -223,6 +228,7 @@ TEST(CommandLine, ShowTakesTypedNames)
         {"außenKREISE, innenkreise", {2, 3}},
         {"1,innenwinkel", {1, 5}},
         {"NONE", {}},
+        {"Mo\u0308ndchen", {4}}, // the umlaut as a combining mark
     };
     for (const auto &[list, boxes] : cases) {
         const std::optional<TickStates> ticks = parseShow(QString::fromUtf8(list));
@@ -259,6 +265,7 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_TRUE(help.out.contains(QRegularExpression("--scale <FACTOR> +Window: ")));
     EXPECT_TRUE(help.out.contains(QRegularExpression("--render <FILE> +File: ")));
     EXPECT_TRUE(help.out.contains("with --scale only, the lesson's window opens"));
+    EXPECT_FALSE(help.out.contains("--help-all")); // it would list options no one can use here
     const ProgramRun version = zedazud({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "zedazud 1.0.0\n");

@@ -1,0 +1,251 @@
+// Every kind of file the program writes, written where it cannot be written
+// whole: a disk that fills up after a number of bytes (a preloaded library,
+// always), a real small tmpfs (where the tests may mount one), too little
+// memory, and signals while a named temporary file exists. The old file
+// must stay as it was, nothing else may be left, and the message must say
+// why in German.
+#include "program_run.h"
+
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray OldContent = "the file that was there before";
+const char DiskFull[] = "Auf dem Datenträger ist kein Platz mehr.";
+const char NoMemory[] = "nicht genug Arbeitsspeicher";
+
+struct Kind
+{
+    const char *name;
+    QStringList arguments; // OUT stands for the target
+};
+
+const Kind Kinds[] = {
+    {"png", {"--render", "OUT", "--show", "1,2,3,4,5,6"}},
+    {"svg", {"--render", "OUT", "--show", "1,2,3,4,5,6"}},
+    {"pdf", {"--render", "OUT", "--show", "1,2,3,4,5,6"}},
+    {"gif", {"--animate", "OUT", "--step", "25", "--show", "1,2,3,4,5,6"}},
+    {"worksheet.pdf", {"--worksheet", "OUT", "--count", "6", "--seed", "1"}},
+};
+
+QString targetIn(const QString &folder, const Kind &kind)
+{
+    return folder + QStringLiteral("/x.") + QString::fromLatin1(kind.name);
+}
+
+ProgramRun runKind(const Kind &kind, const QString &target, const QProcessEnvironment &environment)
+{
+    QStringList arguments = kind.arguments;
+    arguments.replaceInStrings(QStringLiteral("OUT"), target);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZEDAZUD_BINARY), arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The program with the filling disk preloaded.
+QProcessEnvironment withFailingDisk(const QString &folder, qint64 after)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAILWRITE_LIBRARY));
+    environment.insert(QStringLiteral("FAILWRITE_DIR"), folder);
+    environment.insert(QStringLiteral("FAILWRITE_AFTER"), QString::number(after));
+    // A sanitized build's runtime must otherwise come first of all libraries.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":verify_asan_link_order=0"));
+    return environment;
+}
+
+void putOldFile(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(OldContent);
+}
+
+// The folder holds the old file, unchanged, and nothing else.
+void expectOldFileAlone(const QString &folder, const QString &target, const std::string &why)
+{
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << why;
+    EXPECT_EQ(file.readAll(), OldContent) << why;
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList(QFileInfo(target).fileName()))
+        << why;
+}
+
+qint64 sizeWhenWhole(const Kind &kind)
+{
+    QTemporaryDir folder;
+    const QString target = targetIn(folder.path(), kind);
+    const ProgramRun run = runKind(kind, target, QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(run.status, 0) << kind.name << run.err.toStdString();
+    return QFileInfo(target).size();
+}
+
+TEST(FileWrite, ADiskThatFillsUpKeepsTheOldFileAndSaysSo)
+{
+    for (const Kind &kind : Kinds) {
+        const qint64 whole = sizeWhenWhole(kind);
+        ASSERT_GT(whole, 100) << kind.name;
+        for (const qint64 after : {qint64(0), qint64(1), whole / 3, whole - 1}) {
+            const std::string why = std::string(kind.name) + " after " + std::to_string(after) + " bytes";
+            QTemporaryDir folder;
+            const QString target = targetIn(folder.path(), kind);
+            putOldFile(target);
+            const ProgramRun run = runKind(kind, target, withFailingDisk(folder.path(), after));
+            EXPECT_EQ(run.status, 1) << why;
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(DiskFull))) << why << ": " << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(target)) << why;
+            EXPECT_TRUE(run.out.isEmpty()) << why << ": no seed for a sheet that was not written";
+            expectOldFileAlone(folder.path(), target, why);
+        }
+        // Room for every byte: written as usual.
+        QTemporaryDir folder;
+        const QString target = targetIn(folder.path(), kind);
+        EXPECT_EQ(runKind(kind, target, withFailingDisk(folder.path(), whole)).status, 0) << kind.name;
+        EXPECT_EQ(QFileInfo(target).size(), whole) << kind.name;
+    }
+}
+
+// A real file system that runs out of room: a 2 MB tmpfs, filled so that
+// about half of each file fits.
+TEST(FileWrite, ASmallTmpfsThatRunsFullKeepsTheOldFile)
+{
+    QTemporaryDir mountPoint;
+    if (geteuid() != 0
+        || QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=2m", "tmpfs", mountPoint.path()})
+               != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString folder = mountPoint.path();
+    for (const Kind &kind : Kinds) {
+        const qint64 whole = sizeWhenWhole(kind);
+        const QString target = targetIn(folder, kind);
+        putOldFile(target);
+        struct statvfs room{};
+        ASSERT_EQ(statvfs(QFile::encodeName(folder).constData(), &room), 0);
+        const qint64 available = qint64(room.f_bavail) * room.f_frsize;
+        QFile filler(folder + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const qint64 fill = available - whole / 2 - 4096;
+        ASSERT_GT(fill, 0) << kind.name;
+        filler.write(QByteArray(fill, 'f'));
+        filler.close();
+        const ProgramRun run = runKind(kind, target, QProcessEnvironment::systemEnvironment());
+        filler.remove();
+        EXPECT_EQ(run.status, 1) << kind.name;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(DiskFull))) << kind.name << ": " << run.err.toStdString();
+        expectOldFileAlone(folder, target, kind.name);
+        QFile::remove(target);
+    }
+    QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
+}
+
+// Where there are no unnamed temporary files (vfat, NFS, SMB), a signal that
+// ends the program during a long write removes the named one.
+TEST(FileWrite, ASignalRemovesTheNamedTemporaryFile)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("long.gif"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAILWRITE_LIBRARY));
+        environment.insert(QStringLiteral("FAILWRITE_NO_TMPFILE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + ":verify_asan_link_order=0");
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZEDAZUD_BINARY),
+                      {"--animate", target, "--size", "1600x1200", "--step", "2", "--show", "1,2,3,4,5,6"});
+        ASSERT_TRUE(process.waitForStarted());
+        QStringList seen;
+        for (int i = 0; i < 3000 && seen.isEmpty(); ++i) {
+            QThread::msleep(10);
+            seen = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        }
+        ASSERT_EQ(seen.size(), 1) << "a named temporary file while writing";
+        EXPECT_TRUE(seen.first().startsWith(QStringLiteral("long.gif."))) << seen.first().toStdString();
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the signal " << signal;
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << signal;
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true; // its runtime reserves more address space than any limit here
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// Too little memory ends the write with a message, on the main thread and
+// on the GIF writer's threads alike: no crash, no abort, no file.
+TEST(FileWrite, TooLittleMemoryIsAMessageNotACrash)
+{
+    if (Sanitized)
+        GTEST_SKIP() << "an address-space limit does not go with AddressSanitizer";
+    const struct
+    {
+        const char *why;
+        QStringList arguments;
+        rlim_t kilobytes;
+        bool mayFinish; // near the need, how far a write gets depends on its threads
+    } cases[] = {
+        {"a large animation, 300 MB", {"--animate", "OUT.gif", "--size", "4096x4096", "--step", "200"}, 300000, true},
+        {"a large animation, 150 MB", {"--animate", "OUT.gif", "--size", "4096x4096", "--step", "200"}, 150000, false},
+        {"a large animation, 100 MB", {"--animate", "OUT.gif", "--size", "4096x4096", "--step", "200"}, 100000, false},
+        {"the largest picture, 300 MB", {"--render", "OUT.png", "--size", "16384x16384"}, 300000, false},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir folder;
+        QStringList arguments = c.arguments;
+        arguments.replaceInStrings(QStringLiteral("OUT"), folder.filePath(QStringLiteral("x")));
+        QProcess process;
+        const rlim_t limit = c.kilobytes * 1024;
+        process.setChildProcessModifier([limit] {
+            const rlimit memory{limit, limit};
+            setrlimit(RLIMIT_AS, &memory);
+        });
+        process.start(QStringLiteral(ZEDAZUD_BINARY), arguments);
+        ASSERT_TRUE(process.waitForFinished(120000)) << c.why;
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << c.why << ": " << err.toStdString();
+        if (c.mayFinish && process.exitCode() == 0)
+            continue;
+        EXPECT_EQ(process.exitCode(), 1) << c.why << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(NoMemory))) << c.why << ": " << err.toStdString();
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.why;
+    }
+}
+
+// What goes to standard output is part of the result: the seed of a sheet
+// that was lost is a failure.
+TEST(FileWrite, AFullStandardOutputIsAFailure)
+{
+    QTemporaryDir folder;
+    for (const QStringList &arguments :
+         {QStringList{"--worksheet", folder.filePath("w.pdf"), "--count", "1"},
+          QStringList{"--render", folder.filePath("r.png"), "--readouts"}, QStringList{"--help"}}) {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(ZEDAZUD_BINARY), arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 1) << arguments.first().toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("Die Ausgabe lässt sich nicht schreiben: ")
+                                 + QString::fromUtf8(DiskFull)))
+            << err.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,305 @@
+#include "toolkit/commitfile.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes reach the system in pieces of this size: a PDF engine writes many
+// small pieces, which would otherwise be a system call each.
+constexpr qsizetype BufferSize = 64 * 1024;
+
+// Named temporary files to remove when a signal ends the program. A signal
+// is the whole process's, so this table is too; a handler may touch nothing
+// but plain memory, so its entries are fixed and each is claimed by a flag.
+constexpr int PendingSlots = 16;
+struct PendingName
+{
+    std::atomic<bool> used{false};
+    char path[PATH_MAX]{};
+};
+PendingName pendingNames[PendingSlots];
+
+extern "C" void removePendingAndEnd(int signal)
+{
+    for (PendingName &name : pendingNames) {
+        if (name.used.load(std::memory_order_acquire))
+            ::unlink(name.path);
+    }
+    // The signal's own ending, as if no handler had been there.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+// Installed with the first named temporary file, for the signals that end a
+// program politely; one that is ignored (nohup) or handled by someone else
+// is left as it is.
+void installSignalCleanup()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction old{};
+            if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler != SIG_DFL)
+                continue;
+            struct sigaction cleanup{};
+            cleanup.sa_handler = removePendingAndEnd;
+            sigemptyset(&cleanup.sa_mask);
+            ::sigaction(signal, &cleanup, nullptr);
+        }
+    });
+}
+
+std::mutex &pendingTableLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+int claimPendingSlot(const QByteArray &path)
+{
+    if (path.size() >= PATH_MAX)
+        return -1;
+    installSignalCleanup();
+    const std::lock_guard lock(pendingTableLock());
+    for (int i = 0; i < PendingSlots; ++i) {
+        PendingName &name = pendingNames[i];
+        if (!name.used.load(std::memory_order_acquire)) {
+            // The path is whole before the handler may see the entry.
+            std::memcpy(name.path, path.constData(), static_cast<std::size_t>(path.size()) + 1);
+            name.used.store(true, std::memory_order_release);
+            return i;
+        }
+    }
+    return -1; // more than the table holds at once: that file is not cleaned up on a signal
+}
+
+void releasePendingSlot(int &slot)
+{
+    if (slot < 0)
+        return;
+    const std::lock_guard lock(pendingTableLock());
+    pendingNames[slot].used.store(false, std::memory_order_release);
+    slot = -1;
+}
+
+// A name beside the target that nothing has yet.
+QByteArray temporaryNameFor(const QByteArray &path)
+{
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = path + '.';
+    for (int i = 0; i < 6; ++i)
+        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+    return name;
+}
+
+QByteArray directoryOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+} // namespace
+
+QString systemReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
+    case EDQUOT:
+        return QStringLiteral("Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht.");
+    case EFBIG:
+        return QStringLiteral("Die Datei wäre für diesen Datenträger zu groß.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Dort darf nicht geschrieben werden (keine Berechtigung).");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case ENOENT:
+        return QStringLiteral("Den Ordner gibt es nicht.");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    case EISDIR:
+        return QStringLiteral("Dort liegt ein Ordner.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Dateiname ist zu lang.");
+    case EINVAL:
+        return QStringLiteral("Der Dateiname ist auf diesem Datenträger nicht erlaubt.");
+    case EIO:
+        return QStringLiteral("Der Datenträger meldet einen Lese- oder Schreibfehler.");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("Die Datei ist gerade in Gebrauch.");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+    case ENOMEM:
+        return outOfMemoryReason();
+    default:
+        return QStringLiteral("Das System meldet: %1.").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+QString outOfMemoryReason()
+{
+    return QStringLiteral("Es ist nicht genug Arbeitsspeicher frei.");
+}
+
+QString writeFailure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, reason);
+}
+
+CommitFile::CommitFile(const QString &target)
+    : target_(target)
+{
+    const QFileInfo info(target);
+    finalPath_ = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : target);
+}
+
+CommitFile::~CommitFile()
+{
+    discard();
+}
+
+bool CommitFile::open()
+{
+    const QByteArray directory = directoryOf(finalPath_);
+    fd_ = ::open(directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    while (fd_ < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS)
+            return failWith(errno); // a named file would fail the same way
+        // No unnamed temporary files here (vfat, NFS, SMB): a named one,
+        // removed on a signal.
+        const QByteArray name = temporaryNameFor(finalPath_);
+        fd_ = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            tempPath_ = name;
+            slot_ = claimPendingSlot(tempPath_);
+        } else if (errno != EEXIST) {
+            return failWith(errno);
+        }
+    }
+    // A file that is replaced keeps its permissions.
+    struct stat existing{};
+    if (::stat(finalPath_.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(fd_, existing.st_mode & 07777);
+    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return true;
+}
+
+qint64 CommitFile::writeData(const char *data, qint64 length)
+{
+    if (!reason_.isEmpty() || fd_ < 0)
+        return -1;
+    buffer_.append(data, length);
+    if (buffer_.size() >= BufferSize && !flushBuffer())
+        return -1;
+    return length;
+}
+
+bool CommitFile::flushBuffer()
+{
+    const bool written = writeAll(buffer_.constData(), buffer_.size());
+    buffer_.clear();
+    return written;
+}
+
+bool CommitFile::writeAll(const char *data, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(fd_, data, static_cast<std::size_t>(length));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return failWith(written < 0 ? errno : EIO);
+        data += written;
+        length -= written;
+    }
+    return true;
+}
+
+bool CommitFile::failWith(int error)
+{
+    fail(systemReason(error));
+    return false;
+}
+
+void CommitFile::fail(const QString &reason)
+{
+    if (reason_.isEmpty())
+        reason_ = reason;
+}
+
+bool CommitFile::linkIntoPlace()
+{
+    if (!tempPath_.isEmpty())
+        return true;
+    // An unnamed file gets a name beside the target first, as a rename
+    // cannot give one; the name is removed on a signal until renamed.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    for (;;) {
+        const QByteArray name = temporaryNameFor(finalPath_);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            tempPath_ = name;
+            slot_ = claimPendingSlot(tempPath_);
+            return true;
+        }
+        if (errno != EEXIST)
+            return failWith(errno);
+    }
+}
+
+bool CommitFile::commit()
+{
+    if (fd_ < 0 && reason_.isEmpty())
+        fail(systemReason(EBADF));
+    if (reason_.isEmpty() && flushBuffer() && ::fsync(fd_) != 0)
+        failWith(errno);
+    if (reason_.isEmpty() && linkIntoPlace()) {
+        const int closing = ::close(fd_);
+        fd_ = -1;
+        if (closing != 0)
+            failWith(errno);
+        else if (::rename(tempPath_.constData(), finalPath_.constData()) != 0)
+            failWith(errno);
+        else
+            tempPath_.clear(); // it is the target now
+    }
+    discard();
+    return reason_.isEmpty();
+}
+
+void CommitFile::discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!tempPath_.isEmpty()) {
+        ::unlink(tempPath_.constData());
+        tempPath_.clear();
+    }
+    releasePendingSlot(slot_);
+    buffer_.clear();
+    if (isOpen())
+        QIODevice::close();
+}
+
+QString CommitFile::errorText() const
+{
+    return writeFailure(target_, reason_);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+// A file written beside its target and renamed into place only once every
+// byte is on the disk: a short or failed write, a failed flush or fsync
+// keeps the old file whole and leaves no temporary one. Where the file
+// system has unnamed temporary files, a killed write leaves nothing at all;
+// elsewhere the temporary file has a name, which an interrupt, a terminate
+// or a hang-up signal removes before the program ends.
+//
+// Write through it as through any device (QPdfWriter, QSvgGenerator,
+// QImage::save, giflib's output); every write is checked, and the first
+// failure is kept for commit() to report.
+class CommitFile : public QIODevice
+{
+public:
+    explicit CommitFile(const QString &target);
+    ~CommitFile() override; // discards whatever was not committed
+    CommitFile(const CommitFile &) = delete;
+    CommitFile &operator=(const CommitFile &) = delete;
+
+    // Creates the temporary file; false with errorText() when it cannot.
+    bool open();
+    // Flushes, syncs and renames into place; false with errorText() when
+    // any write failed before or any step fails now (the target stays).
+    bool commit();
+    // Gives up the temporary file; the target stays as it was.
+    void discard();
+    // Marks the write as failed for a reason of the caller's (a German
+    // sentence), unless one is kept already; commit() then keeps the target.
+    void fail(const QString &reason);
+
+    // "Die Datei „…“ kann nicht geschrieben werden: <the reason>."
+    QString errorText() const;
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override;
+
+private:
+    bool flushBuffer();
+    bool writeAll(const char *data, qint64 length);
+    bool failWith(int error);
+    bool linkIntoPlace();
+
+    QString target_;
+    QByteArray finalPath_; // the target, or where a link to it points
+    QByteArray tempPath_;  // empty while the temporary file has no name
+    int fd_ = -1;
+    int slot_ = -1; // the signal cleanup's entry for a named temporary file
+    QByteArray buffer_;
+    QString reason_;
+};
+
+// The system's reason for an errno value as a German sentence, for the
+// messages of every write.
+QString systemReason(int error);
+
+// The sentence for memory that could not be had.
+QString outOfMemoryReason();
+
+// "Die Datei „path“ kann nicht geschrieben werden: reason" — the one form of
+// every write's failure.
+QString writeFailure(const QString &path, const QString &reason);
