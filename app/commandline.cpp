@@ -117,18 +117,6 @@ int badInput(const QCommandLineParser &parser, const QString &message)
     return 2;
 }
 
-// The lesson state as the window's reset leaves it for the drawing area,
-// with the handles moved to the requested places as a drag would.
-LessonState stateFor(const RenderRequest &request)
-{
-    if (request.points)
-        return lessonWithHandlesAt(request.size, *request.points);
-    LessonState state;
-    state.LessonNo = 35;
-    placeStartHandles(state, request.size);
-    return state;
-}
-
 // A line on the terminal that keeps count, once a write has taken a second.
 class ProgressLine
 {
@@ -159,7 +147,7 @@ private:
 
 int animate(const RenderRequest &request, int step, int delay)
 {
-    const PictureSource start{stateFor(request), request.size, request.size, request.ticks};
+    const PictureSource start{requestedState(request), request.size, request.size, request.ticks};
     QString error;
     ProgressLine progress;
     switch (writeLessonAnimation(request.file, start, step, delay, &error, std::ref(progress))) {
@@ -179,7 +167,7 @@ int animate(const RenderRequest &request, int step, int delay)
 
 int render(const RenderRequest &request)
 {
-    const PictureSource source{stateFor(request), request.size, request.size, request.ticks};
+    const PictureSource source{requestedState(request), request.size, request.size, request.ticks};
     QString error;
     std::vector<ReadoutText> readouts; // those of the paint that was written, vector or raster
     if (!writePicture(request.file, *formatForPath(request.file), source, &error, &readouts)) {
@@ -193,7 +181,7 @@ int render(const RenderRequest &request)
     return 0;
 }
 
-int runWorksheet(const QCommandLineParser &parser, const Options &options)
+std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser, const Options &options)
 {
     const QString file = parser.value(options.worksheet);
     for (const QCommandLineOption *other : {&options.render, &options.animate, &options.size, &options.points,
@@ -224,16 +212,39 @@ int runWorksheet(const QCommandLineParser &parser, const Options &options)
                                         .arg(parser.value(options.show)));
         ticks = *shown;
     }
+    CommandLineJob job;
+    job.kind = CommandLineJob::Kind::Worksheet;
+    job.request.file = file;
+    job.request.ticks = ticks;
+    job.count = *count;
+    job.seed = seed;
+    return job;
+}
+
+int writeSheet(const CommandLineJob &job)
+{
     QString error;
-    if (!writeWorksheet(file, worksheetFigures(*count, seed), ticks, &error)) {
+    if (!writeWorksheet(job.request.file, worksheetFigures(job.count, job.seed), job.request.ticks, &error)) {
         printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
         return 1;
     }
-    printTo(stdout, QStringLiteral("Startwert: %1 (--seed %1 macht dasselbe Arbeitsblatt)\n").arg(seed));
+    printTo(stdout, QStringLiteral("Startwert: %1 (--seed %1 macht dasselbe Arbeitsblatt)\n").arg(job.seed));
     return 0;
 }
 
 } // namespace
+
+// The lesson state as the window's reset leaves it for the drawing area,
+// with the handles moved to the requested places as a drag would.
+LessonState requestedState(const RenderRequest &request)
+{
+    if (request.points)
+        return lessonWithHandlesAt(request.size, *request.points);
+    LessonState state;
+    state.LessonNo = 35;
+    placeStartHandles(state, request.size);
+    return state;
+}
 
 std::optional<double> parseScale(const QString &text)
 {
@@ -313,9 +324,7 @@ std::optional<TickStates> parseShow(const QString &list)
     return ticks;
 }
 
-namespace {
-
-int runArguments(const QStringList &arguments)
+std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -356,7 +365,7 @@ int runArguments(const QStringList &arguments)
         return badInput(parser, QStringLiteral("--scale is for the window and does not go with the file options"));
     }
     if (parser.isSet(options.worksheet))
-        return runWorksheet(parser, options);
+        return readWorksheet(parser, options);
     if (parser.isSet(options.count) || parser.isSet(options.seed))
         return badInput(parser, QStringLiteral("--count and --seed go with --worksheet"));
     const bool animation = parser.isSet(options.animate);
@@ -416,10 +425,28 @@ int runArguments(const QStringList &arguments)
     if (animation && request.readouts)
         return badInput(parser, QStringLiteral("--readouts geht nur mit --render: Eine Animation hat keine "
                                                "festen Ergebnisse."));
-    if (animation)
-        return animate(request, *step, *delay);
-    return render(request);
+    CommandLineJob job;
+    job.kind = animation ? CommandLineJob::Kind::Animate : CommandLineJob::Kind::Render;
+    job.request = request;
+    job.step = *step;
+    job.delay = *delay;
+    return job;
 }
+
+int runJob(const CommandLineJob &job)
+{
+    switch (job.kind) {
+    case CommandLineJob::Kind::Render:
+        return render(job.request);
+    case CommandLineJob::Kind::Animate:
+        return animate(job.request, job.step, job.delay);
+    case CommandLineJob::Kind::Worksheet:
+        return writeSheet(job);
+    }
+    return 2;
+}
+
+namespace {
 
 // Whatever reached standard output is checked: a seed or a result line that
 // was lost is a failure, not a success.
@@ -440,7 +467,8 @@ int runCommandLine(const QStringList &arguments)
 {
     int status = 0;
     try {
-        status = runArguments(arguments);
+        const std::variant<CommandLineJob, int> read = readCommandLine(arguments);
+        status = std::holds_alternative<int>(read) ? std::get<int>(read) : runJob(std::get<CommandLineJob>(read));
     } catch (const std::bad_alloc &) {
         printTo(stderr, QStringLiteral("zedazud: %1\n").arg(outOfMemoryReason()));
         status = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/lessonstate.h"
 #include "render/paintcontext.h"
 
 #include <QSize>
@@ -7,7 +8,9 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <variant>
 
 // The largest drawing area the headless export draws, in either direction.
 constexpr int MaxRenderSide = 16384;
@@ -37,8 +40,31 @@ struct WindowStart
 std::optional<WindowStart> windowStart(int argc, char **argv);
 
 // Runs the command line: the headless export, --help or --version. Returns
-// the exit status: 0 done, 1 the file could not be written, 2 bad input.
+// the exit status: 0 done, 1 the file could not be written (or standard
+// output failed, or memory ran out), 2 bad input.
 int runCommandLine(const QStringList &arguments);
+
+// A job the command line asks for, read and checked; nothing is done yet.
+struct CommandLineJob
+{
+    enum class Kind { Render, Animate, Worksheet };
+    Kind kind = Kind::Render;
+    RenderRequest request; // a worksheet's file and ticks too
+    int step = 1, delay = 50; // an animation's
+    int count = 4; // a worksheet's figures, drawn from its seed
+    std::uint32_t seed = 0;
+};
+
+// Reads the arguments: a job, or, where the arguments are answered already
+// (help, version, bad input, on standard output or error), the exit status.
+std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments);
+
+// Does the job and returns the exit status.
+int runJob(const CommandLineJob &job);
+
+// The lesson state a picture of the request shows: the window's start for
+// the drawing area, with the handles moved to the points as a drag would.
+LessonState requestedState(const RenderRequest &request);
 
 // Reads the value of --show: check-box captions or numbers 1 to 6,
 // separated by commas, or "none".

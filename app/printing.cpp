@@ -58,7 +58,7 @@ bool printLessonToFile(const QString &path, const QPageLayout &layout, int resol
                        const QString &title, const QDate &date, QString *error)
 {
     CommitFile file(path);
-    if (file.open()) {
+    if (file.create()) {
         try {
             QPdfWriter pdf(&file);
             pdf.setResolution(resolution);

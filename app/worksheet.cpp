@@ -157,7 +157,7 @@ bool writeWorksheet(const QString &path, const std::vector<std::array<int, 3>> &
                     QString *error)
 {
     CommitFile file(path);
-    if (file.open()) {
+    if (file.create()) {
         try {
             drawWorksheet(&file, figures, ticks);
         } catch (const std::bad_alloc &) {

@@ -722,7 +722,7 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
     bool cancelled = false;
     if (count < 1)
         file.fail(QStringLiteral("Eine Animation braucht mindestens ein Bild."));
-    else if (file.open()) {
+    else if (file.create()) {
         try {
             if (!encodeAnimation(file, count, frameAt, delayMs, progress, cancelled))
                 file.fail(QStringLiteral("Die Bilder lassen sich nicht als GIF kodieren."));

@@ -106,7 +106,7 @@ bool writePicture(const QString &path, PictureFormat format, const PictureSource
                   std::vector<ReadoutText> *readouts)
 {
     CommitFile file(path);
-    if (file.open()) {
+    if (file.create()) {
         std::vector<ReadoutText> lines = drawInto(file, format, source);
         if (file.commit()) {
             if (readouts)

@@ -137,6 +137,7 @@ TEST(Animation, BadInputIsRefusedAndWritesNothing)
         {"both files", {"--animate", "OUT.gif", "--render", "OUT.png"}},
         {"a window option", {"--animate", "OUT.gif", "--scale", "1.5"}},
         {"frames too large to hold", {"--animate", "OUT.gif", "--size", "5000x300"}},
+        {"result lines of a moving figure", {"--animate", "OUT.gif", "--readouts"}},
     };
     for (const auto &[why, arguments] : cases)
         expectRefused(why, arguments);

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "app/about.h"
 #include "app/savedialog.h"
 #include "toolkit/spinedit.h"
 
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -62,6 +64,23 @@ TEST(Dialogs, OneFilterPerFormatAndItsSuffix)
     EXPECT_EQ(dialog.selectedFiles(), QStringList(folder.filePath("arbeitsblatt.pdf")));
     QTest::keyClick(filter, Qt::Key_Down);
     EXPECT_EQ(dialog.defaultSuffix(), "gif");
+}
+
+TEST(Dialogs, EscapeClosesTheAboutBox)
+{
+    QWidget parent;
+    bool closedByEscape = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Über zedazud");
+        QTest::keyClick(box, Qt::Key_Escape);
+        closedByEscape = !box->isVisible();
+        if (!closedByEscape)
+            box->done(0); // so the test ends either way
+    });
+    showAbout(&parent);
+    EXPECT_TRUE(closedByEscape);
 }
 
 TEST(Dialogs, ASpinEditStepLeavesItsNumberUnselected)

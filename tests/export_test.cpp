@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 
 QImage comparable(const QImage &image)
@@ -254,6 +256,57 @@ TEST(CommandLine, AnUnwritablePathIsNamed)
     const ProgramRun run = zedazud({"--render", missing});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(missing)) << run.err.toStdString();
+}
+
+// A vector picture's result lines come from the paint that was written: the
+// same lines as the raster's, and no raster of the whole area is drawn for
+// them (at the largest size one would take a gigabyte).
+TEST(CommandLine, AVectorPicturesResultLinesAreThoseOfItsPaint)
+{
+    QTemporaryDir folder;
+    const QStringList figure{"--points", "100,400,196", "--show", "1,2,3,4,5,6", "--readouts"};
+    const ProgramRun png = zedazud(QStringList{"--render", folder.filePath("a.png")} + figure);
+    ASSERT_EQ(png.status, 0);
+    ASSERT_TRUE(png.out.contains("\t"));
+    for (const char *vector : {"a.svg", "a.pdf"}) {
+        const ProgramRun run = zedazud(QStringList{"--render", folder.filePath(vector)} + figure);
+        EXPECT_EQ(run.status, 0) << vector;
+        EXPECT_EQ(run.out, png.out) << vector;
+    }
+#if !defined(__SANITIZE_ADDRESS__) // a sanitizer's runtime reserves more address space than the limit
+    QProcess large;
+    large.setChildProcessModifier([] {
+        const rlimit memory{400u << 20, 400u << 20};
+        setrlimit(RLIMIT_AS, &memory);
+    });
+    large.start(QStringLiteral(ZEDAZUD_BINARY),
+                {"--render", folder.filePath("large.svg"), "--size", "16384x16384", "--readouts"});
+    ASSERT_TRUE(large.waitForFinished(120000));
+    EXPECT_EQ(large.exitCode(), 0) << large.readAllStandardError().toStdString();
+    EXPECT_TRUE(large.readAllStandardOutput().contains("\t"));
+#endif
+}
+
+// Without a display the window cannot open: a German sentence and status 1,
+// not Qt's abort with a core dump.
+TEST(CommandLine, WithoutADisplayTheWindowSaysSo)
+{
+    for (const char *display : {"", ":97"}) { // none named, and one where no server is
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        if (*display)
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZEDAZUD_BINARY), QStringList());
+        ASSERT_TRUE(process.waitForFinished(30000)) << display;
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << display << err.toStdString();
+        EXPECT_EQ(process.exitCode(), 1) << display << err.toStdString();
+        EXPECT_TRUE(err.contains("Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar"))
+            << display << err.toStdString();
+    }
 }
 
 TEST(CommandLine, HelpAndVersion)

@@ -5,6 +5,7 @@
 // must stay as it was, nothing else may be left, and the message must say
 // why in German.
 #include "program_run.h"
+#include "smalltmpfs.h"
 
 #include <QFile>
 #include <QProcessEnvironment>
@@ -13,8 +14,6 @@
 #include <csignal>
 
 #include <sys/resource.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace {
 
@@ -122,33 +121,21 @@ TEST(FileWrite, ADiskThatFillsUpKeepsTheOldFileAndSaysSo)
 // about half of each file fits.
 TEST(FileWrite, ASmallTmpfsThatRunsFullKeepsTheOldFile)
 {
-    QTemporaryDir mountPoint;
-    if (geteuid() != 0
-        || QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=2m", "tmpfs", mountPoint.path()})
-               != 0)
+    SmallTmpfs disk;
+    if (!disk.mounted())
         GTEST_SKIP() << "mounting a tmpfs needs root";
-    const QString folder = mountPoint.path();
     for (const Kind &kind : Kinds) {
         const qint64 whole = sizeWhenWhole(kind);
-        const QString target = targetIn(folder, kind);
+        const QString target = targetIn(disk.path(), kind);
         putOldFile(target);
-        struct statvfs room{};
-        ASSERT_EQ(statvfs(QFile::encodeName(folder).constData(), &room), 0);
-        const qint64 available = qint64(room.f_bavail) * room.f_frsize;
-        QFile filler(folder + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const qint64 fill = available - whole / 2 - 4096;
-        ASSERT_GT(fill, 0) << kind.name;
-        filler.write(QByteArray(fill, 'f'));
-        filler.close();
+        ASSERT_TRUE(disk.leaveFree(whole / 2 + 4096)) << kind.name;
         const ProgramRun run = runKind(kind, target, QProcessEnvironment::systemEnvironment());
-        filler.remove();
+        disk.emptyAgain();
         EXPECT_EQ(run.status, 1) << kind.name;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(DiskFull))) << kind.name << ": " << run.err.toStdString();
-        expectOldFileAlone(folder, target, kind.name);
+        expectOldFileAlone(disk.path(), target, kind.name);
         QFile::remove(target);
     }
-    QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
 }
 
 // Where there are no unnamed temporary files (vfat, NFS, SMB), a signal that

@@ -175,7 +175,7 @@ CommitFile::~CommitFile()
     discard();
 }
 
-bool CommitFile::open()
+bool CommitFile::create()
 {
     const QByteArray directory = directoryOf(finalPath_);
     fd_ = ::open(directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);

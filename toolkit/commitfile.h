@@ -22,8 +22,9 @@ public:
     CommitFile(const CommitFile &) = delete;
     CommitFile &operator=(const CommitFile &) = delete;
 
-    // Creates the temporary file; false with errorText() when it cannot.
-    bool open();
+    // Creates the temporary file and opens the device for writing; false
+    // with errorText() when it cannot.
+    bool create();
     // Flushes, syncs and renames into place; false with errorText() when
     // any write failed before or any step fails now (the target stays).
     bool commit();
