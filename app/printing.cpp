@@ -8,7 +8,6 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <new>
 
 namespace {
 
@@ -57,21 +56,14 @@ void printLesson(QPagedPaintDevice &printer, const PictureSource &source, const 
 bool printLessonToFile(const QString &path, const QPageLayout &layout, int resolution, const PictureSource &source,
                        const QString &title, const QDate &date, QString *error)
 {
-    CommitFile file(path);
-    if (file.create()) {
-        try {
+    return writeCommitted(
+        path,
+        [&](CommitFile &file) {
             QPdfWriter pdf(&file);
             pdf.setResolution(resolution);
             pdf.setPageLayout(layout);
             pdf.setTitle(title);
             printLesson(pdf, source, title, date);
-        } catch (const std::bad_alloc &) {
-            file.fail(outOfMemoryReason());
-        }
-        if (file.commit())
-            return true;
-    }
-    if (error)
-        *error = file.errorText();
-    return false;
+        },
+        error);
 }

@@ -10,7 +10,6 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <new>
 #include <random>
 
 namespace {
@@ -156,17 +155,5 @@ void drawWorksheet(QIODevice *file, const std::vector<std::array<int, 3>> &figur
 bool writeWorksheet(const QString &path, const std::vector<std::array<int, 3>> &figures, TickStates ticks,
                     QString *error)
 {
-    CommitFile file(path);
-    if (file.create()) {
-        try {
-            drawWorksheet(&file, figures, ticks);
-        } catch (const std::bad_alloc &) {
-            file.fail(outOfMemoryReason());
-        }
-        if (file.commit())
-            return true;
-    }
-    if (error)
-        *error = file.errorText();
-    return false;
+    return writeCommitted(path, [&](CommitFile &file) { drawWorksheet(&file, figures, ticks); }, error);
 }

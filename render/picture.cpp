@@ -44,25 +44,20 @@ std::vector<ReadoutText> drawPdf(QIODevice *out, const PictureSource &source)
     return paintOnto(&pdf, source);
 }
 
-// One picture into the open file; a picture that does not fit into memory
-// is the file's failure, not the program's end.
+// One picture into the open file, with the result lines of its paint.
 std::vector<ReadoutText> drawInto(CommitFile &file, PictureFormat format, const PictureSource &source)
 {
-    try {
-        switch (format) {
-        case PictureFormat::Png: {
-            RenderedPicture picture = renderPicture(source);
-            if (!picture.image.save(&file, "PNG"))
-                file.fail(QStringLiteral("Das Bild kann nicht als PNG gespeichert werden."));
-            return std::move(picture.readouts);
-        }
-        case PictureFormat::Svg:
-            return drawSvg(&file, source);
-        case PictureFormat::Pdf:
-            return drawPdf(&file, source);
-        }
-    } catch (const std::bad_alloc &) {
-        file.fail(outOfMemoryReason());
+    switch (format) {
+    case PictureFormat::Png: {
+        RenderedPicture picture = renderPicture(source);
+        if (!picture.image.save(&file, "PNG"))
+            file.fail(QStringLiteral("Das Bild kann nicht als PNG gespeichert werden."));
+        return std::move(picture.readouts);
+    }
+    case PictureFormat::Svg:
+        return drawSvg(&file, source);
+    case PictureFormat::Pdf:
+        return drawPdf(&file, source);
     }
     return {};
 }
@@ -105,16 +100,10 @@ std::optional<PictureFormat> formatForPath(const QString &path)
 bool writePicture(const QString &path, PictureFormat format, const PictureSource &source, QString *error,
                   std::vector<ReadoutText> *readouts)
 {
-    CommitFile file(path);
-    if (file.create()) {
-        std::vector<ReadoutText> lines = drawInto(file, format, source);
-        if (file.commit()) {
-            if (readouts)
-                *readouts = std::move(lines);
-            return true;
-        }
-    }
-    if (error)
-        *error = file.errorText();
-    return false;
+    std::vector<ReadoutText> lines;
+    if (!writeCommitted(path, [&](CommitFile &file) { lines = drawInto(file, format, source); }, error))
+        return false;
+    if (readouts)
+        *readouts = std::move(lines);
+    return true;
 }

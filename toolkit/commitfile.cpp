@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -161,6 +162,23 @@ QString outOfMemoryReason()
 QString writeFailure(const QString &path, const QString &reason)
 {
     return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, reason);
+}
+
+bool writeCommitted(const QString &path, const std::function<void(CommitFile &)> &draw, QString *error)
+{
+    CommitFile file(path);
+    if (file.create()) {
+        try {
+            draw(file);
+        } catch (const std::bad_alloc &) {
+            file.fail(outOfMemoryReason());
+        }
+        if (file.commit())
+            return true;
+    }
+    if (error)
+        *error = file.errorText();
+    return false;
 }
 
 CommitFile::CommitFile(const QString &target)

@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
+
 // A file written beside its target and renamed into place only once every
 // byte is on the disk: a short or failed write, a failed flush or fsync
 // keeps the old file whole and leaves no temporary one. Where the file
@@ -57,6 +59,12 @@ private:
     QByteArray buffer_;
     QString reason_;
 };
+
+// The one way every writer writes a file: draw writes into the committed
+// file, which is renamed into place if every byte of it reached the disk.
+// Memory that draw cannot have fails the write, not the program. False with
+// the German message (path and reason) in error otherwise.
+bool writeCommitted(const QString &path, const std::function<void(CommitFile &)> &draw, QString *error);
 
 // The system's reason for an errno value as a German sentence, for the
 // messages of every write.
