@@ -1,4 +1,4 @@
-// Event sequences on a new window each: presses, moves anywhere, releases of any
+// Event sequences on a window as the lesson starts: presses, moves anywhere, releases of any
 // button, timer ticks, spin changes, check-box clicks and resizes. After
 // every event the handles must be sound and no result line may hold a NaN
 // or an infinity.
@@ -39,8 +39,7 @@ const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleBu
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::unique_ptr<TFInter> window = freshFuzzWindow(true);
-    TFInter *w = window.get();
+    TFInter *w = &reusedFuzzWindow(false);
     Bytes in{{data, size}};
     while (in.more()) {
         switch (in.byte() % 8) {

@@ -11,8 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::unique_ptr<TFInter> window = freshFuzzWindow(false);
-    TFInter *w = window.get();
+    TFInter *w = &reusedFuzzWindow(false);
     LessonState &state = w->State;
     state = LessonState{};
     state.LessonScript =

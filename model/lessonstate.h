@@ -52,6 +52,8 @@ struct LessonState
     int TB7Value = 0;
     int TB8Value = 0;
 
+    bool operator==(const LessonState &) const = default;
+
     QPoint &A() { return HandlePoints[HandleA]; }
     QPoint &B() { return HandlePoints[HandleB]; }
     QPoint &F() { return HandlePoints[HandleF]; }

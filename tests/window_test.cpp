@@ -101,6 +101,19 @@ TEST_F(WindowTest, CheckBoxesCarryTheScriptsCaptionsAndTicks)
     }
 }
 
+// The description is read, not edited or dragged: a quick drag across it
+// selects nothing, so there is nothing a drag could carry off.
+TEST_F(WindowTest, AQuickDragAcrossTheDescriptionSelectsNothing)
+{
+    auto *memo = control<QPlainTextEdit>("M2");
+    ASSERT_FALSE(memo->toPlainText().isEmpty());
+    QWidget *text = memo->viewport();
+    QTest::mousePress(text, Qt::LeftButton, {}, QPoint(4, 6));
+    QTest::mouseMove(text, QPoint(text->width() - 4, text->height() / 2));
+    QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(text->width() - 4, text->height() / 2));
+    EXPECT_FALSE(memo->textCursor().hasSelection());
+}
+
 TEST_F(WindowTest, VerdanaResolvesToDejaVuSans)
 {
     const QFontInfo info(control("CB1")->font());

@@ -113,7 +113,8 @@ void PaintBox::sourceChanged(const std::vector<unsigned char> *unchangedRows)
         overlay_ = QImage();
         update();
     }
-    if (!source_ || source_->isNull() || source_->depth() != 32) {
+    // Hidden, nothing is shown to compare with: it shows whole when it shows.
+    if (!source_ || source_->isNull() || source_->depth() != 32 || !isVisible()) {
         shownBlocks_.clear();
         update();
         return;
