@@ -90,6 +90,13 @@ struct Options
                             QStringLiteral("File, with --worksheet: the same number gives the same figures; "
                                            "without, new ones, and the number is printed."),
                             QStringLiteral("S")};
+    QCommandLineOption level{QStringLiteral("level"),
+                             QStringLiteral("File, with --worksheet: the grade the tasks are for: 1 Thales "
+                                            "(grades 7-8), 2 the legs and angles (8-9), 3 the lunes (9-10); "
+                                            "default 2."),
+                             QStringLiteral("1|2|3")};
+    QCommandLineOption mono{QStringLiteral("mono"),
+                            QStringLiteral("File, with --worksheet: black and white, for a copier.")};
     QCommandLineOption scale{QStringLiteral("scale"),
                              QStringLiteral("Window: enlarges the whole window, fonts and lines included, by "
                                             "FACTOR (0.5 to 4), as for a projector; e.g. 1.5."),
@@ -212,19 +219,26 @@ std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser
                                         .arg(parser.value(options.show)));
         ticks = *shown;
     }
+    const std::optional<int> level = wholeNumber(parser, options.level, DefaultSheetLevel, LeastSheetLevel,
+                                                 MostSheetLevel);
+    if (!level)
+        return badInput(parser, QStringLiteral("bad --level %1: expected 1, 2 or 3").arg(parser.value(options.level)));
     CommandLineJob job;
     job.kind = CommandLineJob::Kind::Worksheet;
     job.request.file = file;
     job.request.ticks = ticks;
     job.count = *count;
     job.seed = seed;
+    job.level = *level;
+    job.mono = parser.isSet(options.mono);
     return job;
 }
 
 int writeSheet(const CommandLineJob &job)
 {
     QString error;
-    if (!writeWorksheet(job.request.file, worksheetFigures(job.count, job.seed), job.request.ticks, &error)) {
+    const WorksheetRequest sheet{sheetFigures(job.count, job.level, job.seed), job.level, job.request.ticks, job.mono};
+    if (!writeWorksheet(job.request.file, sheet, &error)) {
         printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
         return 1;
     }
@@ -341,7 +355,7 @@ std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
     const Options options;
     parser.addOptions({options.scale, options.render, options.animate, options.worksheet, options.size,
                        options.points, options.show, options.readouts, options.step, options.delay, options.count,
-                       options.seed});
+                       options.seed, options.level, options.mono});
 
     if (!parser.parse(arguments))
         return badInput(parser, parser.errorText());
@@ -366,8 +380,9 @@ std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
     }
     if (parser.isSet(options.worksheet))
         return readWorksheet(parser, options);
-    if (parser.isSet(options.count) || parser.isSet(options.seed))
-        return badInput(parser, QStringLiteral("--count and --seed go with --worksheet"));
+    if (parser.isSet(options.count) || parser.isSet(options.seed) || parser.isSet(options.level)
+        || parser.isSet(options.mono))
+        return badInput(parser, QStringLiteral("--count, --seed, --level and --mono go with --worksheet"));
     const bool animation = parser.isSet(options.animate);
     if (animation && parser.isSet(options.render))
         return badInput(parser, QStringLiteral("--render and --animate write different files: take one"));

@@ -53,6 +53,8 @@ struct CommandLineJob
     int step = 1, delay = 50; // an animation's
     int count = 4; // a worksheet's figures, drawn from its seed
     std::uint32_t seed = 0;
+    int level = 2; // the grade a worksheet's tasks are for, 1 to 3
+    bool mono = false; // a worksheet in black and white
 };
 
 // Reads the arguments: a job, or, where the arguments are answered already

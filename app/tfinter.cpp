@@ -708,7 +708,9 @@ bool TFInter::exportAnimation(const QString &path, QString *error, const Animati
 
 bool TFInter::exportWorksheet(const QString &path, std::uint32_t seed, QString *error) const
 {
-    return writeWorksheet(path, worksheetFigures(WorksheetFigures, seed), currentTicks(), error);
+    const WorksheetRequest sheet{sheetFigures(WorksheetFigures, DefaultSheetLevel, seed), DefaultSheetLevel,
+                                 currentTicks()};
+    return writeWorksheet(path, sheet, error);
 }
 
 void TFInter::saveDialog()

@@ -2,7 +2,7 @@
 
 #include "interact/drag.h"
 #include "render/picture.h"
-#include "thales/summary.h"
+#include "thales/readouts.h"
 #include "toolkit/canvas.h"
 #include "toolkit/commitfile.h"
 
@@ -10,29 +10,40 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <random>
+#include <cmath>
 
 namespace {
 
 const QSize DesignArea(826, 661);
-constexpr int Resolution = 96; // a pixel of the page is a pixel of the lesson
+constexpr int Resolution = 96; // a pixel of the page is a pixel of the lesson's text
 constexpr int Margin = 15;     // millimetres
 constexpr int LineHeight = 18;
 constexpr int TitlePoints = 12, TextPoints = 9;
-constexpr int ResultsBox = 6; // "Ergebnisse"
-constexpr int LunesBox = 4;   // "Möndchen"
+constexpr int WorkRoom = 45;   // pixels (12 mm) under a task, room to work
+constexpr int BoundsMargin = 4; // lesson pixels around a figure's cut-out
+constexpr int ResultsBox = 6;  // "Ergebnisse"
+constexpr int LunesBox = 4;    // "Möndchen"
+constexpr double MillimetresPerInch = 25.4;
+// Page pixels for a lesson pixel at true scale: 2 lesson pixels are 1 mm.
+constexpr double TrueScale = Resolution / MillimetresPerInch / ReadoutScale;
 
-int between(std::mt19937 &random, int low, int high)
+PictureSource figureSource(SheetFigure figure, TickStates ticks)
 {
-    return low + static_cast<int>(random() % static_cast<std::uint32_t>(high - low + 1));
+    return PictureSource{lessonWithHandlesAt(DesignArea, figurePoints(figure)), DesignArea, DesignArea, ticks};
 }
 
-PictureSource figureSource(const std::array<int, 3> &figure, TickStates ticks)
+// The boxes a figure on the sheet shows: never the result lines, which are
+// the answers; always the lunes where the tasks are about them.
+TickStates figureTicks(const WorksheetRequest &sheet)
 {
-    return PictureSource{lessonWithHandlesAt(DesignArea, figure), DesignArea, DesignArea, ticks};
+    TickStates shown = sheet.ticks;
+    shown[ResultsBox] = false;
+    if (sheet.level == 3)
+        shown[LunesBox] = true;
+    return shown;
 }
 
-// Text on the page through the canvas, which also draws the figures.
+// Text and figures on the pages, top to bottom.
 class PageWriter
 {
 public:
@@ -43,75 +54,90 @@ public:
     {
     }
 
-    QSize size() const { return size_; }
-    int y = 0;
+    int room() const { return size_.height() - y_; }
+    bool atTop() const { return y_ == 0; }
 
     void line(const QString &text, int points = TextPoints, bool bold = false)
     {
-        if (y + LineHeight > size_.height())
-            newPage();
         canvas_.setTransform(QTransform());
         canvas_.setFontName(QStringLiteral("Verdana"));
         canvas_.setFontSize(points);
         canvas_.setFontStyle({bold, false, false, false});
         canvas_.setFontColor(qRgb(0, 0, 0));
         canvas_.setBrushStyle(BrushStyle::Clear);
-        canvas_.TextOut(0, y, text);
-        y += points > TextPoints ? LineHeight * 3 / 2 : LineHeight;
+        canvas_.TextOut(0, y_, text);
+        y_ += lineHeight(points);
     }
 
-    void figure(const PictureSource &source, double scale)
+    void skip(int pixels) { y_ += pixels; }
+
+    // The figure's cut-out at true scale, centred across the page.
+    void figure(const PictureSource &source, const QRect &bounds)
     {
-        canvas_.setTransform(QTransform::fromTranslate((size_.width() - DesignArea.width() * scale) / 2, y)
-                                 .scale(scale, scale));
+        const double left = (size_.width() - bounds.width() * TrueScale) / 2;
+        canvas_.setTransform(QTransform::fromTranslate(left, y_)
+                                 .scale(TrueScale, TrueScale)
+                                 .translate(-bounds.left(), -bounds.top()));
+        canvas_.setOuterClip(bounds);
         paintPictureWith(canvas_, source);
-        canvas_.clearClip();
+        canvas_.setOuterClip(std::nullopt);
         canvas_.setTransform(QTransform());
-        y += static_cast<int>(DesignArea.height() * scale);
+        y_ += figureHeight(bounds);
     }
 
     void newPage()
     {
         writer_.newPage();
-        y = 0;
+        y_ = 0;
     }
+
+    static int lineHeight(int points) { return points > TextPoints ? LineHeight * 3 / 2 : LineHeight; }
+    static int figureHeight(const QRect &bounds) { return static_cast<int>(std::ceil(bounds.height() * TrueScale)); }
 
 private:
     QPdfWriter &writer_;
     Canvas &canvas_;
     QSize size_;
+    int y_ = 0;
 };
 
-} // namespace
-
-std::vector<std::array<int, 3>> worksheetFigures(int count, std::uint32_t seed)
+// One figure's exercise: its heading, the figure, its data and its tasks
+// with room to work; on a new page when it does not fit on this one.
+void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index)
 {
-    std::mt19937 random(seed);
-    std::vector<std::array<int, 3>> figures;
-    for (int i = 0; i < count; ++i) {
-        const int ab = between(random, 160, 460);
-        // Room for the lune circles on both sides and the drawing's shift.
-        const int a = between(random, ab / 4 - 40 > 10 ? ab / 4 - 40 : 10, DesignArea.width() - 60 - ab - ab / 4);
-        const int f = between(random, a + ab / 6, a + ab - ab / 6);
-        figures.push_back({a, a + ab, f});
+    const SheetFigure figure = sheet.figures[index];
+    const TickStates shown = figureTicks(sheet);
+    const QRect bounds = drawnBounds(figure, shown);
+    const QStringList tasks = sheetTasks(sheet.level);
+    const int height = 2 * LineHeight + PageWriter::figureHeight(bounds)
+                       + static_cast<int>(tasks.size()) * (LineHeight + WorkRoom);
+    if (height > page.room() && !page.atTop())
+        page.newPage();
+    page.line(QStringLiteral("Figur %1 (Maßstab 1:1)").arg(index + 1), TextPoints, true);
+    page.figure(figureSource(figure, shown), bounds);
+    page.line(sheetDataLine(figure, sheet.level));
+    for (const QString &task : tasks) {
+        page.line(task);
+        page.skip(WorkRoom);
     }
-    return figures;
 }
 
-QStringList worksheetTask(const std::array<int, 3> &figure, bool lunes)
+// One figure's answers, kept together on a page.
+void answers(PageWriter &page, const WorksheetRequest &sheet, std::size_t index)
 {
-    const QString lengths = QStringLiteral("AB = %1, AF = %2.")
-                                .arg(millimetreText(figure[1] - figure[0]), millimetreText(figure[2] - figure[0]));
-    const QString task = lunes ? QStringLiteral("Bestimme die Katheten, die Winkel α und β, die Flächeninhalte der "
-                                                "Möndchen und des Dreiecks.")
-                               : QStringLiteral("Bestimme die Katheten und die Winkel α und β.");
-    return {lengths, task};
+    const SheetFigure figure = sheet.figures[index];
+    const QStringList key = sheetKey(figure, sheet.level);
+    const int height = (1 + static_cast<int>(key.size())) * LineHeight + LineHeight / 2;
+    if (height > page.room())
+        page.newPage();
+    page.line(QStringLiteral("Figur %1: %2").arg(index + 1).arg(sheetDataLine(figure, sheet.level)), TextPoints,
+              true);
+    for (const QString &line : key)
+        page.line(line);
+    page.skip(LineHeight / 2);
 }
 
-namespace {
-
-// The sheet's pages into the open file.
-void drawWorksheet(QIODevice *file, const std::vector<std::array<int, 3>> &figures, TickStates ticks)
+void drawWorksheet(QIODevice *file, const WorksheetRequest &sheet)
 {
     QPdfWriter writer(file);
     writer.setResolution(Resolution);
@@ -119,41 +145,34 @@ void drawWorksheet(QIODevice *file, const std::vector<std::array<int, 3>> &figur
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
     Canvas canvas(&writer);
+    canvas.setMonochrome(sheet.mono);
     PageWriter page(writer, canvas);
     page.line(QStringLiteral("Satz des Thales und Möndchen des Hippokrates – Arbeitsblatt"), TitlePoints, true);
     page.line(QStringLiteral("Name: ______________________     Datum: ______________"));
-    const int slot = (page.size().height() - page.y) / 2;
-    const double scale = std::min(double(page.size().width()) / DesignArea.width(),
-                                  double(slot - 4 * LineHeight) / DesignArea.height());
-    TickStates shown = ticks;
-    shown[ResultsBox] = false;
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-        if (page.y + slot > page.size().height() + 1)
-            page.newPage();
-        page.line(QStringLiteral("Figur %1").arg(i + 1), TextPoints, true);
-        page.figure(figureSource(figures[i], shown), scale);
-        for (const QString &task : worksheetTask(figures[i], ticks[LunesBox]))
-            page.line(task);
-        page.y += LineHeight / 2;
-    }
+    page.line(QStringLiteral("Maßstab 1:1: Die Figuren sind in wahrer Größe gezeichnet; du kannst nachmessen."));
+    page.skip(LineHeight / 2);
+    for (std::size_t i = 0; i < sheet.figures.size(); ++i)
+        exercise(page, sheet, i);
     page.newPage();
     page.line(QStringLiteral("Lösungen"), TitlePoints, true);
-    TickStates solved = ticks;
-    solved[ResultsBox] = true;
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-        const std::array<int, 3> &f = figures[i];
-        page.line(QStringLiteral("Figur %1: A = %2, B = %3, F = %4 (Pixel)").arg(i + 1).arg(f[0]).arg(f[1]).arg(f[2]),
-                  TextPoints, true);
-        for (const ReadoutText &result : topToBottom(renderPicture(figureSource(f, solved)).readouts))
-            page.line(result.text);
-        page.y += LineHeight / 2;
-    }
+    for (std::size_t i = 0; i < sheet.figures.size(); ++i)
+        answers(page, sheet, i);
 }
 
 } // namespace
 
-bool writeWorksheet(const QString &path, const std::vector<std::array<int, 3>> &figures, TickStates ticks,
-                    QString *error)
+std::array<int, 3> figurePoints(SheetFigure figure)
 {
-    return writeCommitted(path, [&](CommitFile &file) { drawWorksheet(&file, figures, ticks); }, error);
+    const int a = (DesignArea.width() - 2 * figure.ab) / 2;
+    return {a, a + 2 * figure.ab, a + 2 * figure.af};
+}
+
+QRect drawnBounds(SheetFigure figure, TickStates ticks)
+{
+    return paintedBounds(renderPicture(figureSource(figure, ticks)).image, BoundsMargin);
+}
+
+bool writeWorksheet(const QString &path, const WorksheetRequest &sheet, QString *error)
+{
+    return writeCommitted(path, [&](CommitFile &file) { drawWorksheet(&file, sheet); }, error);
 }

@@ -1,29 +1,39 @@
 #pragma once
 
 #include "render/paintcontext.h"
+#include "thales/sheet.h"
 
+#include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 // A worksheet holds from 1 to this many exercise figures.
 constexpr int MaxWorksheetFigures = 24;
 
-// The x of A, B and F of count figures, drawn from seed: the same seed gives
-// the same figures. Each fits a drawing area of the design size (826 x 661):
-// AB from 160 to 460 pixels, F well inside AB.
-std::vector<std::array<int, 3>> worksheetFigures(int count, std::uint32_t seed);
+// What a worksheet shows: its figures, the grade its tasks are for, the
+// boxes ticked for the figures (the result lines never show on them; the
+// lunes always do at level 3), and whether it is black and white.
+struct WorksheetRequest
+{
+    std::vector<SheetFigure> figures;
+    int level = DefaultSheetLevel;
+    TickStates ticks{};
+    bool mono = false;
+};
 
-// The task below a figure, two lines: its lengths, and what to find.
-QStringList worksheetTask(const std::array<int, 3> &figure, bool lunes);
+// The x of A, B and F of a figure in the lesson's pixels (2 a millimetre),
+// centred in the drawing area of the design size.
+std::array<int, 3> figurePoints(SheetFigure figure);
 
-// Writes an A4 PDF in German: the figures with their tasks and without
-// result lines, two a page, then "Lösungen": each figure's points and the
-// result lines the program gives for them with the same ticks. Written
-// beside the target and renamed into place; false with a message naming the
-// path when it cannot be written.
-bool writeWorksheet(const QString &path, const std::vector<std::array<int, 3>> &figures, TickStates ticks,
-                    QString *error);
+// The part of the drawing area a figure covers, labels included, with a
+// small margin: what a cut-out of it shows.
+QRect drawnBounds(SheetFigure figure, TickStates ticks);
+
+// Writes an A4 PDF in German: each figure at true scale (1 mm on paper per
+// mm of its data, "Maßstab 1:1") with its data line and its tasks, room to
+// work under each, two figures a page where they fit; then "Lösungen" with
+// each figure's data and its key. Written beside the target and renamed into
+// place; false with a German message naming the path and the reason.
+bool writeWorksheet(const QString &path, const WorksheetRequest &sheet, QString *error);

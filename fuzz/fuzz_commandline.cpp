@@ -52,8 +52,12 @@ void checkPicture(const CommandLineJob &job)
 void checkWorksheet(const CommandLineJob &job)
 {
     require(job.count >= 1 && job.count <= MaxWorksheetFigures);
-    for (const std::array<int, 3> &f : worksheetFigures(job.count, job.seed))
-        require(f[0] > 0 && f[0] < f[2] && f[2] < f[1] && f[1] < 826);
+    require(job.level >= LeastSheetLevel && job.level <= MostSheetLevel);
+    for (const SheetFigure &f : sheetFigures(job.count, job.level, job.seed)) {
+        require(f.af > 0 && f.af < f.ab);
+        const std::array<int, 3> p = figurePoints(f);
+        require(p[0] > 0 && p[0] < p[2] && p[2] < p[1] && p[1] < 826);
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -83,6 +85,31 @@ std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &s
     PaintContext context(canvas, source.panel, source.paintBox, source.ticks);
     Darstellungx(context, state);
     return context.Readouts;
+}
+
+QRect paintedBounds(const QImage &image, int margin)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    int left = pixels.width(), right = -1, top = pixels.height(), bottom = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    const qreal ratio = image.devicePixelRatio();
+    const QRect device = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin);
+    const QRect logical(QPoint(int(std::floor(device.left() / ratio)), int(std::floor(device.top() / ratio))),
+                        QPoint(int(std::ceil((device.right() + 1) / ratio)) - 1,
+                               int(std::ceil((device.bottom() + 1) / ratio)) - 1));
+    return logical & QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
 
 std::optional<PictureFormat> formatForPath(const QString &path)

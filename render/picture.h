@@ -37,6 +37,11 @@ RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRati
 // device (a printed page); the source's state is settled on a copy.
 std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &source);
 
+// The smallest rectangle (in the picture's logical pixels) that holds every
+// pixel of the image that is not the white of the drawing area, grown by
+// margin on each side and kept inside the image; empty for a white image.
+QRect paintedBounds(const QImage &image, int margin);
+
 enum class PictureFormat { Png, Svg, Pdf };
 
 // The format named by a file's extension (png, svg, pdf; any letter case).

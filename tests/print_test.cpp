@@ -90,7 +90,7 @@ TEST_F(WindowTest, ControlPOpensThePrintDialog)
 }
 
 // The save dialog's worksheet: four figures with the boxes ticked as in
-// the window, then the answers.
+// the window, the tasks of the middle grade, then the answers.
 TEST_F(WindowTest, TheWindowWritesAWorksheetWithItsTicks)
 {
     control<QCheckBox>("CB4")->setChecked(true); // Möndchen
@@ -99,9 +99,10 @@ TEST_F(WindowTest, TheWindowWritesAWorksheetWithItsTicks)
     QString error;
     ASSERT_TRUE(window->exportWorksheet(pdf, 99, &error)) << error.toStdString();
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_EQ(text.count(QStringLiteral("die Flächeninhalte der Möndchen")), TFInter::WorksheetFigures);
-    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Figur \\d: A = "))), TFInter::WorksheetFigures);
-    EXPECT_TRUE(text.contains(QStringLiteral("Flächeninhalt Möndchen über BC")));
+    EXPECT_EQ(text.count(QStringLiteral("Berechne die Winkel α und β.")), TFInter::WorksheetFigures);
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Figur \\d: AB = \\d+ mm, AF = \\d+ mm"))),
+              TFInter::WorksheetFigures);
+    EXPECT_TRUE(text.contains(QStringLiteral("γ = 90°")));
 }
 
 } // namespace

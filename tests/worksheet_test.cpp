@@ -1,13 +1,16 @@
 // Worksheets with an answer key, read back with poppler; the answers are
-// checked against the result lines --readouts gives for the stated points.
+// checked against what the test computes from the data printed on the sheet.
 #include "program_run.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -21,62 +24,233 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-struct Figure
+// A number as the sheet prints it, German decimal comma.
+double printed(const QString &text)
 {
-    int a, b, f;
-};
-
-// The figures the answer key states, in order.
-std::vector<Figure> statedFigures(const QString &key)
-{
-    std::vector<Figure> figures;
-    static const QRegularExpression stated(QStringLiteral("Figur \\d+: A = (-?\\d+), B = (-?\\d+), F = (-?\\d+)"));
-    for (auto it = stated.globalMatch(key); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        figures.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()});
-    }
-    return figures;
+    return QString(text).replace(u',', u'.').toDouble();
 }
 
-TEST(Worksheet, TheAnswersAreTheResultLinesOfTheStatedPoints)
+// What a careful pupil computes from the data printed under a figure, by
+// other routes than the program's: AC from Pythagoras in the triangle AFC
+// with the height from the Höhensatz, the central angle of a chord by the
+// law of cosines, the lunes as half discs less circular segments.
+struct Worked
 {
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("blatt.pdf"));
-    const ProgramRun run = zedazud({"--worksheet", pdf, "--count", "5", "--seed", "7", "--show", "Möndchen,Innenwinkel"});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("Startwert: 7")));
+    double ac, bc, alpha, beta, triangle, luneAC, luneBC;
+};
 
+Worked worked(double ab, double af)
+{
+    const double fb = ab - af;
+    const double h = std::sqrt(af * fb); // Höhensatz: h² = AF · FB
+    Worked w{};
+    w.ac = std::hypot(af, h);
+    w.bc = std::hypot(fb, h);
+    w.alpha = std::atan(h / af) * 180 / M_PI; // in the right triangle AFC
+    w.beta = std::atan(h / fb) * 180 / M_PI;
+    w.triangle = ab * h / 2 / 100;
+    const double r = ab / 2;
+    const auto lune = [&](double chord) {
+        const double central = std::acos(1 - chord * chord / (2 * r * r));
+        const double segment = r * r * central / 2 - r * r * std::sin(central) / 2;
+        return (M_PI * chord * chord / 8 - segment) / 100;
+    };
+    w.luneAC = lune(w.ac);
+    w.luneBC = lune(w.bc);
+    return w;
+}
+
+struct SheetText
+{
+    QString tasks, key;
+};
+
+SheetText sheetText(const QString &pdf)
+{
     const QString text = pdfText(pdf);
     const qsizetype solutions = text.indexOf(QStringLiteral("Lösungen"));
-    ASSERT_GT(solutions, 0);
-    const QString tasks = text.left(solutions), key = text.mid(solutions);
-    EXPECT_EQ(tasks.count(QStringLiteral("Bestimme die Katheten, die Winkel α und β, die Flächeninhalte der Möndchen")),
-              5);
-    EXPECT_FALSE(tasks.contains(QStringLiteral("Hypotenuse"))) << "the exercises show no result lines";
+    EXPECT_GT(solutions, 0) << pdf.toStdString();
+    return {text.left(solutions), text.mid(solutions)};
+}
 
-    const std::vector<Figure> figures = statedFigures(key);
-    ASSERT_EQ(figures.size(), 5u);
-    qsizetype from = 0;
-    for (const Figure &f : figures) {
-        // Every figure is one the lesson allows, in a drawing of the design size.
-        EXPECT_GE(f.b - f.a, 100);
-        EXPECT_GE(f.f, f.a + 5);
-        EXPECT_LE(f.f, f.b - 5);
-        EXPECT_GE(f.a, 0);
-        EXPECT_LE(f.b, 826 - 50);
-        const QString points = QStringLiteral("%1,%2,%3").arg(f.a).arg(f.b).arg(f.f);
-        const ProgramRun readouts = zedazud({"--render", folder.filePath(QStringLiteral("x.png")), "--points", points,
-                                             "--show", "Möndchen,Innenwinkel,Ergebnisse", "--readouts"});
-        ASSERT_EQ(readouts.status, 0);
-        const QStringList lines = readouts.out.split(u'\n', Qt::SkipEmptyParts);
-        ASSERT_FALSE(lines.isEmpty());
-        for (const QString &line : lines) {
-            const QString result = line.section(u'\t', 1);
-            const qsizetype at = key.indexOf(result, from);
-            ASSERT_GE(at, 0) << "answer for " << points.toStdString() << ": " << result.toStdString();
-            from = at + result.size();
+// One figure's block of the key: the lines after its heading, up to the next.
+QStringList keyOf(const QString &key, int figure)
+{
+    const QString heading = QStringLiteral("Figur %1: ").arg(figure);
+    const qsizetype from = key.indexOf(heading);
+    if (from < 0)
+        return {};
+    const qsizetype to = key.indexOf(QStringLiteral("Figur %1: ").arg(figure + 1), from);
+    return key.mid(from, to < 0 ? -1 : to - from).split(u'\n', Qt::SkipEmptyParts).mid(1);
+}
+
+// The value of the line "<label> = <number> <unit>" in a block, or NaN.
+double valueOf(const QStringList &block, const QString &label, const QString &unit)
+{
+    const QRegularExpression form(QStringLiteral("^") + QRegularExpression::escape(label) + QStringLiteral(" = (-?\\d+(,\\d+)?) ?")
+                                  + QRegularExpression::escape(unit));
+    for (const QString &line : block) {
+        const QRegularExpressionMatch m = form.match(line.trimmed());
+        if (m.hasMatch())
+            return printed(m.captured(1));
+    }
+    return std::nan("");
+}
+
+// Whether printed is exact rounded to decimals places (trailing zeros may be left off).
+void expectRounded(double printedValue, double exact, int decimals, const std::string &what)
+{
+    EXPECT_LE(std::abs(printedValue - exact), 0.5 * std::pow(10.0, -decimals) + 1e-9)
+        << what << ": printed " << printedValue << ", from the data " << exact;
+}
+
+// Every answer of the key follows from the numbers printed on the sheet,
+// rounded as printed, at every level, over many sheets with odd and even data.
+TEST(Worksheet, TheKeyFollowsFromThePrintedData)
+{
+    QTemporaryDir folder;
+    static const QRegularExpression data(QStringLiteral("AB = (\\d+) mm, AF = (\\d+) mm(, α = (\\d+(,\\d)?)°)?"));
+    int odd = 0, even = 0;
+    for (int level = 1; level <= 3; ++level) {
+        for (int seed = 1; seed <= 8; ++seed) {
+            const QString pdf = folder.filePath(QStringLiteral("l%1s%2.pdf").arg(level).arg(seed));
+            const ProgramRun run = zedazud({"--worksheet", pdf, "--count", "6", "--seed", QString::number(seed),
+                                            "--level", QString::number(level)});
+            ASSERT_EQ(run.status, 0) << run.err.toStdString();
+            const SheetText sheet = sheetText(pdf);
+            int figure = 0;
+            for (auto it = data.globalMatch(sheet.tasks); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                ++figure;
+                const std::string what = "level " + std::to_string(level) + ", seed " + std::to_string(seed)
+                                         + ", figure " + std::to_string(figure);
+                const double ab = m.captured(1).toInt(), af = m.captured(2).toInt();
+                (int(ab) % 2 ? odd : even)++;
+                const QStringList block = keyOf(sheet.key, figure);
+                ASSERT_FALSE(block.isEmpty()) << what;
+                EXPECT_TRUE(sheet.key.contains(QStringLiteral("Figur %1: %2").arg(figure).arg(m.captured(0)))) << what;
+                const Worked w = worked(ab, af);
+                if (level == 1) {
+                    ASSERT_FALSE(m.captured(4).isEmpty()) << what << ": α is given";
+                    expectRounded(printed(m.captured(4)), w.alpha, 1, what + " α given");
+                    expectRounded(valueOf(block, "β", "°"), 90 - printed(m.captured(4)), 1, what + " β");
+                    EXPECT_TRUE(block.first().startsWith("γ = 90°")) << what;
+                } else if (level == 2) {
+                    expectRounded(valueOf(block, "AC", "mm"), w.ac, 1, what + " AC");
+                    expectRounded(valueOf(block, "BC", "mm"), w.bc, 1, what + " BC");
+                    expectRounded(valueOf(block, "α", "°"), w.alpha, 1, what + " α");
+                    expectRounded(valueOf(block, "β", "°"), w.beta, 1, what + " β");
+                    EXPECT_TRUE(block.contains("γ = 90°")) << what;
+                    if (figure % 2 == 1) {
+                        EXPECT_EQ(w.ac, std::round(w.ac)) << what << ": whole legs";
+                        EXPECT_EQ(w.bc, std::round(w.bc)) << what << ": whole legs";
+                    }
+                } else {
+                    expectRounded(valueOf(block, "AC", "mm"), w.ac, 1, what + " AC");
+                    expectRounded(valueOf(block, "BC", "mm"), w.bc, 1, what + " BC");
+                    expectRounded(valueOf(block, "Dreieck: A", "cm²"), w.triangle, 2, what + " triangle");
+                    expectRounded(valueOf(block, "Möndchen über AC: A", "cm²"), w.luneAC, 2, what + " lune AC");
+                    expectRounded(valueOf(block, "Möndchen über BC: A", "cm²"), w.luneBC, 2, what + " lune BC");
+                    expectRounded(valueOf(block, "Summe der Möndchen: A", "cm²"), w.triangle, 2, what + " sum");
+                }
+            }
+            EXPECT_EQ(figure, 6) << "level " << level << ", seed " << seed;
         }
     }
+    EXPECT_GT(odd, 10);
+    EXPECT_GT(even, 10);
+}
+
+// Tasks for the grade: Thales alone at level 1, the legs and angles at 2,
+// the lunes at 3; each figure says it is drawn to scale.
+TEST(Worksheet, EachLevelAsksForItsOwnGrade)
+{
+    QTemporaryDir folder;
+    const struct
+    {
+        int level;
+        const char *asks;
+        const char *not_;
+    } cases[] = {
+        {1, "Begründe deine Antwort mit dem Satz des Thales", "Kathete"},
+        {2, "Berechne die Kathete AC mit dem Kathetensatz", "Möndchen über"},
+        {3, "Flächeninhalte der Möndchen über AC und über BC", "Satz des Thales."},
+    };
+    for (const auto &c : cases) {
+        const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(c.level));
+        ASSERT_EQ(zedazud({"--worksheet", pdf, "--count", "3", "--level", QString::number(c.level)}).status, 0);
+        const SheetText sheet = sheetText(pdf);
+        EXPECT_EQ(sheet.tasks.count(QString::fromUtf8(c.asks)), 3) << c.level;
+        EXPECT_FALSE(sheet.tasks.contains(QString::fromUtf8(c.not_))) << c.level;
+        EXPECT_EQ(sheet.tasks.count(QStringLiteral("(Maßstab 1:1)")), 3) << c.level;
+        EXPECT_TRUE(sheet.tasks.contains(QStringLiteral("Maßstab 1:1: Die Figuren sind in wahrer Größe gezeichnet")));
+    }
+}
+
+QImage renderedPage(const QString &pdf, int page, int dpi)
+{
+    const QString stem = pdf + QStringLiteral(".page");
+    QProcess::execute(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-png", "-singlefile", "-f",
+                                                   QString::number(page), "-l", QString::number(page), pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// At 1:1, AB on paper is as long as the data says: the centres of the red
+// dots at A and B, measured on the printed page at 10 pixels a millimetre.
+TEST(Worksheet, TheFiguresAreDrawnToScale)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("scale.pdf"));
+    ASSERT_EQ(zedazud({"--worksheet", pdf, "--count", "1", "--seed", "3", "--level", "1"}).status, 0);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("AB = (\\d+) mm")).match(sheetText(pdf).tasks);
+    ASSERT_TRUE(m.hasMatch());
+    const QImage page = renderedPage(pdf, 1, 254);
+    // The base line's red dots: the row with most strongly red pixels.
+    const auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; };
+    int bestRow = -1, bestCount = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < page.width(); ++x)
+            count += red(page.pixel(x, y));
+        if (count > bestCount) {
+            bestCount = count;
+            bestRow = y;
+        }
+    }
+    ASSERT_GE(bestRow, 0);
+    std::vector<std::pair<int, int>> runs; // red runs along that row: the dots at A, F and B
+    for (int x = 0; x < page.width(); ++x) {
+        if (!red(page.pixel(x, bestRow)))
+            continue;
+        if (runs.empty() || x > runs.back().second + 1)
+            runs.push_back({x, x});
+        runs.back().second = x;
+    }
+    ASSERT_GE(runs.size(), 2u);
+    const double a = (runs.front().first + runs.front().second) / 2.0;
+    const double b = (runs.back().first + runs.back().second) / 2.0;
+    EXPECT_NEAR((b - a) / 10, m.captured(1).toInt(), 0.5) << "AB on paper in mm";
+}
+
+// --mono: not a coloured pixel on any page, and the lunes still show (grey).
+TEST(Worksheet, MonoHasNoColourAndKeepsTheLunesGrey)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("mono.pdf"));
+    ASSERT_EQ(zedazud({"--worksheet", pdf, "--count", "2", "--seed", "9", "--level", "3", "--mono"}).status, 0);
+    const QImage page = renderedPage(pdf, 1, 60);
+    int coloured = 0, grey = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            const int spread = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+            coloured += spread > 12;
+            grey += spread <= 12 && qRed(p) > 150 && qRed(p) < 245;
+        }
+    }
+    EXPECT_EQ(coloured, 0);
+    EXPECT_GT(grey, 2000) << "the filled lunes as grey";
 }
 
 TEST(Worksheet, TheSameSeedGivesTheSameSheetAndANewOneIsNamed)
@@ -117,6 +291,9 @@ TEST(Worksheet, BadInputIsRefusedAndWritesNothing)
         {"not a pdf", {"--worksheet", "OUT.png"}},
         {"with points", {"--worksheet", "OUT.pdf", "--points", "100,400,200"}},
         {"count without a worksheet", {"--render", "OUT.png", "--count", "3"}},
+        {"level 0", {"--worksheet", "OUT.pdf", "--level", "0"}},
+        {"level 4", {"--worksheet", "OUT.pdf", "--level", "4"}},
+        {"mono without a worksheet", {"--render", "OUT.png", "--mono"}},
     };
     for (const auto &[why, arguments] : cases)
         expectRefused(why, arguments);

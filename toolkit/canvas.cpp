@@ -91,9 +91,33 @@ void Canvas::setTransform(const QTransform &transform)
         painter_.setTransform(transform);
 }
 
+namespace {
+
+bool isWhite(QRgb color)
+{
+    return (color & 0xFFFFFF) == 0xFFFFFF;
+}
+
+// Lines and text on a copier: black.
+QRgb inkOf(QRgb color)
+{
+    return isWhite(color) ? color : (color & 0xFF000000u);
+}
+
+// A fill on a copier: a light grey, darker for a darker colour.
+QRgb greyOf(QRgb color)
+{
+    if (isWhite(color))
+        return color;
+    const int grey = 255 - (255 - qGray(color)) / 2;
+    return qRgba(grey, grey, grey, qAlpha(color));
+}
+
+} // namespace
+
 void Canvas::setPenColor(QRgb color)
 {
-    penColor_ = color;
+    penColor_ = monochrome_ ? inkOf(color) : color;
     penDirty_ = true;
 }
 
@@ -111,6 +135,8 @@ void Canvas::setPenStyle(PenStyle style)
 
 void Canvas::setBrushColor(QRgb color)
 {
+    if (monochrome_)
+        color = greyOf(color);
     brushColor_ = color;
     brushStyle_ = BrushStyle::Solid;
     backgroundColor_ = color;
@@ -150,7 +176,7 @@ void Canvas::setFontSize(int points)
 
 void Canvas::setFontColor(QRgb color)
 {
-    fontColor_ = color;
+    fontColor_ = monochrome_ ? inkOf(color) : color;
 }
 
 void Canvas::setFontStyle(FontStyle style)
@@ -198,15 +224,29 @@ void Canvas::setClipRect(const QRect &clip)
 {
     if (!isActive())
         return;
-    painter_.setClipRect(clip);
+    const QRect inside = outerClip_ ? clip & *outerClip_ : clip;
+    painter_.setClipRect(inside);
     if (raster_)
-        raster_->setClip(QRect(clip.topLeft() * pixelRatio_, clip.size() * pixelRatio_));
+        raster_->setClip(QRect(inside.topLeft() * pixelRatio_, inside.size() * pixelRatio_));
+}
+
+void Canvas::setOuterClip(std::optional<QRect> clip)
+{
+    outerClip_ = clip;
+    clearClip();
 }
 
 void Canvas::clearClip()
 {
     if (!isActive())
         return;
+    if (outerClip_) {
+        const QRect outer = *outerClip_;
+        outerClip_.reset();
+        setClipRect(outer);
+        outerClip_ = outer;
+        return;
+    }
     painter_.setClipping(false);
     if (raster_)
         raster_->clearClip();

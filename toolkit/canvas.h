@@ -96,6 +96,14 @@ public:
     // Drawing stays inside clip (canvas pixels) until the clip is cleared.
     void setClipRect(const QRect &clip);
     void clearClip();
+    // A clip around all others (canvas pixels), which the clips a paint sets
+    // and clears stay inside: a figure cut out of its drawing area and
+    // placed on a page among other things. None: the whole device.
+    void setOuterClip(std::optional<QRect> clip);
+
+    // Black and white for a copier: lines and text black, fills a light grey
+    // as dark as their colour; white stays white.
+    void setMonochrome(bool monochrome) { monochrome_ = monochrome; }
 
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
@@ -160,4 +168,6 @@ private:
     bool brushDirty_ = true;
     bool fontDirty_ = true;
     QPoint penPos_;
+    std::optional<QRect> outerClip_;
+    bool monochrome_ = false;
 };

@@ -1,0 +1,168 @@
+#include "thales/sheet.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace {
+
+// Millimetres: two figures with their tasks fit an A4 page at true scale;
+// the lunes reach further out, and the lunes' tasks are more.
+constexpr int LeastAB = 60, MostAB = 100, MostABWithLunes = 75;
+constexpr double SquareMmPerSquareCm = 100;
+
+int between(std::mt19937 &random, int low, int high)
+{
+    return low + static_cast<int>(random() % static_cast<std::uint32_t>(high - low + 1));
+}
+
+// F stays a sixth of AB away from A and B, so that both legs are clear.
+int leastAF(int ab)
+{
+    return (ab + 5) / 6;
+}
+
+bool isSquare(long long n)
+{
+    const auto root = static_cast<long long>(std::llround(std::sqrt(static_cast<double>(n))));
+    return root * root == n;
+}
+
+// Every figure in range whose legs are whole millimetres: AB·AF and
+// AB·(AB − AF) both squares.
+std::vector<SheetFigure> wholeLegFigures()
+{
+    std::vector<SheetFigure> figures;
+    for (int ab = LeastAB; ab <= MostAB; ++ab) {
+        for (int af = leastAF(ab); af <= ab - leastAF(ab); ++af) {
+            if (isSquare(1LL * ab * af) && isSquare(1LL * ab * (ab - af)))
+                figures.push_back({ab, af});
+        }
+    }
+    return figures;
+}
+
+// The area of the lune over a leg: the half disc on the leg, outside the
+// Thales circle, less the circular segment the leg cuts off that circle.
+double luneArea(double leg, double ab)
+{
+    const double r = ab / 2;
+    const double angle = 2 * std::asin(std::min(1.0, leg / ab)); // the leg's central angle
+    const double segment = r * r / 2 * (angle - std::sin(angle));
+    return std::numbers::pi * leg * leg / 8 - segment;
+}
+
+QString millimetres(double value)
+{
+    return roundedText(value, 1) + QStringLiteral(" mm");
+}
+
+QString degrees(double value)
+{
+    return roundedText(value, 1) + QStringLiteral("°");
+}
+
+QString squareCentimetres(double value)
+{
+    return roundedText(value, 2) + QStringLiteral(" cm²");
+}
+
+// α as the sheet prints it at level 1, where β follows from it.
+double printedAlpha(SheetFigure figure)
+{
+    return std::round(sheetNumbers(figure).alpha * 10) / 10;
+}
+
+} // namespace
+
+SheetNumbers sheetNumbers(SheetFigure figure)
+{
+    const double ab = figure.ab, af = figure.af, fb = ab - af;
+    SheetNumbers n{};
+    n.ac = std::sqrt(ab * af); // Kathetensatz: AC² = AB · AF
+    n.bc = std::sqrt(ab * fb);
+    n.alpha = std::atan2(n.bc, n.ac) * 180 / std::numbers::pi; // tan α = BC / AC
+    n.beta = 90 - n.alpha;
+    n.triangle = n.ac * n.bc / 2 / SquareMmPerSquareCm;
+    n.luneAC = luneArea(n.ac, ab) / SquareMmPerSquareCm;
+    n.luneBC = luneArea(n.bc, ab) / SquareMmPerSquareCm;
+    return n;
+}
+
+std::vector<SheetFigure> sheetFigures(int count, int level, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    static const std::vector<SheetFigure> wholeLegs = wholeLegFigures();
+    std::vector<SheetFigure> figures;
+    for (int i = 0; i < count; ++i) {
+        if (level == 2 && i % 2 == 0) {
+            figures.push_back(wholeLegs[static_cast<std::size_t>(between(random, 0, int(wholeLegs.size()) - 1))]);
+            continue;
+        }
+        const int ab = between(random, LeastAB, level == 3 ? MostABWithLunes : MostAB);
+        figures.push_back({ab, between(random, leastAF(ab), ab - leastAF(ab))});
+    }
+    return figures;
+}
+
+QString roundedText(double value, int decimals)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QString text = german.toString(value, 'f', decimals);
+    if (text.contains(u',')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString sheetDataLine(SheetFigure figure, int level)
+{
+    QString line = QStringLiteral("AB = %1 mm, AF = %2 mm").arg(figure.ab).arg(figure.af);
+    if (level == 1)
+        line += QStringLiteral(", α = %1").arg(degrees(printedAlpha(figure)));
+    return line;
+}
+
+QStringList sheetTasks(int level)
+{
+    switch (level) {
+    case 1:
+        return {QStringLiteral("1. Wie groß ist der Winkel γ bei C? Begründe deine Antwort mit dem Satz des Thales."),
+                QStringLiteral("2. Der Winkel α ist gegeben. Berechne den Winkel β.")};
+    case 3:
+        return {QStringLiteral("1. Berechne die Katheten AC und BC."),
+                QStringLiteral("2. Berechne den Flächeninhalt des Dreiecks ABC."),
+                QStringLiteral("3. Berechne die Flächeninhalte der Möndchen über AC und über BC."),
+                QStringLiteral("4. Vergleiche die Summe der beiden Möndchen mit dem Flächeninhalt des Dreiecks.")};
+    default:
+        return {QStringLiteral("1. Berechne die Kathete AC mit dem Kathetensatz (AC² = AB · AF)."),
+                QStringLiteral("2. Berechne die Kathete BC, mit dem Kathetensatz oder dem Satz des Pythagoras."),
+                QStringLiteral("3. Berechne die Winkel α und β.")};
+    }
+}
+
+QStringList sheetKey(SheetFigure figure, int level)
+{
+    const SheetNumbers n = sheetNumbers(figure);
+    switch (level) {
+    case 1:
+        return {QStringLiteral("γ = 90° (C liegt auf dem Halbkreis über AB, dem Thaleskreis)"),
+                QStringLiteral("β = %1").arg(degrees(90 - printedAlpha(figure)))};
+    case 3:
+        return {QStringLiteral("AC = %1").arg(millimetres(n.ac)), QStringLiteral("BC = %1").arg(millimetres(n.bc)),
+                QStringLiteral("Dreieck: A = %1").arg(squareCentimetres(n.triangle)),
+                QStringLiteral("Möndchen über AC: A = %1").arg(squareCentimetres(n.luneAC)),
+                QStringLiteral("Möndchen über BC: A = %1").arg(squareCentimetres(n.luneBC)),
+                QStringLiteral("Summe der Möndchen: A = %1 (so groß wie das Dreieck)")
+                    .arg(squareCentimetres(n.luneAC + n.luneBC))};
+    default:
+        return {QStringLiteral("AC = %1").arg(millimetres(n.ac)), QStringLiteral("BC = %1").arg(millimetres(n.bc)),
+                QStringLiteral("α = %1").arg(degrees(n.alpha)), QStringLiteral("β = %1").arg(degrees(n.beta)),
+                QStringLiteral("γ = 90°")};
+    }
+}

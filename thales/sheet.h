@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// A worksheet for a class: figures given by whole millimetres, tasks for one
+// of three grades, and an answer key that follows from the numbers printed
+// on the sheet alone (not from the window's result lines, whose pixel
+// rounding is the lesson's own).
+
+// The grades a sheet is for: 1 Thales (grades 7-8), 2 the legs and angles
+// (8-9), 3 the lunes (9-10).
+constexpr int LeastSheetLevel = 1, MostSheetLevel = 3, DefaultSheetLevel = 2;
+
+// One figure's data as printed: the diameter AB and the distance AF from A
+// to the foot F, in whole millimetres.
+struct SheetFigure
+{
+    int ab = 0;
+    int af = 0;
+    bool operator==(const SheetFigure &) const = default;
+};
+
+// The figure's exact numbers, from AB and AF alone: the legs by the
+// Kathetensatz, the angles, the triangle and the lunes of Hippocrates
+// (lengths in mm, angles in degrees, areas in cm²).
+struct SheetNumbers
+{
+    double ac, bc, alpha, beta, triangle, luneAC, luneBC;
+};
+SheetNumbers sheetNumbers(SheetFigure figure);
+
+// The figures of a sheet, drawn from seed: the same seed and level give the
+// same figures. AB from 60 to 100 mm (75 with the lunes) so that two fit a
+// page at true scale;
+// at level 2 every other figure, the first among them, has legs of whole
+// millimetres too (in that range only the 3-4-5 triangle has them).
+std::vector<SheetFigure> sheetFigures(int count, int level, std::uint32_t seed);
+
+// The data line under a figure: "AB = 100 mm, AF = 36 mm" (at level 1 with
+// α, which the pupil takes as given).
+QString sheetDataLine(SheetFigure figure, int level);
+// The tasks in plain pupil German, each a numbered line.
+QStringList sheetTasks(int level);
+// The key's lines, one answer each with its symbol and unit, rounded as a
+// pupil writes them: "AC = 60 mm", "α = 53,1°", "Dreieck: A = 24 cm²" …
+QStringList sheetKey(SheetFigure figure, int level);
+
+// value rounded to decimals places in German, without trailing zeros:
+// 24,00 reads "24", 15,10 "15,1".
+QString roundedText(double value, int decimals);
