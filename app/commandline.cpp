@@ -65,6 +65,9 @@ struct Options
                                            "or \"none\" (default Innenwinkel,Ergebnisse).")
                                 .arg(numberedCaptions()),
                             QStringLiteral("LIST")};
+    QCommandLineOption crop{QStringLiteral("crop"),
+                            QStringLiteral("File, with --render: cuts the picture to the figure and its labels, "
+                                           "with a small margin.")};
     QCommandLineOption readouts{QStringLiteral("readouts"),
                                 QStringLiteral("File: also prints the result lines: row, a tab, the text.")};
     QCommandLineOption animate{QStringLiteral("animate"),
@@ -174,7 +177,7 @@ int animate(const RenderRequest &request, int step, int delay)
 
 int render(const RenderRequest &request)
 {
-    const PictureSource source{requestedState(request), request.size, request.size, request.ticks};
+    const PictureSource source{requestedState(request), request.size, request.size, request.ticks, request.crop};
     QString error;
     std::vector<ReadoutText> readouts; // those of the paint that was written, vector or raster
     if (!writePicture(request.file, *formatForPath(request.file), source, &error, &readouts)) {
@@ -192,7 +195,7 @@ std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser
 {
     const QString file = parser.value(options.worksheet);
     for (const QCommandLineOption *other : {&options.render, &options.animate, &options.size, &options.points,
-                                            &options.readouts, &options.step, &options.delay}) {
+                                            &options.readouts, &options.step, &options.delay, &options.crop}) {
         if (parser.isSet(*other))
             return badInput(parser, QStringLiteral("--%1 does not go with --worksheet").arg(other->names().first()));
     }
@@ -355,7 +358,7 @@ std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
     const Options options;
     parser.addOptions({options.scale, options.render, options.animate, options.worksheet, options.size,
                        options.points, options.show, options.readouts, options.step, options.delay, options.count,
-                       options.seed, options.level, options.mono});
+                       options.seed, options.level, options.mono, options.crop});
 
     if (!parser.parse(arguments))
         return badInput(parser, parser.errorText());
@@ -437,6 +440,10 @@ std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
         request.ticks = *ticks;
     }
     request.readouts = parser.isSet(options.readouts);
+    request.crop = parser.isSet(options.crop);
+    if (animation && request.crop)
+        return badInput(parser, QStringLiteral("--crop geht nur mit --render: Die Bilder einer Animation "
+                                               "behalten die ganze Zeichenfläche."));
     if (animation && request.readouts)
         return badInput(parser, QStringLiteral("--readouts geht nur mit --render: Eine Animation hat keine "
                                                "festen Ergebnisse."));

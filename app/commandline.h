@@ -23,6 +23,7 @@ struct RenderRequest
     std::optional<std::array<int, 3>> points; // x of A, B and F
     TickStates ticks{false, false, false, false, false, true, true};
     bool readouts = false;
+    bool crop = false; // cut to the figure
 };
 
 // The window's own start option: --scale FACTOR (or --scale=FACTOR), the

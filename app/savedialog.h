@@ -2,13 +2,17 @@
 
 #include <QFileDialog>
 
-// The dialog that asks where to save the drawing: one filter per format,
-// a name without an extension gets the chosen filter's, and it opens in
-// the pictures folder. Qt's own dialog, so it speaks the program's German
-// on every desktop.
-// The filter that writes a worksheet with answers instead of the drawing.
-inline constexpr char WorksheetFilter[] = "Arbeitsblatt mit Lösungen (*.pdf)";
+#include <optional>
 
+class QCheckBox;
+
+// The dialog that asks where to save the drawing: one filter per kind of
+// file, each with a name of its own (thales.png, thales.gif,
+// arbeitsblatt.pdf …); a name without an extension gets the chosen
+// filter's; it opens in the pictures folder. Three of the filters write a
+// worksheet with answers for one grade each. A name whose extension no kind
+// has is answered with a German sentence, and the dialog stays open. Qt's
+// own dialog, so it speaks the program's German on every desktop.
 class SaveDialog : public QFileDialog
 {
     Q_OBJECT
@@ -18,4 +22,18 @@ public:
 
     // The folder it opens in: the user's pictures folder, or home without one.
     static QString startFolder();
+
+    // The grade of the worksheet chosen, or none for the drawing.
+    std::optional<int> worksheetLevel() const;
+    // Whether a picture is cut to the figure ("Nur die Figur").
+    bool crop() const;
+
+    // The sentence for a name whose extension no kind of file has.
+    static QString unknownKindText(const QString &name);
+
+protected:
+    void accept() override;
+
+private:
+    QCheckBox *crop_;
 };

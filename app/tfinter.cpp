@@ -677,15 +677,17 @@ void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
     }
 }
 
-bool TFInter::exportPicture(const QString &path, QString *error) const
+bool TFInter::exportPicture(const QString &path, QString *error, bool crop) const
 {
     const std::optional<PictureFormat> format = formatForPath(path);
     if (!format) {
         if (error)
-            *error = QStringLiteral("%1: nur PNG, SVG und PDF").arg(path);
+            *error = SaveDialog::unknownKindText(path);
         return false;
     }
-    return writePicture(path, *format, currentPicture(), error);
+    PictureSource picture = currentPicture();
+    picture.crop = crop;
+    return writePicture(path, *format, picture, error);
 }
 
 bool TFInter::exportAnimation(const QString &path, QString *error, const AnimationProgress &progress) const
@@ -706,10 +708,9 @@ bool TFInter::exportAnimation(const QString &path, QString *error, const Animati
     return false;
 }
 
-bool TFInter::exportWorksheet(const QString &path, std::uint32_t seed, QString *error) const
+bool TFInter::exportWorksheet(const QString &path, std::uint32_t seed, QString *error, int level) const
 {
-    const WorksheetRequest sheet{sheetFigures(WorksheetFigures, DefaultSheetLevel, seed), DefaultSheetLevel,
-                                 currentTicks()};
+    const WorksheetRequest sheet{sheetFigures(WorksheetFigures, level, seed), level, currentTicks()};
     return writeWorksheet(path, sheet, error);
 }
 
@@ -721,8 +722,8 @@ void TFInter::saveDialog()
     const QString path = dialog.selectedFiles().first();
     QString error;
     bool saved = false;
-    if (dialog.selectedNameFilter() == QString::fromUtf8(WorksheetFilter)) {
-        saved = exportWorksheet(path, std::random_device{}(), &error);
+    if (const std::optional<int> level = dialog.worksheetLevel()) {
+        saved = exportWorksheet(path, std::random_device{}(), &error, *level);
     } else if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
         QProgressDialog progress(QStringLiteral("Die Animation wird geschrieben …"), QStringLiteral("Abbrechen"), 0, 1,
                                  this);
@@ -735,7 +736,7 @@ void TFInter::saveDialog()
             return !progress.wasCanceled();
         });
     } else {
-        saved = exportPicture(path, &error);
+        saved = exportPicture(path, &error, dialog.crop());
     }
     if (!saved && !error.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Zeichnung speichern"), error);

@@ -4,6 +4,7 @@
 #include "model/lessonstate.h"
 #include "render/animation.h"
 #include "render/picture.h"
+#include "thales/sheet.h"
 #include "render/paintcontext.h"
 #include "toolkit/throttle.h"
 
@@ -47,17 +48,19 @@ public:
 
     int helpContext() const;
 
-    // The drawing area as it is now, written as PNG, SVG or PDF by the
-    // file's extension; false with a message when it cannot be written.
-    bool exportPicture(const QString &path, QString *error = nullptr) const;
+    // The drawing area as it is now (or its figure cut out, with crop),
+    // written as PNG, SVG or PDF by the file's extension; false with a
+    // message when it cannot be written.
+    bool exportPicture(const QString &path, QString *error = nullptr, bool crop = false) const;
     // One cycle of the simulation from the figure as it is, with the delay
     // and step set in the window, as a looping GIF; false with a message when
     // it cannot be written, with none when progress cancelled it.
     bool exportAnimation(const QString &path, QString *error = nullptr, const AnimationProgress &progress = {}) const;
-    // A worksheet of WorksheetFigures figures drawn from seed, with the boxes
-    // ticked as they are, and its answers.
+    // A worksheet of WorksheetFigures figures drawn from seed for the grade
+    // of level, with the boxes ticked as they are, and its answers.
     static constexpr int WorksheetFigures = 4;
-    bool exportWorksheet(const QString &path, std::uint32_t seed, QString *error = nullptr) const;
+    bool exportWorksheet(const QString &path, std::uint32_t seed, QString *error = nullptr,
+                         int level = DefaultSheetLevel) const;
     // The handle the keyboard moves: A, B or F.
     int selectedHandle() const { return selectedHandle_; }
     // The help window, once F1 has opened it.

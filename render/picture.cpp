@@ -16,34 +16,50 @@
 namespace {
 
 constexpr int DotsPerInch = 96;
+constexpr int CropMargin = 8; // pixels around a figure cut out of its drawing area
 
-// One paint of the source onto any device. A source's state need not be
-// settled: a copy of it is.
-std::vector<ReadoutText> paintOnto(QPaintDevice *device, const PictureSource &source)
+// The part of the drawing area a file shows: the whole area, or the
+// figure's cut-out.
+QRect shownPart(const PictureSource &source)
+{
+    const QRect whole(QPoint(0, 0), source.panel);
+    if (!source.crop)
+        return whole;
+    const QRect drawn = paintedBounds(renderPicture(source).image, CropMargin);
+    return drawn.isEmpty() ? whole : drawn;
+}
+
+// One paint of the shown part of the source onto any device, its corner at
+// the device's. A source's state need not be settled: a copy of it is.
+std::vector<ReadoutText> paintOnto(QPaintDevice *device, const PictureSource &source, const QRect &part)
 {
     Canvas canvas(device);
+    if (part.topLeft() != QPoint(0, 0))
+        canvas.setTransform(QTransform::fromTranslate(-part.left(), -part.top()));
     return paintPictureWith(canvas, source);
 }
 
 std::vector<ReadoutText> drawSvg(QIODevice *out, const PictureSource &source)
 {
+    const QRect part = shownPart(source);
     QSvgGenerator svg;
     svg.setOutputDevice(out);
-    svg.setSize(source.panel);
-    svg.setViewBox(QRect(QPoint(0, 0), source.panel));
+    svg.setSize(part.size());
+    svg.setViewBox(QRect(QPoint(0, 0), part.size()));
     svg.setResolution(DotsPerInch);
     svg.setTitle(QStringLiteral("Satz des Thales"));
-    return paintOnto(&svg, source);
+    return paintOnto(&svg, source, part);
 }
 
 std::vector<ReadoutText> drawPdf(QIODevice *out, const PictureSource &source)
 {
+    const QRect part = shownPart(source);
     QPdfWriter pdf(out);
     pdf.setResolution(DotsPerInch);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(source.panel) * 72.0 / DotsPerInch, QPageSize::Point));
+    pdf.setPageSize(QPageSize(QSizeF(part.size()) * 72.0 / DotsPerInch, QPageSize::Point));
     pdf.setTitle(QStringLiteral("Satz des Thales"));
-    return paintOnto(&pdf, source);
+    return paintOnto(&pdf, source, part);
 }
 
 // One picture into the open file, with the result lines of its paint.
@@ -52,6 +68,11 @@ std::vector<ReadoutText> drawInto(CommitFile &file, PictureFormat format, const 
     switch (format) {
     case PictureFormat::Png: {
         RenderedPicture picture = renderPicture(source);
+        if (source.crop) {
+            const QRect part = paintedBounds(picture.image, CropMargin);
+            if (!part.isEmpty())
+                picture.image = picture.image.copy(part);
+        }
         if (!picture.image.save(&file, "PNG"))
             file.fail(QStringLiteral("Das Bild kann nicht als PNG gespeichert werden."));
         return std::move(picture.readouts);
@@ -73,7 +94,7 @@ RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRati
     if (picture.image.isNull() && !source.panel.isEmpty())
         throw std::bad_alloc(); // as any allocation that fails
     picture.image.setDevicePixelRatio(devicePixelRatio);
-    picture.readouts = paintOnto(&picture.image, source);
+    picture.readouts = paintOnto(&picture.image, source, QRect(QPoint(0, 0), source.panel));
     return picture;
 }
 

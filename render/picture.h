@@ -19,6 +19,9 @@ struct PictureSource
     QSize panel;
     QSize paintBox;
     TickStates ticks{};
+    // A file cut to the figure: what is drawn, labels included, with a small
+    // margin, not the whole drawing area around it.
+    bool crop = false;
 };
 
 // A raster picture with the result lines it shows.

@@ -4,6 +4,8 @@
 #include "app/savedialog.h"
 #include "toolkit/spinedit.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -39,31 +43,76 @@ TEST(Dialogs, QtsOwnDialogsSpeakGerman)
     EXPECT_TRUE(labels.contains("Suchen in:")) << labels.join(u'|').toStdString();
 }
 
-TEST(Dialogs, OneFilterPerFormatAndItsSuffix)
+TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
 {
     SaveDialog dialog;
-    EXPECT_EQ(dialog.nameFilters(),
-              QStringList({"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)",
-                           "Animation (GIF) (*.gif)", "Arbeitsblatt mit Lösungen (*.pdf)"}));
+    const QStringList kinds{"PNG-Bild (*.png)",
+                            "SVG-Zeichnung (*.svg)",
+                            "PDF-Dokument (*.pdf)",
+                            "Animation (GIF) (*.gif)",
+                            "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)",
+                            "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)",
+                            "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)"};
+    EXPECT_EQ(dialog.nameFilters(), kinds);
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(SaveDialog::startFolder()).absolutePath());
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     auto *filter = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     ASSERT_TRUE(name && filter);
-    EXPECT_EQ(name->text(), "thales.png");
 
-    // The chosen filter changes the name's extension and the suffix of a name typed without one.
-    QTest::keyClick(filter, Qt::Key_Down);
-    EXPECT_EQ(name->text(), "thales.svg");
-    QTest::keyClick(filter, Qt::Key_Down);
+    // The offered name follows the kind; the worksheets say their grade.
+    const struct
+    {
+        const char *name;
+        std::optional<int> level;
+    } offered[] = {{"thales.png", {}},       {"thales.svg", {}},       {"thales.pdf", {}}, {"thales.gif", {}},
+                   {"arbeitsblatt.pdf", 1}, {"arbeitsblatt.pdf", 2}, {"arbeitsblatt.pdf", 3}};
+    auto *crop = dialog.findChild<QCheckBox *>(QStringLiteral("crop"));
+    ASSERT_NE(crop, nullptr);
+    crop->setChecked(true);
+    for (const auto &kind : offered) {
+        EXPECT_EQ(name->text(), kind.name);
+        EXPECT_EQ(dialog.worksheetLevel(), kind.level) << kind.name;
+        // The cut-out is a picture's: not an animation's or a worksheet's.
+        EXPECT_EQ(dialog.crop(), !kind.level && !QString::fromLatin1(kind.name).endsWith(".gif")) << kind.name;
+        QTest::keyClick(filter, Qt::Key_Down);
+    }
+
+    // A name typed without an extension gets the chosen kind's.
+    filter->setCurrentIndex(2);
     EXPECT_EQ(dialog.defaultSuffix(), "pdf");
     QTemporaryDir folder;
     dialog.setDirectory(folder.path());
-    name->setText(QStringLiteral("arbeitsblatt"));
+    name->setText(QStringLiteral("zeichnung"));
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.selectedFiles(), QStringList(folder.filePath("arbeitsblatt.pdf")));
-    QTest::keyClick(filter, Qt::Key_Down);
-    EXPECT_EQ(dialog.defaultSuffix(), "gif");
+    EXPECT_EQ(dialog.selectedFiles(), QStringList(folder.filePath("zeichnung.pdf")));
+}
+
+// A name no kind of file has: a whole German sentence naming every kind,
+// and the dialog stays open for another name.
+TEST(Dialogs, AnUnknownExtensionIsExplainedAndTheDialogStaysOpen)
+{
+    QWidget parent;
+    SaveDialog dialog(&parent);
+    QTemporaryDir folder;
+    dialog.setDirectory(folder.path());
+    dialog.show();
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    name->setText(QStringLiteral("test.jpg"));
+    QString said;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    QTest::keyClick(name, Qt::Key_Return);
+    for (const char *kind : {"PNG-Bild (.png)", "SVG-Zeichnung (.svg)", "PDF-Dokument (.pdf)", "GIF (.gif)",
+                             "Arbeitsblatt mit Lösungen als PDF (.pdf)", "„test.jpg“"})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(kind))) << kind << ": " << said.toStdString();
+    EXPECT_TRUE(said.endsWith(u'.'));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 TEST(Dialogs, EscapeClosesTheAboutBox)

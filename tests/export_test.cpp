@@ -73,6 +73,16 @@ TEST_F(Export, PdfStartsAsAPdf)
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
 }
 
+TEST_F(Export, TheWindowCutsItsPictureToTheFigureWhenAsked)
+{
+    ASSERT_TRUE(window->exportPicture(path("whole.png")));
+    ASSERT_TRUE(window->exportPicture(path("cut.png"), nullptr, true));
+    const QImage whole(path("whole.png")), cut(path("cut.png"));
+    EXPECT_EQ(whole.size(), window->BackBuffer.size());
+    EXPECT_LT(cut.width(), whole.width());
+    EXPECT_LT(cut.height(), whole.height());
+}
+
 TEST_F(Export, CopyPutsTheDrawingOnTheClipboard)
 {
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
@@ -285,6 +295,57 @@ TEST(CommandLine, AVectorPicturesResultLinesAreThoseOfItsPaint)
     EXPECT_EQ(large.exitCode(), 0) << large.readAllStandardError().toStdString();
     EXPECT_TRUE(large.readAllStandardOutput().contains("\t"));
 #endif
+}
+
+// --crop cuts the picture to what is drawn, labels included, with a small
+// margin: the bounding box of every pixel that is not the area's white.
+TEST(CommandLine, CropCutsThePictureToTheFigure)
+{
+    QTemporaryDir folder;
+    const QStringList figure{"--points", "200,500,280", "--show", "Möndchen,Innenwinkel"};
+    ASSERT_EQ(zedazud(QStringList{"--render", folder.filePath("whole.png")} + figure).status, 0);
+    const QImage whole = comparable(QImage(folder.filePath("whole.png")));
+    int left = whole.width(), top = whole.height(), right = -1, bottom = -1;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            if ((whole.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GT(right, left);
+    const QRect expected = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-8, -8, 8, 8) & whole.rect();
+    EXPECT_LT(expected.width(), whole.width() * 3 / 4) << "a figure well inside the area";
+
+    ASSERT_EQ(zedazud(QStringList{"--render", folder.filePath("cut.png"), "--crop"} + figure).status, 0);
+    EXPECT_EQ(comparable(QImage(folder.filePath("cut.png"))), whole.copy(expected));
+
+    ASSERT_EQ(zedazud(QStringList{"--render", folder.filePath("cut.svg"), "--crop"} + figure).status, 0);
+    QFile svg(folder.filePath("cut.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(svgText.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(expected.width()).arg(expected.height())));
+
+    ASSERT_EQ(zedazud(QStringList{"--render", folder.filePath("cut.pdf"), "--crop"} + figure).status, 0);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {folder.filePath("cut.pdf")});
+    info.waitForFinished();
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size: +([\\d.]+) x ([\\d.]+) pts"))
+                                             .match(QString::fromUtf8(info.readAllStandardOutput()));
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_NEAR(size.captured(1).toDouble(), expected.width() * 0.75, 1);
+    EXPECT_NEAR(size.captured(2).toDouble(), expected.height() * 0.75, 1);
+    // Rendered by poppler at the picture's resolution: the cut-out again.
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {"-r", "96", "-png", "-singlefile", folder.filePath("cut.pdf"), folder.filePath("poppler")});
+    const QImage drawn = comparable(QImage(folder.filePath("poppler.png")));
+    EXPECT_LE(std::abs(drawn.width() - expected.width()), 1);
+    EXPECT_LE(std::abs(drawn.height() - expected.height()), 1);
+
+    expectRefused("a cut-out of an animation", {"--animate", "OUT.gif", "--crop"});
 }
 
 // Without a display the window cannot open: a German sentence and status 1,
