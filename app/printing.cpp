@@ -1,5 +1,7 @@
 #include "app/printing.h"
 
+#include "thales/readouts.h"
+#include "thales/sheet.h"
 #include "toolkit/canvas.h"
 #include "toolkit/commitfile.h"
 
@@ -13,6 +15,28 @@ namespace {
 
 constexpr int FooterPoints = 8;
 constexpr int FooterLines = 2; // the footer's line and a line of space above it
+constexpr int FigureMargin = 8; // pixels of the drawing around the printed figure
+constexpr double MillimetresPerInch = 25.4;
+constexpr double TextDotsPerInch = 96; // the lesson's text is set for this resolution
+
+// Lines of text in the lesson's text size, each centred across the page,
+// the last one's foot at bottom (device pixels).
+void drawLines(Canvas &canvas, const QRect &page, int resolution, const QStringList &lines, double bottom)
+{
+    const double unit = resolution / TextDotsPerInch;
+    canvas.setTransform(QTransform::fromScale(unit, unit));
+    canvas.setFontName(QStringLiteral("Verdana"));
+    canvas.setFontSize(FooterPoints);
+    canvas.setFontStyle({});
+    canvas.setFontColor(0xFF000000u);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    const int height = canvas.textHeight();
+    int y = static_cast<int>(bottom / unit) - height * static_cast<int>(lines.size());
+    for (const QString &line : lines) {
+        canvas.TextOut(static_cast<int>((page.width() / unit - canvas.textWidth(line)) / 2), y, line);
+        y += height;
+    }
+}
 
 } // namespace
 
@@ -22,35 +46,48 @@ QString printFooter(const QString &title, const QDate &date)
     return QStringLiteral("%1 · %2").arg(title, german.toString(date, QStringLiteral("d. MMMM yyyy")));
 }
 
+QString scaleText(double reduction)
+{
+    if (reduction < 1.005)
+        return QStringLiteral("Maßstab 1:1");
+    return QStringLiteral("Maßstab 1:%1 (verkleinert)").arg(roundedText(reduction, 2));
+}
+
 void printLesson(QPagedPaintDevice &printer, const PictureSource &source, const QString &title, const QDate &date)
 {
+    // The page turned to the figure's shape, before the painting begins.
+    const QRect figure = figureBounds(source, FigureMargin);
+    QPageLayout turned = printer.pageLayout();
+    turned.setOrientation(figure.width() > figure.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageLayout(turned);
     Canvas canvas(&printer);
     if (!canvas.isActive())
         return;
-    // The page in device pixels; the picture in ours, scaled onto it.
+    // The result lines go beneath the figure, above the footer's line.
+    QStringList below;
+    for (const ReadoutText &line : topToBottom(renderPicture(source).readouts))
+        below << line.text;
+    // The page in device pixels; the figure at true scale (the result
+    // lines' millimetres on paper), or smaller where the page is too small.
     const int resolution = printer.logicalDpiX();
     const QRect page = printer.pageLayout().paintRectPixels(resolution).translated(
         -printer.pageLayout().paintRectPixels(resolution).topLeft());
-    const QSize picture = source.panel;
-    const double footer = FooterLines * FooterPoints * resolution / 72.0;
-    const double scale =
-        std::min(page.width() / double(picture.width()), (page.height() - footer) / double(picture.height()));
-    const QPointF corner((page.width() - picture.width() * scale) / 2,
-                         (page.height() - footer - picture.height() * scale) / 2);
-    canvas.setTransform(QTransform::fromTranslate(corner.x(), corner.y()).scale(scale, scale));
+    const double lineHeight = FooterPoints * resolution / 72.0 * 1.4;
+    const double footer = (FooterLines + below.size()) * lineHeight;
+    const double trueScale = resolution / MillimetresPerInch / ReadoutScale;
+    const double scale = std::min({trueScale, page.width() / double(figure.width()),
+                                   (page.height() - footer) / double(figure.height())});
+    const QPointF corner((page.width() - figure.width() * scale) / 2,
+                         (page.height() - footer - figure.height() * scale) / 2);
+    canvas.setTransform(QTransform::fromTranslate(corner.x(), corner.y())
+                            .scale(scale, scale)
+                            .translate(-figure.left(), -figure.top()));
+    canvas.setOuterClip(figure);
     paintPictureWith(canvas, source);
-    canvas.clearClip();
-
-    // The footer at the page's foot, centred, in the same scaled pixels.
-    const QString text = printFooter(title, date);
-    canvas.setFontName(QStringLiteral("Verdana"));
-    canvas.setFontSize(FooterPoints);
-    canvas.setFontStyle({});
-    canvas.setFontColor(0xFF000000u);
-    canvas.setBrushStyle(BrushStyle::Clear);
-    const double bottom = (page.height() - corner.y()) / scale;
-    canvas.TextOut(static_cast<int>((picture.width() - canvas.textWidth(text)) / 2.0),
-                   static_cast<int>(bottom - canvas.textHeight()), text);
+    canvas.setOuterClip(std::nullopt);
+    drawLines(canvas, page, resolution, below, corner.y() + figure.height() * scale + below.size() * lineHeight);
+    drawLines(canvas, page, resolution,
+              {printFooter(title, date) + QStringLiteral(" · ") + scaleText(trueScale / scale)}, page.height());
 }
 
 bool printLessonToFile(const QString &path, const QPageLayout &layout, int resolution, const PictureSource &source,

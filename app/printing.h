@@ -10,9 +10,12 @@ class QPagedPaintDevice;
 
 inline const QString LessonTitle = QStringLiteral("Satz des Thales und Möndchen des Hippokrates");
 
-// The lesson's picture on a page: a drawing (vector, as the PDF export),
-// centred and as large as the page allows at its aspect ratio, above a
-// small footer with the lesson's title and the date.
+// The lesson's figure on a page: a drawing (vector, as the PDF export) of
+// the figure and its labels, at true scale (2 pixels of the drawing a
+// millimetre, so the printed AB measures what its result line says) where
+// the page allows, else as large as it allows; the page turned to the
+// figure's shape; centred above a small footer with the lesson's title, the
+// date and the scale.
 void printLesson(QPagedPaintDevice &printer, const PictureSource &source, const QString &title, const QDate &date);
 
 // The same page as a PDF file, written as every file is: beside the target
@@ -20,6 +23,10 @@ void printLesson(QPagedPaintDevice &printer, const PictureSource &source, const 
 // German reason otherwise.
 bool printLessonToFile(const QString &path, const QPageLayout &layout, int resolution, const PictureSource &source,
                        const QString &title, const QDate &date, QString *error);
+
+// "Maßstab 1:1", or "Maßstab 1:1,37 (verkleinert)" for a figure printed
+// that much smaller than true scale.
+QString scaleText(double reduction);
 
 // The footer's text: "title · date" with the date as German write it.
 QString printFooter(const QString &title, const QDate &date);

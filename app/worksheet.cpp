@@ -21,8 +21,6 @@ constexpr int LineHeight = 18;
 constexpr int TitlePoints = 12, TextPoints = 9;
 constexpr int WorkRoom = 45;   // pixels (12 mm) under a task, room to work
 constexpr int BoundsMargin = 4; // lesson pixels around a figure's cut-out
-constexpr int ResultsBox = 6;  // "Ergebnisse"
-constexpr int LunesBox = 4;    // "Möndchen"
 constexpr double MillimetresPerInch = 25.4;
 // Page pixels for a lesson pixel at true scale: 2 lesson pixels are 1 mm.
 constexpr double TrueScale = Resolution / MillimetresPerInch / ReadoutScale;
@@ -37,9 +35,9 @@ PictureSource figureSource(SheetFigure figure, TickStates ticks)
 TickStates figureTicks(const WorksheetRequest &sheet)
 {
     TickStates shown = sheet.ticks;
-    shown[ResultsBox] = false;
+    shown[ErgebnisseBox] = false;
     if (sheet.level == 3)
-        shown[LunesBox] = true;
+        shown[MoendchenBox] = true;
     return shown;
 }
 
@@ -169,7 +167,7 @@ std::array<int, 3> figurePoints(SheetFigure figure)
 
 QRect drawnBounds(SheetFigure figure, TickStates ticks)
 {
-    return paintedBounds(renderPicture(figureSource(figure, ticks)).image, BoundsMargin);
+    return figureBounds(figureSource(figure, ticks), BoundsMargin);
 }
 
 bool writeWorksheet(const QString &path, const WorksheetRequest &sheet, QString *error)

@@ -25,3 +25,5 @@ inline std::vector<ReadoutText> topToBottom(std::vector<ReadoutText> lines)
 
 // The tick states of the six option boxes, Ticks[1] to Ticks[6].
 using TickStates = std::array<bool, 7>;
+// The option boxes CB1 to CB6 by their captions, as a TickStates holds them.
+enum TickBox : int { InkreisBox = 1, AussenkreiseBox, InnenkreiseBox, MoendchenBox, InnenwinkelBox, ErgebnisseBox };

@@ -22,11 +22,7 @@ constexpr int CropMargin = 8; // pixels around a figure cut out of its drawing a
 // figure's cut-out.
 QRect shownPart(const PictureSource &source)
 {
-    const QRect whole(QPoint(0, 0), source.panel);
-    if (!source.crop)
-        return whole;
-    const QRect drawn = paintedBounds(renderPicture(source).image, CropMargin);
-    return drawn.isEmpty() ? whole : drawn;
+    return source.crop ? figureBounds(source, CropMargin) : QRect(QPoint(0, 0), source.panel);
 }
 
 // One paint of the shown part of the source onto any device, its corner at
@@ -68,11 +64,8 @@ std::vector<ReadoutText> drawInto(CommitFile &file, PictureFormat format, const 
     switch (format) {
     case PictureFormat::Png: {
         RenderedPicture picture = renderPicture(source);
-        if (source.crop) {
-            const QRect part = paintedBounds(picture.image, CropMargin);
-            if (!part.isEmpty())
-                picture.image = picture.image.copy(part);
-        }
+        if (source.crop)
+            picture.image = picture.image.copy(figureBounds(source, CropMargin));
         if (!picture.image.save(&file, "PNG"))
             file.fail(QStringLiteral("Das Bild kann nicht als PNG gespeichert werden."));
         return std::move(picture.readouts);
@@ -131,6 +124,14 @@ QRect paintedBounds(const QImage &image, int margin)
                         QPoint(int(std::ceil((device.right() + 1) / ratio)) - 1,
                                int(std::ceil((device.bottom() + 1) / ratio)) - 1));
     return logical & QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
+}
+
+QRect figureBounds(const PictureSource &source, int margin)
+{
+    PictureSource figure = source;
+    figure.ticks[ErgebnisseBox] = false;
+    const QRect drawn = paintedBounds(renderPicture(figure).image, margin);
+    return drawn.isEmpty() ? QRect(QPoint(0, 0), source.panel) : drawn;
 }
 
 std::optional<PictureFormat> formatForPath(const QString &path)

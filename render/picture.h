@@ -19,8 +19,8 @@ struct PictureSource
     QSize panel;
     QSize paintBox;
     TickStates ticks{};
-    // A file cut to the figure: what is drawn, labels included, with a small
-    // margin, not the whole drawing area around it.
+    // A file cut to the figure: the figure with its labels and a small
+    // margin, not the whole drawing area around it (nor the result lines).
     bool crop = false;
 };
 
@@ -44,6 +44,11 @@ std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &s
 // pixel of the image that is not the white of the drawing area, grown by
 // margin on each side and kept inside the image; empty for a white image.
 QRect paintedBounds(const QImage &image, int margin);
+
+// The part of the drawing area the figure covers, its labels (A, B, C, F,
+// M) included and the result lines not, grown by margin; the whole area
+// when nothing is drawn.
+QRect figureBounds(const PictureSource &source, int margin);
 
 enum class PictureFormat { Png, Svg, Pdf };
 

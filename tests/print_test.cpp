@@ -1,6 +1,7 @@
 // Printing: a page through QPrinter into a PDF file (no printer needed),
 // read back with poppler.
 #include "app/printing.h"
+#include "interact/drag.h"
 #include "model/view.h"
 #include "window_fixture.h"
 
@@ -22,57 +23,89 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Columns from the first to the last that hold anything but white, in the
-// rows above limit.
-std::pair<int, int> inkColumns(const QImage &image, int limit)
+// The centres of the red dots along the row that holds most of them: A, F
+// and B on the diameter, left to right, in the page's pixels.
+std::vector<double> redDots(const QImage &page)
 {
-    int left = image.width(), right = -1;
-    for (int y = 0; y < std::min(limit, image.height()); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return {left, right};
+    const auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; };
+    int bestRow = -1, bestCount = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < page.width(); ++x)
+            count += red(page.pixel(x, y));
+        if (count > bestCount) {
+            bestCount = count;
+            bestRow = y;
+        }
+    }
+    std::vector<double> centres;
+    int runStart = -1;
+    for (int x = 0; x <= page.width(); ++x) {
+        const bool on = x < page.width() && bestRow >= 0 && red(page.pixel(x, bestRow));
+        if (on && runStart < 0)
+            runStart = x;
+        if (!on && runStart >= 0) {
+            centres.push_back((runStart + x - 1) / 2.0);
+            runStart = -1;
+        }
+    }
+    return centres;
 }
 
-TEST(Printing, APageHoldsTheDrawingCentredAsLargeAsItFitsAndTheFooter)
+QString printToPdf(const PictureSource &source, const QString &pdf)
 {
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("seite.pdf"));
-    PictureSource source;
-    placeStartHandles(source.state, QSize(826, 661));
-    source.panel = source.paintBox = QSize(826, 661);
-    source.ticks = {false, true, true, true, true, true, true};
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
     printLesson(printer, source, LessonTitle, QDate(2026, 12, 14));
+    return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+}
 
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(QStringLiteral("Satz des Thales und Möndchen des Hippokrates · 14. Dezember 2026")))
+// A figure at true scale: the printed AB, measured between the
+// centres of its dots, is as many millimetres as the drawing's AB in pixels
+// over two; the page lies across, as the figure does; the footer says so.
+TEST(Printing, TheFigureIsPrintedAtTrueScaleWithItsScaleBeneath)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("seite.pdf"));
+    PictureSource source;
+    source.panel = source.paintBox = QSize(826, 661);
+    source.state = lessonWithHandlesAt(source.panel, {250, 490, 330}); // AB 120 mm
+    source.ticks = {false, false, false, false, true, true, true};     // lunes, angles, result lines
+    const QString text = printToPdf(source, pdf);
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("Satz des Thales und Möndchen des Hippokrates · 14. Dezember 2026 · Maßstab 1:1")))
         << text.toStdString();
     const RenderedPicture still = renderPicture(source);
     ASSERT_FALSE(still.readouts.empty());
     EXPECT_TRUE(text.simplified().contains(still.readouts.front().text.simplified()))
-        << "a drawing with its text, not a bitmap: " << still.readouts.front().text.toStdString() << " in "
-        << text.toStdString();
-    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        << "a drawing with its text, not a bitmap: " << still.readouts.front().text.toStdString();
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595")))) << "landscape";
 
-    // At 72 dpi a pixel is a point: the drawing spans the printable width
-    // (A4 portrait is narrower than the picture's shape), centred.
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                    QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("seite"))});
-    const QImage page(folder.filePath(QStringLiteral("seite.png")));
-    ASSERT_FALSE(page.isNull());
-    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
-    const double scale = printable.width() / 826;
-    const auto [stillLeft, stillRight] = inkColumns(still.image, still.image.height());
-    const auto [left, right] = inkColumns(page, static_cast<int>(printable.bottom()) - 30);
-    EXPECT_NEAR(left, printable.left() + scale * stillLeft, 3);
-    EXPECT_NEAR(right, printable.left() + scale * (stillRight + 1), 3);
+    run(QStringLiteral("pdftoppm"), {"-r", "254", "-png", "-singlefile", pdf, folder.filePath("seite")});
+    const std::vector<double> dots = redDots(QImage(folder.filePath("seite.png")).convertToFormat(QImage::Format_RGB32));
+    ASSERT_GE(dots.size(), 2u);
+    const double abMillimetres = (source.state.B().x() - source.state.A().x()) / 2.0;
+    EXPECT_NEAR((dots.back() - dots.front()) / 10, abMillimetres, 0.5) << "10 pixels a millimetre at 254 dpi";
+}
+
+// A figure larger than the page is printed smaller, and the footer says how much.
+TEST(Printing, AFigureTooLargeForThePageIsReducedAndSaysSo)
+{
+    QTemporaryDir folder;
+    PictureSource source;
+    source.panel = source.paintBox = QSize(1600, 1000);
+    source.state = lessonWithHandlesAt(source.panel, {100, 1500, 600});
+    source.ticks = {false, false, false, false, true, true, true};
+    const QString text = printToPdf(source, folder.filePath(QStringLiteral("gross.pdf")));
+    const QRegularExpressionMatch reduced =
+        QRegularExpression(QStringLiteral("Maßstab 1:(\\d+,\\d+) \\(verkleinert\\)")).match(text);
+    ASSERT_TRUE(reduced.hasMatch()) << text.toStdString();
+    // AB is 700 mm; the landscape page's printable width is below 297 mm.
+    EXPECT_GT(reduced.captured(1).replace(u',', u'.').toDouble(), 700.0 / 297);
 }
 
 // Ctrl+P asks where to print.
