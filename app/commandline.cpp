@@ -50,60 +50,63 @@ QString numberedCaptions()
 struct Options
 {
     QCommandLineOption render{QStringLiteral("render"),
-                              QStringLiteral("File: draws the picture into FILE (.png, .svg or .pdf) and opens no "
-                                             "window; the options below go with it."),
-                              QStringLiteral("FILE")};
+                              QStringLiteral("Datei: zeichnet das Bild in DATEI (.png, .svg oder .pdf) und öffnet kein "
+                                             "Fenster; die Optionen darunter gehören dazu."),
+                              QStringLiteral("DATEI")};
     QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("File: the drawing area in pixels, up to 16384 each (default 826x661)."),
-                            QStringLiteral("WxH")};
+                            QStringLiteral("Datei: die Zeichenfläche in Pixeln, je Seite bis 16384 (Vorgabe 826x661)."),
+                            QStringLiteral("BxH")};
     QCommandLineOption points{QStringLiteral("points"),
-                              QStringLiteral("File: the x of A, B and F in pixels, with XB - XA at least 100."),
+                              QStringLiteral("Datei: die x-Koordinaten von A, B und F in Pixeln; XB - XA mindestens "
+                                             "100."),
                               QStringLiteral("XA,XB,XF")};
     QCommandLineOption show{QStringLiteral("show"),
-                            QStringLiteral("File: check boxes to tick, separated by commas, by number or name in "
-                                           "any letter case, umlauts also as ae, oe, ue, ss: %1; "
-                                           "or \"none\" (default Innenwinkel,Ergebnisse).")
+                            QStringLiteral("Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer "
+                                           "oder Name in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: "
+                                           "%1; oder \"none\" (Vorgabe Innenwinkel,Ergebnisse).")
                                 .arg(numberedCaptions()),
-                            QStringLiteral("LIST")};
+                            QStringLiteral("LISTE")};
     QCommandLineOption crop{QStringLiteral("crop"),
-                            QStringLiteral("File, with --render: cuts the picture to the figure and its labels, "
-                                           "with a small margin.")};
+                            QStringLiteral("Datei, mit --render: schneidet das Bild auf die Figur mit ihren "
+                                           "Beschriftungen zu, mit schmalem Rand.")};
     QCommandLineOption readouts{QStringLiteral("readouts"),
-                                QStringLiteral("File: also prints the result lines: row, a tab, the text.")};
+                                QStringLiteral("Datei: gibt auch die Ergebniszeilen aus: Zeile, Tabulator, Text.")};
     QCommandLineOption animate{QStringLiteral("animate"),
-                               QStringLiteral("File: writes one cycle of the simulation into FILE (.gif), looping "
-                                              "for ever, and opens no window; --size, --points and --show go "
-                                              "with it too."),
-                               QStringLiteral("FILE")};
+                               QStringLiteral("Datei: schreibt einen Umlauf der Simulation als endlos laufendes "
+                                              "GIF in DATEI und öffnet kein Fenster; --size, --points und --show "
+                                              "gehören auch dazu."),
+                               QStringLiteral("DATEI")};
     QCommandLineOption step{QStringLiteral("step"),
-                            QStringLiteral("File, with --animate: how far F moves a tick, in pixels (default 1)."),
+                            QStringLiteral("Datei, mit --animate: wie weit F je Schritt geht, in Pixeln "
+                                           "(Vorgabe 1)."),
                             QStringLiteral("N")};
     QCommandLineOption delay{QStringLiteral("delay"),
-                             QStringLiteral("File, with --animate: how long a frame shows, in milliseconds "
-                                            "(default 50, at least 20)."),
+                             QStringLiteral("Datei, mit --animate: wie lange ein Bild steht, in Millisekunden "
+                                            "(Vorgabe 50, mindestens 20)."),
                              QStringLiteral("MS")};
     QCommandLineOption worksheet{QStringLiteral("worksheet"),
-                                 QStringLiteral("File: writes an A4 worksheet into FILE (.pdf): exercise figures "
-                                                "with their tasks, then the answers; --show goes with it too."),
-                                 QStringLiteral("FILE")};
+                                 QStringLiteral("Datei: schreibt ein Arbeitsblatt (A4) in DATEI (.pdf): Figuren in "
+                                                "wahrer Größe mit Aufgaben, dann die Lösungen; --show gehört auch "
+                                                "dazu."),
+                                 QStringLiteral("DATEI")};
     QCommandLineOption count{QStringLiteral("count"),
-                             QStringLiteral("File, with --worksheet: how many figures (1 to 24, default 4)."),
+                             QStringLiteral("Datei, mit --worksheet: wie viele Figuren (1 bis 24, Vorgabe 4)."),
                              QStringLiteral("N")};
     QCommandLineOption seed{QStringLiteral("seed"),
-                            QStringLiteral("File, with --worksheet: the same number gives the same figures; "
-                                           "without, new ones, and the number is printed."),
+                            QStringLiteral("Datei, mit --worksheet: derselbe Startwert ergibt dieselben Figuren; "
+                                           "ohne ihn neue, und der Startwert wird ausgegeben."),
                             QStringLiteral("S")};
     QCommandLineOption level{QStringLiteral("level"),
-                             QStringLiteral("File, with --worksheet: the grade the tasks are for: 1 Thales "
-                                            "(grades 7-8), 2 the legs and angles (8-9), 3 the lunes (9-10); "
-                                            "default 2."),
+                             QStringLiteral("Datei, mit --worksheet: die Klassenstufe der Aufgaben: 1 Satz des "
+                                            "Thales (Klasse 7-8), 2 Katheten und Winkel (8-9), 3 die Möndchen "
+                                            "(9-10); Vorgabe 2."),
                              QStringLiteral("1|2|3")};
     QCommandLineOption mono{QStringLiteral("mono"),
-                            QStringLiteral("File, with --worksheet: black and white, for a copier.")};
+                            QStringLiteral("Datei, mit --worksheet: schwarz-weiß für den Kopierer.")};
     QCommandLineOption scale{QStringLiteral("scale"),
-                             QStringLiteral("Window: enlarges the whole window, fonts and lines included, by "
-                                            "FACTOR (0.5 to 4), as for a projector; e.g. 1.5."),
-                             QStringLiteral("FACTOR")};
+                             QStringLiteral("Fenster: vergrößert das ganze Fenster samt Schrift und Linien um "
+                                            "FAKTOR (0,5 bis 4), etwa für einen Beamer; z. B. 1.5."),
+                             QStringLiteral("FAKTOR")};
 };
 
 // A whole number from low to high given to an option, or its default when
@@ -164,7 +167,7 @@ int animate(const RenderRequest &request, int step, int delay)
     case AnimationResult::Written:
         return 0;
     case AnimationResult::TooLong:
-        printTo(stderr, QStringLiteral("zedazud: the cycle has more than %1 frames; take a larger --step\n")
+        printTo(stderr, QStringLiteral("zedazud: Ein Umlauf hätte mehr als %1 Bilder; bitte eine größere --step wählen.\n")
                             .arg(MaxAnimationFrames));
         return 2;
     case AnimationResult::Failed:
@@ -197,13 +200,13 @@ std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser
     for (const QCommandLineOption *other : {&options.render, &options.animate, &options.size, &options.points,
                                             &options.readouts, &options.step, &options.delay, &options.crop}) {
         if (parser.isSet(*other))
-            return badInput(parser, QStringLiteral("--%1 does not go with --worksheet").arg(other->names().first()));
+            return badInput(parser, QStringLiteral("--%1 gehört nicht zu --worksheet.").arg(other->names().first()));
     }
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return badInput(parser, QStringLiteral("unsupported file type: %1 (use .pdf)").arg(file));
+        return badInput(parser, QStringLiteral("Dateiart von %1 unbekannt: Ein Arbeitsblatt ist ein PDF (.pdf).").arg(file));
     const std::optional<int> count = wholeNumber(parser, options.count, 4, 1, MaxWorksheetFigures);
     if (!count)
-        return badInput(parser, QStringLiteral("bad --count %1: expected 1 to %2")
+        return badInput(parser, QStringLiteral("Falsche Angabe --count %1: erwartet wird eine Zahl von 1 bis %2.")
                                     .arg(parser.value(options.count))
                                     .arg(MaxWorksheetFigures));
     std::uint32_t seed = std::random_device{}();
@@ -211,21 +214,21 @@ std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser
         bool ok = false;
         seed = parser.value(options.seed).toUInt(&ok);
         if (!ok)
-            return badInput(parser, QStringLiteral("bad --seed %1: expected a whole number from 0 to 4294967295")
+            return badInput(parser, QStringLiteral("Falsche Angabe --seed %1: erwartet wird eine ganze Zahl von 0 bis 4294967295.")
                                         .arg(parser.value(options.seed)));
     }
     TickStates ticks{false, false, false, false, false, true, true};
     if (parser.isSet(options.show)) {
         const std::optional<TickStates> shown = ::parseShow(parser.value(options.show));
         if (!shown)
-            return badInput(parser, QStringLiteral("bad --show %1: expected captions or numbers 1 to 6, or none")
+            return badInput(parser, QStringLiteral("Falsche Angabe --show %1: erwartet werden Namen oder Nummern 1 bis 6 der Kästchen, oder none.")
                                         .arg(parser.value(options.show)));
         ticks = *shown;
     }
     const std::optional<int> level = wholeNumber(parser, options.level, DefaultSheetLevel, LeastSheetLevel,
                                                  MostSheetLevel);
     if (!level)
-        return badInput(parser, QStringLiteral("bad --level %1: expected 1, 2 or 3").arg(parser.value(options.level)));
+        return badInput(parser, QStringLiteral("Falsche Angabe --level %1: erwartet wird 1, 2 oder 3.").arg(parser.value(options.level)));
     CommandLineJob job;
     job.kind = CommandLineJob::Kind::Worksheet;
     job.request.file = file;
@@ -346,13 +349,13 @@ std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Satz des Thales und Möndchen des Hippokrates\n\n"
-                       "Without options, or with --scale only, the lesson's window opens. With --render "
-                       "the picture, with --animate one cycle of the simulation, with --worksheet a "
-                       "worksheet is written to a file and no window opens."));
+                       "Ohne Optionen, oder nur mit --scale, öffnet sich das Fenster der Unterrichtsstunde. Mit "
+                       "--render wird das Bild, mit --animate ein Umlauf der Simulation, mit --worksheet ein "
+                       "Arbeitsblatt in eine Datei geschrieben, und kein Fenster öffnet sich."));
     // Our own help option: Qt's also offers --help-all, which lists options
     // of the window toolkit that the command line does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+                                  QStringLiteral("Zeigt diese Hilfe."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
@@ -372,70 +375,70 @@ std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return badInput(parser, QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first()));
+        return badInput(parser, QStringLiteral("Unerwartete Angabe: %1").arg(parser.positionalArguments().first()));
     if (parser.isSet(options.scale)) {
         if (!parseScale(parser.value(options.scale)))
-            return badInput(parser, QStringLiteral("bad --scale %1: expected a factor from %2 to %3")
+            return badInput(parser, QStringLiteral("Falsche Angabe --scale %1: erwartet wird ein Faktor von %2 bis %3.")
                                         .arg(parser.value(options.scale))
                                         .arg(LeastScale)
                                         .arg(MostScale));
-        return badInput(parser, QStringLiteral("--scale is for the window and does not go with the file options"));
+        return badInput(parser, QStringLiteral("--scale gilt für das Fenster und gehört nicht zu den Datei-Optionen."));
     }
     if (parser.isSet(options.worksheet))
         return readWorksheet(parser, options);
     if (parser.isSet(options.count) || parser.isSet(options.seed) || parser.isSet(options.level)
         || parser.isSet(options.mono))
-        return badInput(parser, QStringLiteral("--count, --seed, --level and --mono go with --worksheet"));
+        return badInput(parser, QStringLiteral("--count, --seed, --level und --mono gehören zu --worksheet."));
     const bool animation = parser.isSet(options.animate);
     if (animation && parser.isSet(options.render))
-        return badInput(parser, QStringLiteral("--render and --animate write different files: take one"));
+        return badInput(parser, QStringLiteral("--render und --animate schreiben verschiedene Dateien: bitte nur eine davon."));
     if (!animation && !parser.isSet(options.render))
-        return badInput(parser, QStringLiteral("--render FILE is missing"));
+        return badInput(parser, QStringLiteral("Es fehlt, was geschrieben werden soll: --render DATEI, --animate DATEI oder --worksheet DATEI."));
     if (!animation && (parser.isSet(options.step) || parser.isSet(options.delay)))
-        return badInput(parser, QStringLiteral("--step and --delay go with --animate"));
+        return badInput(parser, QStringLiteral("--step und --delay gehören zu --animate."));
 
     RenderRequest request;
     request.file = parser.value(animation ? options.animate : options.render);
     if (animation && !request.file.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
-        return badInput(parser, QStringLiteral("unsupported file type: %1 (use .gif)").arg(request.file));
+        return badInput(parser, QStringLiteral("Dateiart von %1 unbekannt: Eine Animation ist ein GIF (.gif).").arg(request.file));
     if (!animation && !formatForPath(request.file))
-        return badInput(parser, QStringLiteral("unsupported file type: %1 (use .png, .svg or .pdf)").arg(request.file));
+        return badInput(parser, QStringLiteral("Dateiart von %1 unbekannt: Ein Bild ist ein PNG (.png), SVG (.svg) oder PDF (.pdf).").arg(request.file));
     const std::optional<int> step = wholeNumber(parser, options.step, 1, 1, ClampLimit);
     if (!step)
-        return badInput(parser, QStringLiteral("bad --step %1: expected a whole number of pixels, at least 1")
+        return badInput(parser, QStringLiteral("Falsche Angabe --step %1: erwartet wird eine ganze Zahl von Pixeln, mindestens 1.")
                                     .arg(parser.value(options.step)));
     const std::optional<int> delay = wholeNumber(parser, options.delay, 50, LeastFrameDelay, MostFrameDelay);
     if (!delay)
-        return badInput(parser, QStringLiteral("bad --delay %1: expected milliseconds from %2 to %3")
+        return badInput(parser, QStringLiteral("Falsche Angabe --delay %1: erwartet werden Millisekunden von %2 bis %3.")
                                     .arg(parser.value(options.delay))
                                     .arg(LeastFrameDelay)
                                     .arg(MostFrameDelay));
     if (parser.isSet(options.size)) {
         const std::optional<QSize> size = parseSize(parser.value(options.size));
         if (!size)
-            return badInput(parser, QStringLiteral("bad --size %1: expected WxH, each from 1 to %2")
+            return badInput(parser, QStringLiteral("Falsche Angabe --size %1: erwartet wird BxH, je von 1 bis %2.")
                                         .arg(parser.value(options.size))
                                         .arg(MaxRenderSide));
         request.size = *size;
     }
     if (animation && (request.size.width() > MaxAnimationSide || request.size.height() > MaxAnimationSide))
-        return badInput(parser, QStringLiteral("bad --size %1: an animation is at most %2 pixels a side")
+        return badInput(parser, QStringLiteral("Falsche Angabe --size %1: Eine Animation hat höchstens %2 Pixel je Seite.")
                                     .arg(parser.value(options.size))
                                     .arg(MaxAnimationSide));
     if (parser.isSet(options.points)) {
         request.points = parsePoints(parser.value(options.points));
         if (!request.points)
-            return badInput(parser, QStringLiteral("bad --points %1: expected three integers XA,XB,XF")
+            return badInput(parser, QStringLiteral("Falsche Angabe --points %1: erwartet werden drei ganze Zahlen XA,XB,XF von -100000 bis 100000.")
                                         .arg(parser.value(options.points)));
         if (qint64((*request.points)[1]) - (*request.points)[0] < LeastDiameter)
-            return badInput(parser, QStringLiteral("bad --points %1: B must lie at least %2 pixels right of A")
+            return badInput(parser, QStringLiteral("Falsche Angabe --points %1: B muss mindestens %2 Pixel rechts von A liegen.")
                                         .arg(parser.value(options.points))
                                         .arg(LeastDiameter));
     }
     if (parser.isSet(options.show)) {
         const std::optional<TickStates> ticks = parseShow(parser.value(options.show));
         if (!ticks)
-            return badInput(parser, QStringLiteral("bad --show %1: expected captions or numbers 1 to 6, or none")
+            return badInput(parser, QStringLiteral("Falsche Angabe --show %1: erwartet werden Namen oder Nummern 1 bis 6 der Kästchen, oder none.")
                                         .arg(parser.value(options.show)));
         request.ticks = *ticks;
     }

@@ -4,6 +4,7 @@
 #include "toolkit/fontwarmup.h"
 
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,10 @@ int runHeadless(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     nameApplication();
     installFontSubstitutes();
+    // Qt's own words of the command line ("Aufruf:", its options, its errors) in German too.
+    QTranslator qtTexts;
+    if (loadGermanQtTexts(qtTexts))
+        QCoreApplication::installTranslator(&qtTexts);
     return runCommandLine(app.arguments());
 }
 

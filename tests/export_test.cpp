@@ -186,7 +186,7 @@ TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
         const ProgramRun run = zedazud(arguments);
         EXPECT_EQ(run.status, c.status) << c.why;
         EXPECT_TRUE(run.err.startsWith("zedazud: ")) << c.why << ": " << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("--render <FILE>")) << c.why << ": the usage follows";
+        EXPECT_TRUE(run.err.contains("--render <DATEI>")) << c.why << ": the usage follows";
         EXPECT_TRUE(QDir(folder.path()).isEmpty()) << c.why;
     }
 
@@ -374,15 +374,36 @@ TEST(CommandLine, HelpAndVersion)
 {
     const ProgramRun help = zedazud({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains("--render <FILE>"));
+    EXPECT_TRUE(help.out.contains("--render <DATEI>"));
     // Window and file options are told apart.
-    EXPECT_TRUE(help.out.contains(QRegularExpression("--scale <FACTOR> +Window: ")));
-    EXPECT_TRUE(help.out.contains(QRegularExpression("--render <FILE> +File: ")));
-    EXPECT_TRUE(help.out.contains("with --scale only, the lesson's window opens"));
+    EXPECT_TRUE(help.out.contains(QRegularExpression("--scale <FAKTOR> +Fenster: ")));
+    EXPECT_TRUE(help.out.contains(QRegularExpression("--render <DATEI> +Datei: ")));
+    EXPECT_TRUE(help.out.contains("oder nur mit --scale, öffnet sich das Fenster"));
     EXPECT_FALSE(help.out.contains("--help-all")); // it would list options no one can use here
     const ProgramRun version = zedazud({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "zedazud 1.0.0\n");
+}
+
+// The command line speaks German throughout: its help (Qt's own words in
+// it too) and every answer to bad input; the exit codes stay.
+TEST(CommandLine, HelpAndEveryAnswerAreGerman)
+{
+    const ProgramRun help = zedazud({"--help"});
+    for (const char *english : {"Usage", "Options", "Displays", "File:", "Window:", "default", "the "})
+        EXPECT_FALSE(help.out.contains(QString::fromLatin1(english))) << english;
+    for (const char *german : {"Aufruf:", "Optionen:", "Zeigt diese Hilfe.", "Vorgabe"})
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(german))) << german << "\n" << help.out.toStdString();
+    const QStringList bad[] = {{"--colour", "rot"},       {"--render", "x.png", "--size", "10x"},
+                               {"--render", "x.jpg"},      {"--size", "100x100"},
+                               {"--render", "x.png", "y"}, {"--worksheet", "w.pdf", "--level", "5"}};
+    for (const QStringList &arguments : bad) {
+        const ProgramRun run = zedazud(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+        const QString first = run.err.section(u'\n', 0, 0);
+        EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("(Falsche|Unerwartete|Unbekannte|unbekannt|fehlt)"))))
+            << first.toStdString();
+    }
 }
 
 // The picture at twice the pixel density: the same lines, drawn sharp.
