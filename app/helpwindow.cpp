@@ -37,6 +37,19 @@ QImage helpFigure()
     return image.copy(0, std::max(0, top - 8), image.width(), image.height() - std::max(0, top - 8));
 }
 
+// The angle marks alone, cut to the figure: what "Innenwinkel" colours.
+QImage angleFigure()
+{
+    const QSize size(360, 240);
+    PictureSource source;
+    placeStartHandles(source.state, size);
+    source.state.F().setX((2 * source.state.A().x() + source.state.B().x()) / 3);
+    source.panel = size;
+    source.paintBox = size;
+    source.ticks[InnenwinkelBox] = true;
+    return renderPicture(source).image.copy(figureBounds(source, 8));
+}
+
 QString helpText()
 {
     QFile file(QStringLiteral(":/help/hilfe.html"));
@@ -54,6 +67,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Hilfe: Satz des Thales"));
     browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figur.png")), helpFigure());
+    browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("winkel.png")),
+                                      angleFigure());
     browser_->setHtml(helpText());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *about = buttons->addButton(QStringLiteral("Über zedazud"), QDialogButtonBox::HelpRole);

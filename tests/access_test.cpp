@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include <cmath>
 #include <functional>
@@ -279,11 +280,27 @@ TEST_F(Access, F1OpensTheHelp)
     const QString text = window->helpWindow()->text();
     EXPECT_TRUE(text.contains("Satz des Thales"));
     EXPECT_TRUE(text.contains("Möndchen"));
-    // It explains the picture as drawn and what the delay does.
+    // It explains the picture as drawn, with a drawing of the angles of its
+    // own, tells the proof's radius CM from the colours' height CF, and
+    // speaks of the simulation without a timer's terms.
     EXPECT_TRUE(text.contains("90° − α = β"));
     EXPECT_TRUE(text.contains("zwischen CA und CF"));
+    EXPECT_TRUE(text.contains("Der Beweis teilt den Winkel bei C also mit dem Radius CM."));
+    EXPECT_TRUE(text.contains("mit der Höhe CF"));
     EXPECT_FALSE(text.contains("Das Programm zeigt genau das"));
-    EXPECT_TRUE(text.contains("unter 16 ms wirkt wie 16 ms"));
+    for (const char *timerTalk : {" ms", "Millisekunden", "in der Sekunde"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(timerTalk))) << timerTalk;
+    auto *browser = window->helpWindow()->findChild<QTextBrowser *>();
+    ASSERT_NE(browser, nullptr);
+    const QImage angles = browser->document()
+                              ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("winkel.png")))
+                              .value<QImage>();
+    ASSERT_FALSE(angles.isNull());
+    int blue = 0;
+    for (int y = 0; y < angles.height(); ++y)
+        for (int x = 0; x < angles.width(); ++x)
+            blue += (angles.pixel(x, y) & 0xFFFFFF) == 0x4040FF;
+    EXPECT_GT(blue, 100) << "the blue angle marks";
 }
 
 } // namespace

@@ -187,6 +187,39 @@ TEST(Worksheet, EachLevelAsksForItsOwnGrade)
     }
 }
 
+// No page of a sheet holds only a line or two: a figure's exercise and a
+// figure's answers each stay together.
+TEST(Worksheet, NoPageHoldsOnlyALineOrTwo)
+{
+    QTemporaryDir folder;
+    for (int level = 1; level <= 3; ++level) {
+        for (const int count : {1, 5, 7}) {
+            const QString pdf = folder.filePath(QStringLiteral("%1-%2.pdf").arg(level).arg(count));
+            ASSERT_EQ(zedazud({"--worksheet", pdf, "--count", QString::number(count), "--seed", "11", "--level",
+                               QString::number(level)})
+                          .status,
+                      0);
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {pdf});
+            info.waitForFinished();
+            const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                  .match(QString::fromUtf8(info.readAllStandardOutput()))
+                                  .captured(1)
+                                  .toInt();
+            ASSERT_GE(pages, 2);
+            for (int page = 1; page <= pages; ++page) {
+                QProcess text;
+                text.start(QStringLiteral("pdftotext"),
+                           {"-f", QString::number(page), "-l", QString::number(page), pdf, QStringLiteral("-")});
+                text.waitForFinished();
+                const qsizetype lines =
+                    QString::fromUtf8(text.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size();
+                EXPECT_GE(lines, 4) << "level " << level << ", " << count << " figures, page " << page;
+            }
+        }
+    }
+}
+
 QImage renderedPage(const QString &pdf, int page, int dpi)
 {
     const QString stem = pdf + QStringLiteral(".page");
