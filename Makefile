@@ -19,14 +19,14 @@ deps:
 	@scripts/install-deps $(DEPS)
 
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZEDAZUD_WERROR=ON > /dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZEDAZUD_WERROR=ON
 	@cmake --build $(BUILD_DIR)
 
 run: build
 	$(BUILD_DIR)/zedazud
 
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j 2
+	cd $(BUILD_DIR) && ctest --output-on-failure --no-tests=error -j 2
 
 bench: build
 	$(BUILD_DIR)/bench/zedazud_bench
@@ -40,7 +40,7 @@ clean:
 # Debian package CPack makes of it.
 package: deps
 	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEDAZUD_WERROR=ON \
-	  -DBUILD_TESTING=OFF > /dev/null
+	  -DBUILD_TESTING=OFF
 	@cmake --build $(RELEASE_DIR)
 	cd $(RELEASE_DIR) && cpack
 
@@ -53,7 +53,7 @@ package-check: package
 PLAIN_DIR ?= build-plain
 plain-pixels-check: build
 	@cmake -S . -B $(PLAIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZEDAZUD_PLAIN_PIXELS=ON \
-	  -DZEDAZUD_WERROR=ON > /dev/null
+	  -DZEDAZUD_WERROR=ON
 	@cmake --build $(PLAIN_DIR)
 	scripts/plain-pixels-check $(BUILD_DIR) $(PLAIN_DIR)
 
@@ -65,13 +65,13 @@ arm64-check: build
 # UndefinedBehaviorSanitizer, on Qt's offscreen platform.
 SANITIZE_DIR ?= build-sanitize
 sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEDAZUD_SANITIZE=ON -DZEDAZUD_WERROR=ON > /dev/null
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEDAZUD_SANITIZE=ON -DZEDAZUD_WERROR=ON
 	@cmake --build $(SANITIZE_DIR)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j 2 -E '_e2e$$'
+	  ctest --output-on-failure --no-tests=error -j 2 -E '_e2e$$'
 
 # Each fuzz target for FUZZ_SECONDS; with FUZZ_SEED and FUZZ_RUNS (five counts:
 # numtext script events shapes commandline) the run is the same on every machine.
@@ -81,6 +81,6 @@ FUZZ_SEED ?= 0
 FUZZ_RUNS ?= -1 -1 -1 -1 -1
 fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEDAZUD_FUZZ=ON -DZEDAZUD_WERROR=ON \
-	  -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	  -DCMAKE_CXX_COMPILER=clang++
 	@cmake --build $(FUZZ_DIR)
 	scripts/fuzz-run $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_SEED) $(FUZZ_RUNS)

@@ -258,12 +258,7 @@ int writeSheet(const CommandLineJob &job)
 // with the handles moved to the requested places as a drag would.
 LessonState requestedState(const RenderRequest &request)
 {
-    if (request.points)
-        return lessonWithHandlesAt(request.size, *request.points);
-    LessonState state;
-    state.LessonNo = 35;
-    placeStartHandles(state, request.size);
-    return state;
+    return request.points ? lessonWithHandlesAt(request.size, *request.points) : lessonAtStart(request.size);
 }
 
 std::optional<double> parseScale(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/lessonstate.h"
+#include "model/view.h"
 #include "render/paintcontext.h"
 
 #include <QSize>
@@ -19,7 +20,7 @@ constexpr int MaxRenderSide = 16384;
 struct RenderRequest
 {
     QString file;
-    QSize size{826, 661};
+    QSize size = DesignPanelSize;
     std::optional<std::array<int, 3>> points; // x of A, B and F
     TickStates ticks{false, false, false, false, false, true, true};
     bool readouts = false;

@@ -25,7 +25,7 @@ void drawLines(Canvas &canvas, const QRect &page, int resolution, const QStringL
 {
     const double unit = resolution / TextDotsPerInch;
     canvas.setTransform(QTransform::fromScale(unit, unit));
-    canvas.setFontName(QStringLiteral("Verdana"));
+    canvas.setFontName(DesignFontName);
     canvas.setFontSize(FooterPoints);
     canvas.setFontStyle({});
     canvas.setFontColor(0xFF000000u);

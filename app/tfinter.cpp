@@ -143,8 +143,6 @@ void TFInter::connectHandlers()
     connect(S16, &QToolButton::clicked, this, &TFInter::miC);
     connect(S14, &QToolButton::clicked, this, &TFInter::ksclick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFInter::ksclick);
-    connect(E1, &QLineEdit::textChanged, this, &TFInter::E1Change);
-    connect(E2, &QLineEdit::textChanged, this, &TFInter::E1Change);
     // E1 takes upper-case input.
     connect(E1, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (text != text.toUpper())
@@ -165,11 +163,6 @@ void TFInter::connectHandlers()
         connect(button, &SpinButton::topClick, this, handler);
         connect(button, &SpinButton::bottomClick, this, handler);
     }
-    for (QRadioButton *radio : {r1, R2, R3, R4, R5, R6, r7})
-        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
-                r1Click();
-        });
     connect(PaintBox1, &PaintBox::keyDown, this, &TFInter::PB1KeyDown);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFInter::saveDialog);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFInter::copyPicture);
@@ -214,7 +207,7 @@ void TFInter::FormCreate()
     TopicList = listeerstellen(State);
     TopicIndex = 0;
     State.SimStep = 1;
-    State.LessonNo = 35;
+    State.LessonNo = StartLessonNo;
     Neuwert();
     Darstellung();
     State.Updating = false;
@@ -542,10 +535,6 @@ void TFInter::ksclick()
     Darstellung();
 }
 
-void TFInter::E1Change()
-{
-}
-
 void TFInter::trackBarChange(Slot slot, QSlider *trackBar)
 {
     const int position = trackBar->value();
@@ -640,10 +629,6 @@ void TFInter::S26C()
 void TFInter::Rx8BC()
 {
     spinButtonClick(Rx8, TB8);
-}
-
-void TFInter::r1Click()
-{
 }
 
 void TFInter::B3Click()

@@ -97,7 +97,6 @@ public slots:
     void S4C();
     void miC();
     void ksclick();
-    void E1Change();
 
     // Parameter slots.
     void TB1C();
@@ -114,7 +113,6 @@ public slots:
     void S24C();
     void S26C();
     void Rx8BC();
-    void r1Click();
     void B3Click();
 
 public:

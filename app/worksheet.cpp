@@ -1,6 +1,7 @@
 #include "app/worksheet.h"
 
 #include "interact/drag.h"
+#include "model/view.h"
 #include "render/picture.h"
 #include "thales/readouts.h"
 #include "toolkit/canvas.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QSize DesignArea(826, 661);
+const QSize DesignArea = DesignPanelSize;
 constexpr int Resolution = 96; // a pixel of the page is a pixel of the lesson's text
 constexpr int Margin = 15;     // millimetres
 constexpr int LineHeight = 18;
@@ -58,7 +59,7 @@ public:
     void line(const QString &text, int points = TextPoints, bool bold = false)
     {
         canvas_.setTransform(QTransform());
-        canvas_.setFontName(QStringLiteral("Verdana"));
+        canvas_.setFontName(DesignFontName);
         canvas_.setFontSize(points);
         canvas_.setFontStyle({bold, false, false, false});
         canvas_.setFontColor(qRgb(0, 0, 0));

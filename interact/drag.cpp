@@ -97,9 +97,7 @@ void dragTo(LessonState &state, int x, int baseLineY)
 
 LessonState lessonWithHandlesAt(QSize paintBox, const std::array<int, 3> &xs)
 {
-    LessonState state;
-    state.LessonNo = 35;
-    placeStartHandles(state, paintBox);
+    LessonState state = lessonAtStart(paintBox);
     const int baseY = baseLineY(state.ViewScale);
     state.A() = QPoint(xs[0], baseY);
     state.B() = QPoint(xs[1], baseY);

@@ -6,6 +6,9 @@
 
 #include <array>
 
+// The lesson this program is: the lesson script's block it applies.
+constexpr int StartLessonNo = 35;
+
 // The number of entries of the handle table.
 constexpr int HandleCount = 61;
 

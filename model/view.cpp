@@ -63,3 +63,11 @@ void placeStartHandles(LessonState &state, QSize paintBox)
     state.F() = QPoint(ToView(StartFX, state.ViewScale), baseY);
     state.LastHandle = HandleF;
 }
+
+LessonState lessonAtStart(QSize paintBox)
+{
+    LessonState state;
+    state.LessonNo = StartLessonNo;
+    placeStartHandles(state, paintBox);
+    return state;
+}

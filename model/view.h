@@ -31,3 +31,10 @@ int shiftFor(int panelWidth, int halfSpan);
 // Lesson 35's start: the scale from the paint box, the handle table cleared
 // and A, B, F on the base line.
 void placeStartHandles(LessonState &state, QSize paintBox);
+
+// The drawing area of the design (the window at its design size), and the
+// default of every picture drawn without a window.
+constexpr QSize DesignPanelSize(826, 661);
+
+// The lesson as it starts on a drawing area: its number and the start handles.
+LessonState lessonAtStart(QSize paintBox);

@@ -15,8 +15,6 @@ struct PaintContext
     int PanelHeight = 0;
     int PaintWidth = 0;
     int PaintHeight = 0;
-    int HalfSpan = 0;
-    int CentreX = 0;
     TickStates Ticks{};
     QString ScratchText;
     // The result lines of this paint in writing order, for readers other than the eye.

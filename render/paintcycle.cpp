@@ -17,13 +17,11 @@ void Darstellungx(PaintContext &context, const LessonState &state)
     canvas.setPenStyle(PenStyle::Solid);
     canvas.Rectangle(-1, -1, context.PanelWidth + 1, context.PanelHeight + 1);
 
-    canvas.setFontName(QStringLiteral("Verdana"));
+    canvas.setFontName(DesignFontName);
     canvas.setFontSize(10);
     canvas.setFontColor(clBlack);
     canvas.setFontStyle({});
 
-    context.HalfSpan = ToView(200, state.ViewScale);
-    context.CentreX = context.HalfSpan + state.ShiftX;
 
     if (state.ShowSquares)
         SquaresGrid(canvas, context.PaintWidth, context.PaintHeight);

@@ -1,5 +1,7 @@
 #include "toolkit/application.h"
 
+#include "toolkit/canvas.h"
+
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -61,7 +63,7 @@ bool loadGermanQtTexts(QTranslator &translator)
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(DesignFontName, QStringLiteral("DejaVu Sans"));
 }
 
 void applyFontHeights(QWidget *root)

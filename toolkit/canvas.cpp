@@ -44,7 +44,7 @@ Canvas::Canvas(QPaintDevice *device, GlyphCache *glyphs, CanvasTricks tricks)
     , brushColor_(clWhite)
     , backgroundColor_(clWhite)
     , fontColor_(clBlack)
-    , font_(QStringLiteral("Verdana"))
+    , font_(DesignFontName)
 {
     font_.setPixelSize(pointsToPixels(8));
     if (!device)

@@ -39,6 +39,10 @@ struct CanvasTricks
     bool ownShapes = true;        // ellipses, pies, arcs, triangles by our own rows
 };
 
+// The design's font; it resolves to a free font of the same measure
+// (installFontSubstitutes).
+inline const QString DesignFontName = QStringLiteral("Verdana");
+
 // Drawing with the rules the lesson relies on, over QPainter:
 // - boxes (left, top, right, bottom) have exclusive right and bottom edges;
 // - pies and arcs run counterclockwise on the screen from the ray through
