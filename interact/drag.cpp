@@ -16,7 +16,7 @@ bool near(const QPoint &entry, int x, int y, int shiftX)
 }
 
 // Entries the press examines beyond the lesson's handles.
-constexpr int ExtraEntries[] = {10, 11, 12};
+constexpr int ExtraEntries[] = {SlotSpare, SlotInnerAFC, SlotInnerBFC};
 
 } // namespace
 

@@ -9,7 +9,8 @@
 // The lesson this program is: the lesson script's block it applies.
 constexpr int StartLessonNo = 35;
 
-// The number of entries of the handle table.
+// The design's handle table has 61 entries, 0 to 60; this lesson uses
+// 0 to 3, 6 to 8, 11 and 12 (and a press looks at 10).
 constexpr int HandleCount = 61;
 
 // Handle table entries the lesson gives a meaning.
@@ -21,6 +22,7 @@ enum HandleSlot : int {
     SlotIncircle = 6,
     SlotOuterBC = 7,
     SlotOuterAC = 8,
+    SlotSpare = 10, // never set in this lesson: (0, 0); a press examines it with 11 and 12
     SlotInnerAFC = 11,
     SlotInnerBFC = 12,
 };
