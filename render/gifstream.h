@@ -1,0 +1,31 @@
+#pragma once
+
+#include "render/gifpalette.h"
+
+#include <gif_lib.h>
+
+#include <optional>
+#include <vector>
+
+// The GIF stream through giflib: colour maps, the looping extension and
+// the frames, compressed as they are written or beforehand.
+namespace gif {
+
+// GIF colour maps hold a power of two of entries; the caller frees it.
+ColorMapObject *colourMap(const std::vector<QRgb> &palette);
+
+// The application extension that makes viewers loop the animation for ever.
+bool putLoopForever(GifFileType *gif);
+
+// The frame's rectangle compressed by giflib as it would be in the file:
+// the data sub-blocks after the image descriptor's code size, and their
+// terminator. The code size follows from the palette, which is the same.
+std::optional<std::vector<GifByteType>> compressed(const QRect &rect, const Indexed &frame, bool ownPalette,
+                                                   const std::vector<QRgb> &filePalette);
+
+// A frame's rectangle with its own palette, or none for the shared one;
+// compressed already when packed holds its sub-blocks.
+bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int delayMs, bool ownPalette,
+              const std::optional<std::vector<GifByteType>> &packed);
+
+} // namespace gif
