@@ -5,7 +5,7 @@
 #include <vector>
 
 AnimationResult writeLessonAnimation(const QString &path, const PictureSource &start, int step, int delayMs,
-                                     QString *error, const AnimationProgress &progress)
+                                     QString *error, const AnimationProgress &progress, GifThreads threads)
 {
     LessonState first = start.state;
     first.SimStep = step;
@@ -19,7 +19,7 @@ AnimationResult writeLessonAnimation(const QString &path, const PictureSource &s
         return renderPicture(frame).image;
     };
     QString message;
-    if (writeAnimation(path, static_cast<int>(states.size()), frameAt, delayMs, &message, progress))
+    if (writeAnimation(path, static_cast<int>(states.size()), frameAt, delayMs, &message, progress, threads))
         return AnimationResult::Written;
     if (error)
         *error = message;

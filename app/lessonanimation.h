@@ -18,4 +18,5 @@ enum class AnimationResult { Written, TooLong, Failed, Cancelled };
 // the pictures of start's sizes and ticks, delayMs apart. TooLong: the cycle
 // has more than MaxAnimationFrames frames, and nothing is written.
 AnimationResult writeLessonAnimation(const QString &path, const PictureSource &start, int step, int delayMs,
-                                     QString *error, const AnimationProgress &progress = {});
+                                     QString *error, const AnimationProgress &progress = {},
+                                     GifThreads threads = {});

@@ -14,8 +14,18 @@ namespace {
 // One cycle at the design size, step 5, every box ticked: its frames painted,
 // and then written as a GIF, one after the other in every iteration. The
 // time is the write's; "x_paints" is how many times the paints it costs.
+// The argument turns one of the writer's threads off: 0 none, 1 the
+// preparing thread's compressing (no splicing), 2 the preparing thread, 3
+// the second sampling thread.
 void gif_cycle(benchmark::State &state)
 {
+    GifThreads threads;
+    if (state.range(0) == 1)
+        threads.pack = GifThreads::Pack::Never;
+    else if (state.range(0) == 2)
+        threads.prepareAhead = false;
+    else if (state.range(0) == 3)
+        threads.sampleOnTwo = false;
     using Clock = std::chrono::steady_clock;
     const QSize size(826, 661);
     PictureSource start;
@@ -36,7 +46,7 @@ void gif_cycle(benchmark::State &state)
             benchmark::DoNotOptimize(renderPicture(source).image.constBits());
         }
         const auto painted = Clock::now();
-        writeLessonAnimation(path, start, 5, 50, nullptr);
+        writeLessonAnimation(path, start, 5, 50, nullptr, {}, threads);
         const auto written = Clock::now();
         const double seconds = std::chrono::duration<double>(written - painted).count();
         state.SetIterationTime(seconds);
@@ -51,4 +61,4 @@ void gif_cycle(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(gif_cycle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(gif_cycle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->DenseRange(0, 3);

@@ -54,7 +54,8 @@ void addCounts(QHash<QRgb, int> &counts, const QHash<QRgb, int> &more)
 // The colours of frames from all over the cycle, counted together. A second
 // thread paints and counts every other frame, while there is no writing yet
 // to share the cores with.
-QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::function<QImage(int)> &frameAt)
+QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::function<QImage(int)> &frameAt,
+                              bool onTwo)
 {
     const qsizetype pixels = std::max<qsizetype>(1, qsizetype(first.width()) * first.height());
     const int samples = static_cast<int>(std::clamp<qsizetype>(SampledPixels / pixels, 1, std::min(count, SampledFrames)));
@@ -68,7 +69,7 @@ QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::functio
     };
     std::optional<QHash<QRgb, int>> odd;
     std::jthread helper; // joined however this returns
-    if (samples > 1 && std::thread::hardware_concurrency() >= 2) {
+    if (onTwo && samples > 1 && std::thread::hardware_concurrency() >= 2) {
         try {
             helper = std::jthread([&] {
                 try {
@@ -157,11 +158,12 @@ private:
 class FrameQueue
 {
 public:
-    FrameQueue(FramePreparer &preparer, int count)
+    FrameQueue(FramePreparer &preparer, int count, GifThreads threads)
         : preparer_(preparer)
         , count_(count)
+        , pack_(threads.pack)
     {
-        if (std::thread::hardware_concurrency() < 2)
+        if (!threads.prepareAhead || std::thread::hardware_concurrency() < 2)
             return;
         try {
             thread_ = std::thread([this] { run(); });
@@ -219,7 +221,8 @@ private:
                 bool behind = false;
                 {
                     const std::lock_guard lock(mutex_);
-                    behind = ready_.size() >= Behind;
+                    behind = pack_ == GifThreads::Pack::Always
+                             || (pack_ == GifThreads::Pack::WhenBehind && ready_.size() >= Behind);
                 }
                 if (behind)
                     preparer_.pack(frame);
@@ -242,6 +245,7 @@ private:
 
     FramePreparer &preparer_;
     const int count_;
+    const GifThreads::Pack pack_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<PreparedFrame> ready_;
@@ -252,7 +256,7 @@ private:
 // The whole cycle into the open file; false when giflib or a frame failed
 // (the file may know the system's reason already).
 bool encodeAnimation(CommitFile &file, int count, const std::function<QImage(int)> &frameAt, int delayMs,
-                     const AnimationProgress &progress, bool &cancelled)
+                     const AnimationProgress &progress, GifThreads threads, bool &cancelled)
 {
     QImage first = rgbFrame(frameAt(0));
     int code = 0;
@@ -270,7 +274,8 @@ bool encodeAnimation(CommitFile &file, int count, const std::function<QImage(int
     try {
         EGifSetGifVersion(gif, true);
         // The file's palette holds the colours of frames spread over the whole cycle.
-        const std::optional<std::vector<QRgb>> sampled = paletteOf(sampleCounts(first, count, frameAt));
+        const std::optional<std::vector<QRgb>> sampled =
+            paletteOf(sampleCounts(first, count, frameAt, threads.sampleOnTwo));
         ColorMapObject *global = sampled ? colourMap(*sampled) : nullptr;
         written = global && EGifPutScreenDesc(gif, first.width(), first.height(), 8, 0, global) == GIF_OK
                   && putLoopForever(gif);
@@ -278,7 +283,7 @@ bool encodeAnimation(CommitFile &file, int count, const std::function<QImage(int
             GifFreeMapObject(global);
         if (written) {
             FramePreparer preparer(frameAt, std::move(first), *sampled); // held no longer than the frame after it
-            FrameQueue frames(preparer, count);
+            FrameQueue frames(preparer, count, threads);
             for (int i = 0; written && i < count; ++i) {
                 const PreparedFrame frame = frames.take(i);
                 if (frame.outOfMemory)
@@ -300,7 +305,7 @@ bool encodeAnimation(CommitFile &file, int count, const std::function<QImage(int
 } // namespace
 
 bool writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
-                    QString *error, const AnimationProgress &progress)
+                    QString *error, const AnimationProgress &progress, GifThreads threads)
 {
     CommitFile file(path);
     bool cancelled = false;
@@ -308,7 +313,7 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
         file.fail(QStringLiteral("Eine Animation braucht mindestens ein Bild."));
     else if (file.create()) {
         try {
-            if (!encodeAnimation(file, count, frameAt, delayMs, progress, cancelled))
+            if (!encodeAnimation(file, count, frameAt, delayMs, progress, threads, cancelled))
                 file.fail(QStringLiteral("Die Bilder lassen sich nicht als GIF kodieren."));
         } catch (const std::bad_alloc &) {
             file.fail(outOfMemoryReason());

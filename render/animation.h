@@ -8,6 +8,21 @@
 // Where a long write stands: frames done of all; returning false cancels it.
 using AnimationProgress = std::function<bool(int done, int total)>;
 
+// The writer's threads, each of which can be turned off: to measure what it
+// saves, and to check that every way writes the same bytes.
+struct GifThreads
+{
+    // The palette's sample frames counted on a second thread too.
+    bool sampleOnTwo = true;
+    // Frames painted, compared and mapped on a thread of their own while
+    // giflib compresses the ones before.
+    bool prepareAhead = true;
+    // When the preparing thread compresses a frame itself (giflib's
+    // sub-blocks, spliced into the file): when the writer falls behind,
+    // never, or always.
+    enum class Pack { WhenBehind, Never, Always } pack = Pack::WhenBehind;
+};
+
 // Writes count frames (frameAt(i), all of one size) as a GIF that loops for
 // ever, each shown delayMs milliseconds (kept in hundredths of a second, the
 // format's unit). Every frame after the first stores only the rectangle that
@@ -20,4 +35,4 @@ using AnimationProgress = std::function<bool(int done, int total)>;
 // false with an empty message. frameAt is called from threads of the
 // writer's own, at times from two at once: it must not change shared state.
 bool writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
-                    QString *error, const AnimationProgress &progress = {});
+                    QString *error, const AnimationProgress &progress = {}, GifThreads threads = {});

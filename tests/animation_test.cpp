@@ -1,6 +1,8 @@
 // One cycle of the simulation as an animated GIF, read back with ImageMagick
 // and compared with the still pictures --render writes for the same points.
 #include "model/view.h"
+#include "render/animation.h"
+#include "render/picture.h"
 #include "program_run.h"
 #include "toolkit/spinedit.h"
 #include "window_fixture.h"
@@ -124,6 +126,45 @@ TEST(Animation, OneCycleOfFramesEachThePictureOfItsPoints)
     QFile first(gif), second(again);
     ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
     EXPECT_TRUE(first.readAll() == second.readAll()) << "the same cycle gives the same file";
+}
+
+// Every way the writer can share its work between threads writes the same
+// bytes: the palette's sample on one thread or two, frames prepared ahead or
+// when taken, and frames compressed by the preparing thread never, when the
+// writer falls behind, or always (giflib's sub-blocks spliced in).
+TEST(Animation, EveryThreadSettingWritesTheSameBytes)
+{
+    QTemporaryDir folder;
+    PictureSource start;
+    start.panel = start.paintBox = QSize(360, 240);
+    placeStartHandles(start.state, start.panel);
+    start.ticks = {false, true, true, true, true, true, true};
+    const int frames = 24;
+    const auto frameAt = [&](int i) {
+        PictureSource frame = start;
+        frame.state.F().setX(start.state.A().x() + 6 + i * 5);
+        return renderPicture(frame).image;
+    };
+    const auto bytesWith = [&](GifThreads threads, const QString &name) {
+        const QString path = folder.filePath(name);
+        QString error;
+        EXPECT_TRUE(writeAnimation(path, frames, frameAt, 50, &error, {}, threads)) << error.toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray plain = bytesWith({false, false, GifThreads::Pack::Never}, QStringLiteral("plain.gif"));
+    ASSERT_GT(plain.size(), 1000);
+    int n = 0;
+    for (const bool two : {false, true}) {
+        for (const bool ahead : {false, true}) {
+            for (const GifThreads::Pack pack :
+                 {GifThreads::Pack::Never, GifThreads::Pack::WhenBehind, GifThreads::Pack::Always}) {
+                EXPECT_EQ(bytesWith({two, ahead, pack}, QStringLiteral("%1.gif").arg(++n)), plain)
+                    << "sample on two " << two << ", ahead " << ahead << ", pack " << int(pack);
+            }
+        }
+    }
 }
 
 TEST(Animation, BadInputIsRefusedAndWritesNothing)
