@@ -1,6 +1,7 @@
 // Worksheets with an answer key, read back with poppler; the answers are
 // checked against what the test computes from the data printed on the sheet.
 #include "program_run.h"
+#include "reddots.h"
 
 #include <gtest/gtest.h>
 
@@ -238,31 +239,9 @@ TEST(Worksheet, TheFiguresAreDrawnToScale)
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("AB = (\\d+) mm")).match(sheetText(pdf).tasks);
     ASSERT_TRUE(m.hasMatch());
-    const QImage page = renderedPage(pdf, 1, 254);
-    // The base line's red dots: the row with most strongly red pixels.
-    const auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; };
-    int bestRow = -1, bestCount = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        int count = 0;
-        for (int x = 0; x < page.width(); ++x)
-            count += red(page.pixel(x, y));
-        if (count > bestCount) {
-            bestCount = count;
-            bestRow = y;
-        }
-    }
-    ASSERT_GE(bestRow, 0);
-    std::vector<std::pair<int, int>> runs; // red runs along that row: the dots at A, F and B
-    for (int x = 0; x < page.width(); ++x) {
-        if (!red(page.pixel(x, bestRow)))
-            continue;
-        if (runs.empty() || x > runs.back().second + 1)
-            runs.push_back({x, x});
-        runs.back().second = x;
-    }
-    ASSERT_GE(runs.size(), 2u);
-    const double a = (runs.front().first + runs.front().second) / 2.0;
-    const double b = (runs.back().first + runs.back().second) / 2.0;
+    const std::vector<double> dots = redDots(renderedPage(pdf, 1, 254)); // A, F and B
+    ASSERT_GE(dots.size(), 2u);
+    const double a = dots.front(), b = dots.back();
     EXPECT_NEAR((b - a) / 10, m.captured(1).toInt(), 0.5) << "AB on paper in mm";
 }
 
