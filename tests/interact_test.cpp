@@ -2,6 +2,9 @@
 #include "interact/options.h"
 #include "interact/simulation.h"
 #include "interact/slots.h"
+#include "model/view.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,63 @@ TEST(PressHit, TheLastEntryUnderThePointerWins)
     EXPECT_EQ(pressHit(state, 100 + 50, BaseY), 11);
     EXPECT_EQ(pressHit(state, 100 + 50, BaseY + 4), 1); // below U's square A is still there
     EXPECT_EQ(pressHit(state, 331 + 50, 331), 0);
+}
+
+// A finger takes the nearest entry within 22 pixels; of two as near, the
+// later one, as the mouse does; entries 10 to 12 count too.
+TEST(TouchHit, TheNearestEntryWithinReachAndTheLaterOfTwoAsNear)
+{
+    LessonState state = lesson(100, 400, 130);
+    const int a = 100 + 50, f = 130 + 50; // on the surface
+    EXPECT_EQ(touchHit(state, a + 10, BaseY), 1);   // A 10 away, F 20 away
+    EXPECT_EQ(touchHit(state, a + 20, BaseY), 3);   // A 20 away, F 10 away
+    EXPECT_EQ(touchHit(state, a + 15, BaseY), 3);   // 15 from both: the later entry
+    EXPECT_EQ(touchHit(state, a - 22, BaseY), 1);
+    EXPECT_EQ(touchHit(state, a - 15, BaseY + 15), 1); // 21.2 away
+    EXPECT_FALSE(touchHit(state, a - 16, BaseY + 16)); // 22.6 away: a circle, not a square
+    EXPECT_FALSE(touchHit(state, a - 23, BaseY));
+    EXPECT_FALSE(touchHit(state, f, BaseY + 23));
+    state.HandlePoints[SlotInnerBFC] = {131, BaseY - 6}; // V beside F
+    EXPECT_EQ(touchHit(state, f + 1, BaseY - 5), SlotInnerBFC);
+    EXPECT_EQ(touchHit(state, f, BaseY + 1), 3);
+}
+
+// One cycle at the lesson's own layer: F runs by its step between A + 5 and
+// B - 5, turning at them, and the cycle ends before F is back at its start
+// moving as it started; a cycle over the limit is none, a still F its start.
+TEST(SimulationCycle, StepsBetweenTheBoundsAndEndsBeforeTheStartComesAgain)
+{
+    LessonState start = lessonAtStart(DesignPanelSize);
+    start.SimStep = 5;
+    const std::vector<LessonState> cycle = simulationCycle(start, DesignPanelSize.width(), 20000);
+    ASSERT_GT(cycle.size(), 10u);
+    const int low = cycle.front().A().x() + 5, high = cycle.front().B().x() - 5;
+    int turns = 0;
+    for (std::size_t i = 1; i < cycle.size(); ++i) {
+        const int from = cycle[i - 1].F().x(), to = cycle[i].F().x();
+        EXPECT_GE(to, low);
+        EXPECT_LE(to, high);
+        if (std::abs(to - from) != 5) {
+            EXPECT_TRUE(to == low || to == high) << "a shorter step only onto a bound, at " << i;
+        }
+        turns += cycle[i].SimForward != cycle[i - 1].SimForward;
+    }
+    EXPECT_EQ(turns, 2);
+    EXPECT_NEAR(double(cycle.size()), 2.0 * (high - low) / 5, 2.0);
+    EXPECT_TRUE(simulationCycle(start, DesignPanelSize.width(), cycle.size() - 1).empty()) << "over the limit";
+    EXPECT_EQ(simulationCycle(start, DesignPanelSize.width(), cycle.size()).size(), cycle.size());
+
+    LessonState still = start;
+    still.SimStep = 0;
+    EXPECT_EQ(simulationCycle(still, DesignPanelSize.width(), 20000).size(), 1u);
+
+    // A start off F's track (not a whole number of steps from a bound) ends too.
+    LessonState off = start;
+    off.SimStep = 7;
+    off.F().setX(off.A().x() + 5 + 3);
+    const std::vector<LessonState> offCycle = simulationCycle(off, DesignPanelSize.width(), 20000);
+    ASSERT_FALSE(offCycle.empty());
+    EXPECT_LT(offCycle.size(), 2 * std::size_t(high - low) / 7 + 4);
 }
 
 TEST(HoverHit, OnlyTheLessonsHandles)
