@@ -65,12 +65,28 @@ TEST_F(Export, SvgIsAVectorDrawingHoldingTheResultLines)
         EXPECT_TRUE(text.contains(line.text)) << line.text.toStdString();
 }
 
-TEST_F(Export, PdfStartsAsAPdf)
+// The PDF is one page of the drawing area's size (a pixel a point at 96
+// dpi: 0.75 pt) holding the result lines as text, as poppler reads it.
+TEST_F(Export, PdfIsAPageOfTheAreaWithTheResultLinesAsText)
 {
     ASSERT_TRUE(window->exportPicture(path("a.pdf")));
-    QFile file(path("a.pdf"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path("a.pdf")});
+    info.waitForFinished();
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(facts.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << facts.toStdString();
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size: +([\\d.]+) x ([\\d.]+) pts")).match(facts);
+    ASSERT_TRUE(size.hasMatch()) << facts.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), window->BackBuffer.width() * 0.75, 1);
+    EXPECT_NEAR(size.captured(2).toDouble(), window->BackBuffer.height() * 0.75, 1);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path("a.pdf"), QStringLiteral("-")});
+    text.waitForFinished();
+    const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    ASSERT_FALSE(window->lastReadouts().empty());
+    for (const ReadoutText &line : window->lastReadouts())
+        EXPECT_TRUE(words.contains(line.text.simplified())) << line.text.toStdString();
 }
 
 TEST_F(Export, TheWindowCutsItsPictureToTheFigureWhenAsked)
