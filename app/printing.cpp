@@ -1,6 +1,5 @@
 #include "app/printing.h"
 
-#include "thales/readouts.h"
 #include "thales/sheet.h"
 #include "toolkit/canvas.h"
 #include "toolkit/commitfile.h"
@@ -16,7 +15,6 @@ namespace {
 constexpr int FooterPoints = 8;
 constexpr int FooterLines = 2; // the footer's line and a line of space above it
 constexpr int FigureMargin = 8; // pixels of the drawing around the printed figure
-constexpr double MillimetresPerInch = 25.4;
 constexpr double TextDotsPerInch = 96; // the lesson's text is set for this resolution
 
 // Lines of text in the lesson's text size, each centred across the page,
@@ -74,17 +72,12 @@ void printLesson(QPagedPaintDevice &printer, const PictureSource &source, const 
         -printer.pageLayout().paintRectPixels(resolution).topLeft());
     const double lineHeight = FooterPoints * resolution / 72.0 * 1.4;
     const double footer = (FooterLines + below.size()) * lineHeight;
-    const double trueScale = resolution / MillimetresPerInch / ReadoutScale;
+    const double trueScale = trueScaleAt(resolution);
     const double scale = std::min({trueScale, page.width() / double(figure.width()),
                                    (page.height() - footer) / double(figure.height())});
     const QPointF corner((page.width() - figure.width() * scale) / 2,
                          (page.height() - footer - figure.height() * scale) / 2);
-    canvas.setTransform(QTransform::fromTranslate(corner.x(), corner.y())
-                            .scale(scale, scale)
-                            .translate(-figure.left(), -figure.top()));
-    canvas.setOuterClip(figure);
-    paintPictureWith(canvas, source);
-    canvas.setOuterClip(std::nullopt);
+    paintPartAt(canvas, source, figure, corner, scale);
     drawLines(canvas, page, resolution, below, corner.y() + figure.height() * scale + below.size() * lineHeight);
     drawLines(canvas, page, resolution,
               {printFooter(title, date) + QStringLiteral(" · ") + scaleText(trueScale / scale)}, page.height());

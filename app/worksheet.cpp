@@ -3,7 +3,6 @@
 #include "interact/drag.h"
 #include "model/view.h"
 #include "render/picture.h"
-#include "thales/readouts.h"
 #include "toolkit/canvas.h"
 #include "toolkit/commitfile.h"
 
@@ -22,9 +21,8 @@ constexpr int LineHeight = 18;
 constexpr int TitlePoints = 12, TextPoints = 9;
 constexpr int WorkRoom = 45;   // pixels (12 mm) under a task, room to work
 constexpr int BoundsMargin = 4; // lesson pixels around a figure's cut-out
-constexpr double MillimetresPerInch = 25.4;
 // Page pixels for a lesson pixel at true scale: 2 lesson pixels are 1 mm.
-constexpr double TrueScale = Resolution / MillimetresPerInch / ReadoutScale;
+const double TrueScale = trueScaleAt(Resolution);
 
 PictureSource figureSource(SheetFigure figure, TickStates ticks)
 {
@@ -73,14 +71,8 @@ public:
     // The figure's cut-out at true scale, centred across the page.
     void figure(const PictureSource &source, const QRect &bounds)
     {
-        const double left = (size_.width() - bounds.width() * TrueScale) / 2;
-        canvas_.setTransform(QTransform::fromTranslate(left, y_)
-                                 .scale(TrueScale, TrueScale)
-                                 .translate(-bounds.left(), -bounds.top()));
-        canvas_.setOuterClip(bounds);
-        paintPictureWith(canvas_, source);
-        canvas_.setOuterClip(std::nullopt);
-        canvas_.setTransform(QTransform());
+        paintPartAt(canvas_, source, bounds, QPointF((size_.width() - bounds.width() * TrueScale) / 2, y_),
+                    TrueScale);
         y_ += figureHeight(bounds);
     }
 

@@ -42,6 +42,7 @@ struct ControlRecord
     int low = 0, high = 0, value = 0, tickInterval = 0;
     QStringList cells; // a table's, row by row
     int rows = 0, columns = 0;
+    bool operator==(const ControlRecord &) const = default;
 };
 
 // Every control of a window as it starts, to put back after an input: what
@@ -73,7 +74,7 @@ public:
         bool changed = w.State != state_ || w.property("helpContext") != helpContext_;
         bool panelChanged = false;
         for (const ControlRecord &r : records_) {
-            const bool differs = !same(r, record(r.widget));
+            const bool differs = r != record(r.widget);
             changed = changed || differs;
             panelChanged = panelChanged || (differs && r.widget->objectName() == QLatin1String("P12"));
         }
@@ -132,14 +133,6 @@ private:
             }
         }
         return r;
-    }
-
-    static bool same(const ControlRecord &a, const ControlRecord &b)
-    {
-        return a.hidden == b.hidden && a.geometry == b.geometry && a.minimum == b.minimum && a.maximum == b.maximum
-               && a.text == b.text && a.checked == b.checked && a.low == b.low && a.high == b.high
-               && a.value == b.value && a.tickInterval == b.tickInterval && a.cells == b.cells && a.rows == b.rows
-               && a.columns == b.columns;
     }
 
     // Put back with the control's signals held: the handlers would repaint

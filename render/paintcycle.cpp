@@ -22,7 +22,6 @@ void Darstellungx(PaintContext &context, const LessonState &state)
     canvas.setFontColor(clBlack);
     canvas.setFontStyle({});
 
-
     if (state.ShowSquares)
         SquaresGrid(canvas, context.PaintWidth, context.PaintHeight);
     if (state.ShowMmPaper)

@@ -1,6 +1,7 @@
 #include "render/picture.h"
 
 #include "render/paintcycle.h"
+#include "thales/readouts.h"
 #include "thales/settle.h"
 #include "toolkit/commitfile.h"
 
@@ -99,6 +100,24 @@ std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &s
     PaintContext context(canvas, source.panel, source.paintBox, source.ticks);
     Darstellungx(context, state);
     return context.Readouts;
+}
+
+double trueScaleAt(double dotsPerInch)
+{
+    constexpr double MillimetresPerInch = 25.4;
+    return dotsPerInch / MillimetresPerInch / ReadoutScale;
+}
+
+std::vector<ReadoutText> paintPartAt(Canvas &canvas, const PictureSource &source, const QRect &part, QPointF corner,
+                                     double scale)
+{
+    canvas.setTransform(
+        QTransform::fromTranslate(corner.x(), corner.y()).scale(scale, scale).translate(-part.left(), -part.top()));
+    canvas.setOuterClip(part);
+    std::vector<ReadoutText> readouts = paintPictureWith(canvas, source);
+    canvas.setOuterClip(std::nullopt);
+    canvas.setTransform(QTransform());
+    return readouts;
 }
 
 QRect paintedBounds(const QImage &image, int margin)

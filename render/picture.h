@@ -45,6 +45,16 @@ std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &s
 // margin on each side and kept inside the image; empty for a white image.
 QRect paintedBounds(const QImage &image, int margin);
 
+// Device pixels a pixel of the drawing takes at true scale (2 pixels of the
+// drawing a millimetre, the result lines' own) on a device of this resolution.
+double trueScaleAt(double dotsPerInch);
+
+// One paint of the source on a page among other things: only its part
+// (pixels of the drawing) is drawn, its corner at corner (device pixels),
+// scale device pixels a pixel of the drawing.
+std::vector<ReadoutText> paintPartAt(Canvas &canvas, const PictureSource &source, const QRect &part, QPointF corner,
+                                     double scale);
+
 // The part of the drawing area the figure covers, its labels (A, B, C, F,
 // M) included and the result lines not, grown by margin; the whole area
 // when nothing is drawn.
