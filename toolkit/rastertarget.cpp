@@ -14,7 +14,7 @@ RasterTarget::RasterTarget(QImage &image, bool vectorPixels, bool deferredCleari
 
 void RasterTarget::clearWhole(QRgb pixel)
 {
-    pending_.assign(static_cast<std::size_t>(image_.height()), 1);
+    pending_.assign(static_cast<std::size_t>(image_.height()), Row::ToClear);
     pendingLeft_ = image_.height();
     pendingPixel_ = pixel;
     clearedWhole_ = deferredClearing_;
@@ -25,7 +25,7 @@ void RasterTarget::clearWhole(QRgb pixel)
     const ClearRows *last = clearRows_;
     if (last && last->describes(imageSerial(), pixel, pending_.size())) {
         for (std::size_t y = 0; y < pending_.size(); ++y)
-            pending_[y] = last->clear[y] ? 2 : 1;
+            pending_[y] = last->clear[y] ? Row::AlreadyClear : Row::ToClear;
     }
 }
 
@@ -58,7 +58,7 @@ void RasterTarget::recordClearRows()
     rows.unchanged.assign(pending_.size(), 0);
     rows.clear.resize(pending_.size());
     for (std::size_t y = 0; y < pending_.size(); ++y) {
-        const bool clear = pending_[y] != 0;
+        const bool clear = pending_[y] != Row::Drawn;
         rows.unchanged[y] = known && clear && rows.clear[y];
         rows.clear[y] = clear;
     }
@@ -68,13 +68,13 @@ void RasterTarget::recordClearRows()
 
 void RasterTarget::takeRowAsIs(int y)
 {
-    pending_[y] = 0;
+    pending_[y] = Row::Drawn;
     --pendingLeft_;
 }
 
 void RasterTarget::clearRow(int y)
 {
-    const bool alreadyClear = pending_[y] == 2;
+    const bool alreadyClear = pending_[y] == Row::AlreadyClear;
     takeRowAsIs(y);
     if (!alreadyClear)
         pixels::fill(row(y), image_.width(), pendingPixel_, vectorPixels_);
@@ -89,7 +89,7 @@ void RasterTarget::clearPendingRows()
 // A run already inside the clip.
 void RasterTarget::fillRun(int y, int x1, int x2, QRgb color)
 {
-    if (pendingLeft_ > 0 && pending_[y]) {
+    if (isPending(y)) {
         if (x1 == 0 && x2 == image_.width() - 1)
             takeRowAsIs(y); // the run covers the row: no clearing first
         else

@@ -64,7 +64,7 @@ public:
         x2 = std::min(x2, bounds_.right());
         if (x1 > x2)
             return;
-        if (x2 - x1 > 1 || (pendingLeft_ > 0 && pending_[y])) {
+        if (x2 - x1 > 1 || isPending(y)) {
             fillRun(y, x1, x2, color);
             return;
         }
@@ -81,9 +81,10 @@ private:
     void recordClearRows();
     void takeRowAsIs(int y);
     void clearRow(int y);
+    bool isPending(int y) const { return pendingLeft_ > 0 && pending_[y] != Row::Drawn; }
     void clearRowIfPending(int y)
     {
-        if (pendingLeft_ > 0 && pending_[y])
+        if (isPending(y))
             clearRow(y);
     }
 
@@ -93,9 +94,13 @@ private:
     QRect bounds_; // the image, cut to the clip while one is set
     bool vectorPixels_;
     bool deferredClearing_;
-    // By device row: 0 drawn on, 1 still to be cleared, 2 holds the clearing
-    // colour already (from the last paint) and not drawn on yet.
-    std::vector<unsigned char> pending_;
+    // What a device row still needs before it is drawn on.
+    enum class Row : unsigned char {
+        Drawn,       // drawn on, or cleared: nothing
+        ToClear,     // the clearing
+        AlreadyClear // nothing: it holds the clearing colour from the last paint
+    };
+    std::vector<Row> pending_;
     int pendingLeft_ = 0;
     QRgb pendingPixel_ = 0;
     bool clearedWhole_ = false;
