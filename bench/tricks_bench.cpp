@@ -11,7 +11,7 @@
 namespace {
 
 // None is the control: the same paint twice, which must save nothing.
-enum Trick : int { None, DeferredClearing, VectorPixels, OwnShapes };
+enum Trick : int { None, DeferredClearing, VectorPixels, OwnShapes, KeptGlyphs };
 
 CanvasTricks without(Trick trick)
 {
@@ -27,6 +27,9 @@ CanvasTricks without(Trick trick)
         break;
     case OwnShapes:
         tricks.ownShapes = false;
+        break;
+    case KeptGlyphs:
+        tricks.keptGlyphs = false;
         break;
     }
     return tricks;
@@ -99,3 +102,4 @@ BENCHMARK_CAPTURE(trick_saving, without_none, None)->Apply(sizes);
 BENCHMARK_CAPTURE(trick_saving, without_deferred_clearing, DeferredClearing)->Apply(sizes);
 BENCHMARK_CAPTURE(trick_saving, without_vector_pixels, VectorPixels)->Apply(sizes);
 BENCHMARK_CAPTURE(trick_saving, without_own_shapes, OwnShapes)->Apply(sizes);
+BENCHMARK_CAPTURE(trick_saving, without_kept_glyphs, KeptGlyphs)->Apply(sizes);

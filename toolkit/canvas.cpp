@@ -38,7 +38,7 @@ double radialAngle(double x, double y, double cx, double cy, double rx, double r
 } // namespace
 
 Canvas::Canvas(QPaintDevice *device, GlyphCache *glyphs, CanvasTricks tricks)
-    : glyphs_(glyphs ? glyphs : &ownGlyphs_)
+    : glyphs_(glyphs && tricks.keptGlyphs ? glyphs : &ownGlyphs_)
     , tricks_(tricks)
     , penColor_(clBlack)
     , brushColor_(clWhite)

@@ -37,6 +37,7 @@ struct CanvasTricks
     bool deferredClearing = true; // clear a row when it is first drawn on
     bool vectorPixels = true;     // fill and blend with AVX2 where there is one
     bool ownShapes = true;        // ellipses, pies, arcs, triangles by our own rows
+    bool keptGlyphs = true;       // text from the glyphs a cache keeps between paints
 };
 
 // The design's font; it resolves to a free font of the same measure
@@ -59,7 +60,8 @@ class Canvas
 {
 public:
     // Text on a raster image is composed from the glyphs of cache when one
-    // is given, else from glyphs this canvas draws for itself. Without its
+    // is given (and kept glyphs are on), else from glyphs this canvas draws
+    // for itself. Without its
     // own shapes, QPainter draws them: its pixels differ.
     explicit Canvas(QPaintDevice *device, GlyphCache *glyphs = nullptr, CanvasTricks tricks = {});
     ~Canvas();

@@ -17,6 +17,7 @@ void GlyphCache::useFont(const QFont &font)
         glyph.reset();
     others_.clear();
     lines_.clear();
+    olderLines_.clear();
 }
 
 GlyphCache::Glyph GlyphCache::draw(QChar c) const
@@ -121,12 +122,21 @@ GlyphCache::Line GlyphCache::compose(const QString &text)
     return line;
 }
 
+// Two generations: when the newer one is full it becomes the older, and a
+// line found in the older one moves back into the newer. The labels and
+// captions of every paint then stay, while the numbers of a moving figure,
+// new on each paint, age out.
 const GlyphCache::Line &GlyphCache::line(const QString &text)
 {
     auto found = lines_.find(text);
     if (found != lines_.end())
         return *found;
-    if (lines_.size() >= MaxLines)
+    if (lines_.size() >= MaxLines) {
+        olderLines_ = std::move(lines_);
         lines_.clear();
+    }
+    auto older = olderLines_.find(text);
+    if (older != olderLines_.end())
+        return *lines_.insert(text, std::move(*older));
     return *lines_.insert(text, compose(text));
 }

@@ -47,6 +47,8 @@ public:
     // The coverage of a whole text in the font in use, kept for the texts
     // drawn again and again (labels, captions).
     const Line &line(const QString &text);
+    // Whether the coverage of text is kept.
+    bool holdsLine(const QString &text) const { return lines_.contains(text) || olderLines_.contains(text); }
 
 private:
     static constexpr int MaxLines = 256;
@@ -58,4 +60,5 @@ private:
     std::array<std::unique_ptr<Glyph>, 256> latin1_;
     QHash<char16_t, Glyph> others_;
     QHash<QString, Line> lines_;
+    QHash<QString, Line> olderLines_;
 };
