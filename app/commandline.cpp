@@ -158,35 +158,34 @@ private:
     qint64 shownAt_ = 0;
 };
 
+// The exit status of a write, with its reason on standard error.
+int failedWith(const WriteResult &written)
+{
+    if (written)
+        return 0;
+    printTo(stderr, QStringLiteral("zedazud: %1\n").arg(written.error));
+    return 1;
+}
+
 int animate(const RenderRequest &request, int step, int delay)
 {
     const PictureSource start{requestedState(request), request.size, request.size, request.ticks};
-    QString error;
     ProgressLine progress;
-    switch (writeLessonAnimation(request.file, start, step, delay, &error, std::ref(progress))) {
-    case AnimationResult::Written:
-        return 0;
-    case AnimationResult::TooLong:
+    const WriteResult written = writeLessonAnimation(request.file, start, step, delay, std::ref(progress));
+    if (written.end == WriteResult::End::Refused) {
         printTo(stderr, QStringLiteral("zedazud: Ein Umlauf hätte mehr als %1 Bilder; bitte eine größere --step wählen.\n")
                             .arg(MaxAnimationFrames));
         return 2;
-    case AnimationResult::Failed:
-    case AnimationResult::Cancelled:
-        break;
     }
-    printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
-    return 1;
+    return failedWith(written);
 }
 
 int render(const RenderRequest &request)
 {
     const PictureSource source{requestedState(request), request.size, request.size, request.ticks, request.crop};
-    QString error;
     std::vector<ReadoutText> readouts; // those of the paint that was written, vector or raster
-    if (!writePicture(request.file, *formatForPath(request.file), source, &error, &readouts)) {
-        printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
-        return 1;
-    }
+    if (const WriteResult written = writePicture(request.file, *formatForPath(request.file), source, &readouts); !written)
+        return failedWith(written);
     if (request.readouts) {
         for (const ReadoutText &line : topToBottom(readouts))
             printTo(stdout, QStringLiteral("%1\t%2\n").arg(line.y).arg(line.text));
@@ -204,7 +203,7 @@ std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser
     }
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return badInput(parser, QStringLiteral("Dateiart von %1 unbekannt: Ein Arbeitsblatt ist ein PDF (.pdf).").arg(file));
-    const std::optional<int> count = wholeNumber(parser, options.count, 4, 1, MaxWorksheetFigures);
+    const std::optional<int> count = wholeNumber(parser, options.count, DefaultSheetFigures, 1, MaxWorksheetFigures);
     if (!count)
         return badInput(parser, QStringLiteral("Falsche Angabe --count %1: erwartet wird eine Zahl von 1 bis %2.")
                                     .arg(parser.value(options.count))
@@ -242,12 +241,9 @@ std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser
 
 int writeSheet(const CommandLineJob &job)
 {
-    QString error;
     const WorksheetRequest sheet{sheetFigures(job.count, job.level, job.seed), job.level, job.request.ticks, job.mono};
-    if (!writeWorksheet(job.request.file, sheet, &error)) {
-        printTo(stderr, QStringLiteral("zedazud: %1\n").arg(error));
-        return 1;
-    }
+    if (const WriteResult written = writeWorksheet(job.request.file, sheet); !written)
+        return failedWith(written);
     printTo(stdout, QStringLiteral("Startwert: %1 (--seed %1 macht dasselbe Arbeitsblatt)\n").arg(job.seed));
     return 0;
 }

@@ -4,24 +4,19 @@
 
 #include <vector>
 
-AnimationResult writeLessonAnimation(const QString &path, const PictureSource &start, int step, int delayMs,
-                                     QString *error, const AnimationProgress &progress, GifThreads threads)
+WriteResult writeLessonAnimation(const QString &path, const PictureSource &start, int step, int delayMs,
+                                 const AnimationProgress &progress, GifThreads threads)
 {
     LessonState first = start.state;
     first.SimStep = step;
     const std::vector<LessonState> states =
         simulationCycle(first, start.panel.width(), static_cast<std::size_t>(MaxAnimationFrames));
     if (states.empty())
-        return AnimationResult::TooLong;
+        return {WriteResult::End::Refused, {}};
     const auto frameAt = [&](int i) {
         PictureSource frame = start;
         frame.state = states[static_cast<std::size_t>(i)];
         return renderPicture(frame).image;
     };
-    QString message;
-    if (writeAnimation(path, static_cast<int>(states.size()), frameAt, delayMs, &message, progress, threads))
-        return AnimationResult::Written;
-    if (error)
-        *error = message;
-    return message.isEmpty() ? AnimationResult::Cancelled : AnimationResult::Failed;
+    return writeAnimation(path, static_cast<int>(states.size()), frameAt, delayMs, progress, threads);
 }

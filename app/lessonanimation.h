@@ -11,12 +11,9 @@ constexpr int MaxAnimationFrames = 20000;
 constexpr int MaxAnimationSide = 4096;
 constexpr int LeastFrameDelay = 20, MostFrameDelay = 655350;
 
-enum class AnimationResult { Written, TooLong, Failed, Cancelled };
-
 // Writes one cycle of the simulation from start's state, F moving step
 // pixels a tick as the window moves it, as a looping GIF whose frames are
-// the pictures of start's sizes and ticks, delayMs apart. TooLong: the cycle
+// the pictures of start's sizes and ticks, delayMs apart. Refused: the cycle
 // has more than MaxAnimationFrames frames, and nothing is written.
-AnimationResult writeLessonAnimation(const QString &path, const PictureSource &start, int step, int delayMs,
-                                     QString *error, const AnimationProgress &progress = {},
-                                     GifThreads threads = {});
+WriteResult writeLessonAnimation(const QString &path, const PictureSource &start, int step, int delayMs,
+                                 const AnimationProgress &progress = {}, GifThreads threads = {});

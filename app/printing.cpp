@@ -5,8 +5,11 @@
 #include "toolkit/commitfile.h"
 
 #include <QLocale>
+#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -83,8 +86,8 @@ void printLesson(QPagedPaintDevice &printer, const PictureSource &source, const 
               {printFooter(title, date) + QStringLiteral(" · ") + scaleText(trueScale / scale)}, page.height());
 }
 
-bool printLessonToFile(const QString &path, const QPageLayout &layout, int resolution, const PictureSource &source,
-                       const QString &title, const QDate &date, QString *error)
+WriteResult printLessonToFile(const QString &path, const QPageLayout &layout, int resolution,
+                              const PictureSource &source, const QString &title, const QDate &date)
 {
     return writeCommitted(
         path,
@@ -94,6 +97,23 @@ bool printLessonToFile(const QString &path, const QPageLayout &layout, int resol
             pdf.setPageLayout(layout);
             pdf.setTitle(title);
             printLesson(pdf, source, title, date);
-        },
-        error);
+        });
+}
+
+void printWithDialog(QWidget *parent, const PictureSource &source)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Zeichnung drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QDate today = QDate::currentDate();
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        printLesson(printer, source, LessonTitle, today);
+        return;
+    }
+    const WriteResult written = printLessonToFile(printer.outputFileName(), printer.pageLayout(),
+                                                  printer.resolution(), source, LessonTitle, today);
+    if (!written)
+        QMessageBox::warning(parent, QStringLiteral("Zeichnung drucken"), written.error);
 }

@@ -7,6 +7,7 @@
 
 class QPageLayout;
 class QPagedPaintDevice;
+class QWidget;
 
 inline const QString LessonTitle = QStringLiteral("Satz des Thales und Möndchen des Hippokrates");
 
@@ -19,10 +20,14 @@ inline const QString LessonTitle = QStringLiteral("Satz des Thales und Möndchen
 void printLesson(QPagedPaintDevice &printer, const PictureSource &source, const QString &title, const QDate &date);
 
 // The same page as a PDF file, written as every file is: beside the target
-// and renamed into place once all of it is on the disk; false with the
-// German reason otherwise.
-bool printLessonToFile(const QString &path, const QPageLayout &layout, int resolution, const PictureSource &source,
-                       const QString &title, const QDate &date, QString *error);
+// and renamed into place once all of it is on the disk.
+WriteResult printLessonToFile(const QString &path, const QPageLayout &layout, int resolution,
+                              const PictureSource &source, const QString &title, const QDate &date);
+
+// Asks for a printer over parent and prints the lesson's page on it; a
+// printer that writes a PDF file writes it as every file is written, and a
+// failure is told in a message box.
+void printWithDialog(QWidget *parent, const PictureSource &source);
 
 // "Maßstab 1:1", or "Maßstab 1:1,37 (verkleinert)" for a figure printed
 // that much smaller than true scale.

@@ -2,7 +2,36 @@
 
 #include "ui_resulttable.h"
 
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+
+namespace {
+
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    CellDelegate(QObject *parent, ResultTable::CellPainter paint)
+        : QStyledItemDelegate(parent)
+        , paint_(std::move(paint))
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.row() == 0) {
+            painter->fillRect(option.rect, QColor(0xF0, 0xF0, 0xF0));
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        paint_(painter, index.column(), index.row(), option.rect, index.data().toString());
+    }
+
+private:
+    ResultTable::CellPainter paint_;
+};
+
+} // namespace
 
 ResultTable::ResultTable() = default;
 
@@ -42,6 +71,12 @@ QTableWidget *ResultTable::table(Panel *panel)
         cells_.clear();
     }
     return ui_->SG1;
+}
+
+void ResultTable::paintCellsWith(CellPainter paint)
+{
+    if (ui_)
+        ui_->SG1->setItemDelegate(new CellDelegate(ui_->SG1, std::move(paint)));
 }
 
 void writeCell(QTableWidget *table, int column, int row, const QString &text)

@@ -86,6 +86,21 @@ std::optional<int> SaveDialog::worksheetLevel() const
     return kind->level;
 }
 
+SaveDialog::Choice SaveDialog::choice() const
+{
+    Choice chosen;
+    chosen.path = selectedFiles().value(0);
+    if (const std::optional<int> level = worksheetLevel()) {
+        chosen.what = Choice::What::Worksheet;
+        chosen.level = *level;
+    } else if (QFileInfo(chosen.path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0) {
+        chosen.what = Choice::What::Animation;
+    } else {
+        chosen.crop = crop();
+    }
+    return chosen;
+}
+
 bool SaveDialog::crop() const
 {
     return crop_->isEnabled() && crop_->isChecked();

@@ -23,6 +23,18 @@ public:
     // The folder it opens in: the user's pictures folder, or home without one.
     static QString startFolder();
 
+    // What is to be written where, once the dialog is accepted: the kind
+    // comes from the chosen filter, or for a GIF from the name's extension.
+    struct Choice
+    {
+        enum class What { Picture, Animation, Worksheet };
+        What what = What::Picture;
+        QString path;
+        bool crop = false; // a picture cut to the figure
+        int level = 0;     // a worksheet's grade
+    };
+    Choice choice() const;
+
     // The grade of the worksheet chosen, or none for the drawing.
     std::optional<int> worksheetLevel() const;
     // Whether a picture is cut to the figure ("Nur die Figur").

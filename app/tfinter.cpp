@@ -3,46 +3,32 @@
 #include "app/about.h"
 #include "app/controltarget.h"
 #include "app/helpwindow.h"
-#include "app/lessonanimation.h"
 #include "app/printing.h"
-#include "app/savedialog.h"
 #include "app/toolglyphs.h"
-#include "app/worksheet.h"
 #include "interact/drag.h"
 #include "interact/keys.h"
 #include "interact/options.h"
 #include "interact/simulation.h"
-#include "interact/slots.h"
 #include "lesson/reset.h"
 #include "model/view.h"
 #include "render/grids.h"
 #include "render/paintcycle.h"
-#include "render/picture.h"
 #include "thales/settle.h"
 #include "thales/summary.h"
 #include "toolkit/application.h"
-#include "toolkit/canvas.h"
+#include "toolkit/designsize.h"
 #include "toolkit/windowframe.h"
 
 #include "ui_polyhedra.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLayout>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QProgressDialog>
-#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
-
-#include <random>
 
 // The help lives in resources of this library; a static library must
 // register them itself.
@@ -50,46 +36,6 @@ static void initResources()
 {
     Q_INIT_RESOURCE(help);
 }
-
-namespace {
-
-// Lays out the whole tree before the window is shown, parents first, so
-// that the first reset already sees the drawing area's size.
-void layOutNow(QWidget *root)
-{
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *widget : widgets) {
-        if (QLayout *layout = widget->layout())
-            layout->activate();
-    }
-}
-
-// Hands the painting of each table cell to the window's cell handler.
-class CellPainter : public QStyledItemDelegate
-{
-public:
-    CellPainter(TFInter *window)
-        : QStyledItemDelegate(window)
-        , window_(window)
-    {
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        if (index.row() == 0) {
-            painter->fillRect(option.rect, QColor(0xF0, 0xF0, 0xF0));
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        window_->SG1DrawCell(painter, index.column(), index.row(), option.rect, index.data().toString());
-    }
-
-private:
-    TFInter *window_;
-};
-
-} // namespace
 
 TFInter::TFInter(QWidget *parent)
     : QWidget(parent,
@@ -110,7 +56,8 @@ TFInter::TFInter(QWidget *parent)
     if (QScreen *where = screen())
         move(where->availableGeometry().center() - QPoint(DesignSize.width() / 2, DesignSize.height() / 2));
     layOutNow(this);
-    PaintBox1->setSource(&BackBuffer);
+    designSize_ = new DesignSizePolicy(this, DesignSize, P12);
+    PaintBox1->setSource(&BackBuffer.image());
     Timer1.setTimerType(Qt::PreciseTimer);
     connectHandlers();
     FormCreate();
@@ -123,7 +70,7 @@ TFInter::~TFInter()
 
 void TFInter::connectHandlers()
 {
-    connect(P12, &Panel::resized, this, &TFInter::panelResized);
+    connect(designSize_, &DesignSizePolicy::areaResized, this, &TFInter::Neuwert);
     connect(CB1, &QCheckBox::toggled, this, &TFInter::CB1Click);
     for (QCheckBox *box : {CB2, CB3, CB4, CB5, CB6})
         connect(box, &QCheckBox::toggled, this, &TFInter::Darstellung);
@@ -164,6 +111,11 @@ void TFInter::connectHandlers()
         connect(button, &SpinButton::bottomClick, this, handler);
     }
     connect(PaintBox1, &PaintBox::keyDown, this, &TFInter::PB1KeyDown);
+    connectShortcuts();
+}
+
+void TFInter::connectShortcuts()
+{
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFInter::saveDialog);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFInter::copyPicture);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TFInter::printPicture);
@@ -197,7 +149,7 @@ TickStates TFInter::currentTicks() const
 
 void TFInter::FormCreate()
 {
-    BackBuffer = QImage();
+    BackBuffer.release();
     TopicList.clear();
     State.Updating = true;
     State.AppliedBlock.clear();
@@ -220,13 +172,10 @@ void TFInter::FormShow()
     State.Updating = false;
 }
 
+// The rest goes with the window's members; the paint box outlives them.
 void TFInter::FormDestroy()
 {
     PaintBox1->setSource(nullptr);
-    TopicList.clear();
-    State.LessonScript.clear();
-    BackBuffer = QImage();
-    State.AppliedBlock.clear();
 }
 
 void TFInter::showEvent(QShowEvent *event)
@@ -244,49 +193,6 @@ void TFInter::toggleFullScreen()
         showNormal();
     else
         showFullScreen();
-}
-
-// The border cannot be dragged: outside the maximised and full-screen
-// states the window keeps its design size.
-bool TFInter::inDesignState() const
-{
-    return !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-}
-
-// A size other than the design's in the normal state comes from a border
-// drag, or from a maximise whose new state has not arrived yet: the next
-// turn of the event loop tells them apart.
-void TFInter::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (inDesignState() && size() != DesignSize)
-        QTimer::singleShot(0, this, &TFInter::settleSize);
-}
-
-// Back in the normal state, a window manager may keep the full-screen size
-// (openbox does, for a window without resizing): the design's comes back.
-void TFInter::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && inDesignState() && size() != DesignSize)
-        QTimer::singleShot(0, this, &TFInter::settleSize);
-}
-
-void TFInter::settleSize()
-{
-    if (inDesignState() && size() != DesignSize)
-        resize(DesignSize);
-    else if (P12->size() != resetPanelSize_)
-        Neuwert();
-}
-
-// A new size of the drawing area resets the lesson; a passing one, which
-// settleSize undoes, leaves it as it is.
-void TFInter::panelResized()
-{
-    if (P12->size() == resetPanelSize_ || (inDesignState() && size() != DesignSize))
-        return;
-    Neuwert();
 }
 
 // Interval 0 stops the timer; a new non-zero interval restarts its period;
@@ -318,7 +224,7 @@ void TFInter::stopSimulation()
 void TFInter::Neuwert()
 {
     State.Updating = true;
-    resetPanelSize_ = P12->size();
+    designSize_->acceptAreaSize();
     QString failure;
     try {
         resetSteps();
@@ -347,36 +253,23 @@ void TFInter::resetSteps()
     applyBlock(State, target, *mask);
 }
 
-// The back buffer has the drawing panel's size in logical pixels and is
-// drawn at the screen's resolution, so lines and text stay sharp on a
-// high-density screen.
 void TFInter::Darstellung()
 {
     if (repaintHeld_)
         return;
     const QSize panel = P12->size();
-    const qreal ratio = PaintBox1->devicePixelRatioF();
-    if (BackBuffer.size() != panel * ratio || BackBuffer.devicePixelRatio() != ratio) {
-        BackBuffer = QImage(panel * ratio, QImage::Format_RGB32);
-        BackBuffer.setDevicePixelRatio(ratio);
-        clearRows_.reset();
-    }
     settleLesson(State, panel.width());
-    {
-        Canvas canvas(&BackBuffer, &glyphs_);
-        canvas.trackClearRows(&clearRows_);
+    BackBuffer.paint(panel, PaintBox1->devicePixelRatioF(), [&](Canvas &canvas) {
         PaintContext context(canvas, panel, PaintBox1->size(), currentTicks());
         Darstellungx(context, State);
         readouts_ = std::move(context.Readouts);
-    }
+    });
     describeFigure();
     updateFocusMark();
-    PaintBox1->sourceChanged(&clearRows_.unchanged);
+    BackBuffer.showOn(*PaintBox1);
 }
 
-// A screen reader learns what the figure is and which options show, then
-// the result lines the picture shows, top to bottom. While the figure moves
-// it hears a few states a second, and the last one.
+// A screen reader hears a few states a second of a moving figure, and the last one.
 void TFInter::describeFigure()
 {
     QStringList shown;
@@ -384,15 +277,12 @@ void TFInter::describeFigure()
         if (box->isChecked())
             shown << box->text();
     }
-    QStringList lines = figureSummary(State.A(), State.B(), State.F(), shown);
-    for (const ReadoutText &line : topToBottom(readouts_))
-        lines << line.text;
-    description_.offer(lines.join(u'\n'));
+    description_.offer(figureDescription(State.A(), State.B(), State.F(), shown, readouts_));
 }
 
 void TFInter::updateFocusMark()
 {
-    const QPoint handle = State.HandlePoints[selectedHandle_];
+    const QPoint handle = State.HandlePoints[gesture_.selected()];
     PaintBox1->setFocusMark(handle + QPoint(State.ShiftX, 0));
 }
 
@@ -401,9 +291,7 @@ void TFInter::updateFocusMark()
 void TFInter::B1C()
 {
     D1->setText(QStringLiteral("Abbruch"));
-    QImage overlay(BackBuffer.size(), QImage::Format_ARGB32_Premultiplied);
-    overlay.setDevicePixelRatio(BackBuffer.devicePixelRatio());
-    overlay.fill(Qt::transparent);
+    QImage overlay = BackBuffer.blankOverlay();
     {
         Canvas canvas(&overlay);
         canvas.setBackgroundMode(BackgroundMode::Transparent);
@@ -429,7 +317,8 @@ void TFInter::buildResultTable()
     QTableWidget *SG1 = resultTable_.table(P18);
     applyFontHeights(P18);
     connect(SG1, &QTableWidget::cellClicked, this, &TFInter::B3Click);
-    SG1->setItemDelegate(new CellPainter(this));
+    resultTable_.paintCellsWith([this](QPainter *painter, int column, int row, const QRect &rect,
+                                       const QString &text) { SG1DrawCell(painter, column, row, rect, text); });
 }
 
 void TFInter::buildPolyhedra()
@@ -442,50 +331,42 @@ void TFInter::buildPolyhedra()
 
 void TFInter::PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
-    // A fingertip covers far more than the mouse's 9 x 9 pixels, and so does
-    // a pen's wobble on a whiteboard.
-    const bool byTouch = PaintBox1->pointer() != PaintBox::Pointer::Mouse;
-    const std::optional<int> hit = byTouch ? touchHit(State, x, y) : pressHit(State, x, y);
-    tapStart_.reset();
-    if (byTouch)
-        tapStart_ = QPoint(x, y);
-    if (hit)
-        State.GrabbedHandle = *hit;
-    if (button != Qt::LeftButton)
-        return;
-    if (!hit) {
+    using enum PaintBox::Pointer;
+    const PaintBox::Pointer by = PaintBox1->pointer();
+    const Gesture::Pointer pointer = by == Mouse ? Gesture::Pointer::Mouse
+        : by == Touch                            ? Gesture::Pointer::Touch
+                                                 : Gesture::Pointer::Pen;
+    switch (gesture_.press(State, pointer, button == Qt::LeftButton, {x, y})) {
+    case Gesture::Press::Missed:
         Darstellung();
-        return;
-    }
-    State.Dragging = true;
-    // The keyboard goes on with the point the mouse last took.
-    if (*hit == HandleA || *hit == HandleB || *hit == HandleF) {
-        selectedHandle_ = *hit;
+        break;
+    case Gesture::Press::Selected:
         updateFocusMark();
+        break;
+    case Gesture::Press::Ignored:
+    case Gesture::Press::Grabbed:
+        break;
     }
 }
 
 void TFInter::PB1MM(Qt::KeyboardModifiers, int x, int y)
 {
-    if (!State.Dragging) {
+    switch (gesture_.move(State, {x, y})) {
+    case Gesture::Move::Hovering:
         if (PaintBox1->pointer() != PaintBox::Pointer::Touch)
             PaintBox1->setCursor(hoverHit(State, x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        return;
+        break;
+    case Gesture::Move::Dragged:
+        Darstellung();
+        break;
+    case Gesture::Move::InTap:
+        break;
     }
-    // A tap moves nothing: the drag begins once the finger leaves its circle.
-    if (tapStart_) {
-        if (!beyondTapSlop(*tapStart_, QPoint(x, y)))
-            return;
-        tapStart_.reset();
-    }
-    dragTo(State, x, baseLineY(State.ViewScale));
-    Darstellung();
 }
 
 void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    State.Dragging = false;
-    tapStart_.reset();
+    gesture_.release(State);
     description_.flush();
 }
 
@@ -545,95 +426,11 @@ void TFInter::trackBarChange(Slot slot, QSlider *trackBar)
     Darstellung();
 }
 
-void TFInter::TB1C()
-{
-    trackBarChange(Slot::TB1, TB1);
-}
-
-void TFInter::TB2C()
-{
-    trackBarChange(Slot::TB2, TB2);
-}
-
-void TFInter::TB3C()
-{
-    trackBarChange(Slot::TB3, TB3);
-}
-
-void TFInter::TB4C()
-{
-    trackBarChange(Slot::TB4, TB4);
-}
-
-void TFInter::TB6C()
-{
-    trackBarChange(Slot::TB6, TB6);
-}
-
-void TFInter::TB7C()
-{
-    trackBarChange(Slot::TB7, TB7);
-}
-
-void TFInter::TB8C()
-{
-    trackBarChange(Slot::TB8, TB8);
-}
-
 // The half held down decides the direction; the track bar keeps its range,
 // and only a changed position reaches its change handler.
 void TFInter::spinButtonClick(SpinButton *button, QSlider *trackBar)
 {
-    switch (button->heldHalf()) {
-    case SpinButton::Half::Top:
-        trackBar->setValue(trackBar->value() + 1);
-        break;
-    case SpinButton::Half::Bottom:
-        trackBar->setValue(trackBar->value() - 1);
-        break;
-    case SpinButton::Half::None:
-        break;
-    }
-}
-
-void TFInter::S13C()
-{
-    spinButtonClick(s13, TB1);
-}
-
-void TFInter::S15C()
-{
-    spinButtonClick(s15, TB2);
-}
-
-void TFInter::S17C()
-{
-    spinButtonClick(Rx3, TB3);
-}
-
-void TFInter::S22C()
-{
-    spinButtonClick(Rx4, TB4);
-}
-
-void TFInter::S24C()
-{
-    spinButtonClick(Rx5, TB6);
-}
-
-void TFInter::S26C()
-{
-    spinButtonClick(Rx6, TB7);
-}
-
-void TFInter::Rx8BC()
-{
-    spinButtonClick(Rx8, TB8);
-}
-
-void TFInter::B3Click()
-{
-    Darstellung();
+    trackBar->setValue(trackBar->value() + button->heldStep());
 }
 
 void TFInter::SG1DrawCell(QPainter *painter, int, int, const QRect &rect, const QString &text)
@@ -651,103 +448,36 @@ void TFInter::SG1DrawCell(QPainter *painter, int, int, const QRect &rect, const 
 void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
 {
     if (const std::optional<int> handle = handleForKey(key)) {
-        selectedHandle_ = *handle;
+        gesture_.select(*handle);
         updateFocusMark();
     } else if (const int step = arrowStep(key, shift & Qt::ShiftModifier)) {
-        const long long x = static_cast<long long>(State.HandlePoints[selectedHandle_].x()) + step;
-        moveHandleTo(State, selectedHandle_, x, baseLineY(State.ViewScale));
+        gesture_.nudge(State, step);
         Darstellung();
     } else if (togglesSimulation(key)) {
         S2C();
     }
 }
 
-bool TFInter::exportPicture(const QString &path, QString *error, bool crop) const
+LessonExport TFInter::exports() const
 {
-    const std::optional<PictureFormat> format = formatForPath(path);
-    if (!format) {
-        if (error)
-            *error = SaveDialog::unknownKindText(path);
-        return false;
-    }
-    PictureSource picture = currentPicture();
-    picture.crop = crop;
-    return writePicture(path, *format, picture, error);
-}
-
-bool TFInter::exportAnimation(const QString &path, QString *error, const AnimationProgress &progress) const
-{
-    const int delay = std::max(LeastFrameDelay, tickInterval(Rx1->value()));
-    switch (writeLessonAnimation(path, currentPicture(), rx2->value(), delay, error, progress)) {
-    case AnimationResult::Written:
-        return true;
-    case AnimationResult::TooLong:
-        if (error)
-            *error = QStringLiteral("Ein Umlauf hätte mehr als %1 Bilder: Bitte eine größere Schrittweite wählen.")
-                         .arg(MaxAnimationFrames);
-        return false;
-    case AnimationResult::Failed:
-    case AnimationResult::Cancelled:
-        return false;
-    }
-    return false;
-}
-
-bool TFInter::exportWorksheet(const QString &path, std::uint32_t seed, QString *error, int level) const
-{
-    const WorksheetRequest sheet{sheetFigures(WorksheetFigures, level, seed), level, currentTicks()};
-    return writeWorksheet(path, sheet, error);
+    return {currentPicture(), Rx1->value(), rx2->value()};
 }
 
 void TFInter::saveDialog()
 {
     SaveDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().first();
-    QString error;
-    bool saved = false;
-    if (const std::optional<int> level = dialog.worksheetLevel()) {
-        saved = exportWorksheet(path, std::random_device{}(), &error, *level);
-    } else if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
-        QProgressDialog progress(QStringLiteral("Die Animation wird geschrieben …"), QStringLiteral("Abbrechen"), 0, 1,
-                                 this);
-        progress.setWindowTitle(QStringLiteral("Animation speichern"));
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(1000);
-        saved = exportAnimation(path, &error, [&progress](int done, int total) {
-            progress.setMaximum(total);
-            progress.setValue(done);
-            return !progress.wasCanceled();
-        });
-    } else {
-        saved = exportPicture(path, &error, dialog.crop());
-    }
-    if (!saved && !error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Zeichnung speichern"), error);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        exports().save(this, dialog.choice());
 }
 
 void TFInter::printPicture()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Zeichnung drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // Printing into a file is a write like any other: whole or not at all.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        QString error;
-        if (!printLessonToFile(printer.outputFileName(), printer.pageLayout(), printer.resolution(), currentPicture(),
-                               LessonTitle, QDate::currentDate(), &error))
-            QMessageBox::warning(this, QStringLiteral("Zeichnung drucken"), error);
-        return;
-    }
-    printLesson(printer, currentPicture(), LessonTitle, QDate::currentDate());
+    printWithDialog(this, currentPicture());
 }
 
 void TFInter::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(BackBuffer);
+    QGuiApplication::clipboard()->setImage(BackBuffer.image());
 }
 
 void TFInter::showHelp()

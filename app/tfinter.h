@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/resulttable.h"
+#include "app/lessonexport.h"
+#include "interact/gesture.h"
+#include "interact/slots.h"
 #include "model/lessonstate.h"
 #include "render/animation.h"
+#include "render/paintcontext.h"
 #include "render/picture.h"
 #include "thales/sheet.h"
-#include "render/paintcontext.h"
+#include "toolkit/paintbuffer.h"
 #include "toolkit/throttle.h"
 
 #include "ui_tfinter.h"
@@ -16,8 +20,8 @@
 #include <QWidget>
 
 class QPainter;
+class DesignSizePolicy;
 class HelpWindow;
-enum class Slot;
 namespace Ui {
 class Polyhedra;
 }
@@ -43,26 +47,27 @@ public:
     LessonState State;
     QStringList TopicList;
     int TopicIndex = 0;
-    QImage BackBuffer;
+    PaintBuffer BackBuffer;
     QTimer Timer1;
 
     int helpContext() const;
 
-    // The drawing area as it is now (or its figure cut out, with crop),
-    // written as PNG, SVG or PDF by the file's extension; false with a
-    // message when it cannot be written.
-    bool exportPicture(const QString &path, QString *error = nullptr, bool crop = false) const;
-    // One cycle of the simulation from the figure as it is, with the delay
-    // and step set in the window, as a looping GIF; false with a message when
-    // it cannot be written, with none when progress cancelled it.
-    bool exportAnimation(const QString &path, QString *error = nullptr, const AnimationProgress &progress = {}) const;
-    // A worksheet of WorksheetFigures figures drawn from seed for the grade
-    // of level, with the boxes ticked as they are, and its answers.
-    static constexpr int WorksheetFigures = 4;
-    bool exportWorksheet(const QString &path, std::uint32_t seed, QString *error = nullptr,
-                         int level = DefaultSheetLevel) const;
+    // What the window writes into files, as it is now.
+    LessonExport exports() const;
+    WriteResult exportPicture(const QString &path, bool crop = false) const
+    {
+        return exports().writePictureFile(path, crop);
+    }
+    WriteResult exportAnimation(const QString &path, const AnimationProgress &progress = {}) const
+    {
+        return exports().writeAnimationFile(path, progress);
+    }
+    WriteResult exportWorksheet(const QString &path, std::uint32_t seed, int level = DefaultSheetLevel) const
+    {
+        return exports().writeWorksheetFile(path, DefaultSheetFigures, seed, level);
+    }
     // The handle the keyboard moves: A, B or F.
-    int selectedHandle() const { return selectedHandle_; }
+    int selectedHandle() const { return gesture_.selected(); }
     // The help window, once F1 has opened it.
     HelpWindow *helpWindow() const { return help_; }
     // The result lines of the last paint, top to bottom as they were written.
@@ -98,22 +103,22 @@ public slots:
     void miC();
     void ksclick();
 
-    // Parameter slots.
-    void TB1C();
-    void TB2C();
-    void TB3C();
-    void TB4C();
-    void TB6C();
-    void TB7C();
-    void TB8C();
-    void S13C();
-    void S15C();
-    void S17C();
-    void S22C();
-    void S24C();
-    void S26C();
-    void Rx8BC();
-    void B3Click();
+    // Parameter slots: a track bar's change, and the spin button beside it.
+    void TB1C() { trackBarChange(Slot::TB1, TB1); }
+    void TB2C() { trackBarChange(Slot::TB2, TB2); }
+    void TB3C() { trackBarChange(Slot::TB3, TB3); }
+    void TB4C() { trackBarChange(Slot::TB4, TB4); }
+    void TB6C() { trackBarChange(Slot::TB6, TB6); }
+    void TB7C() { trackBarChange(Slot::TB7, TB7); }
+    void TB8C() { trackBarChange(Slot::TB8, TB8); }
+    void S13C() { spinButtonClick(s13, TB1); }
+    void S15C() { spinButtonClick(s15, TB2); }
+    void S17C() { spinButtonClick(Rx3, TB3); }
+    void S22C() { spinButtonClick(Rx4, TB4); }
+    void S24C() { spinButtonClick(Rx5, TB6); }
+    void S26C() { spinButtonClick(Rx6, TB7); }
+    void Rx8BC() { spinButtonClick(Rx8, TB8); }
+    void B3Click() { Darstellung(); }
 
 public:
     // The keyboard on the drawing area.
@@ -129,15 +134,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void connectHandlers();
+    void connectShortcuts();
     void toggleFullScreen();
-    bool inDesignState() const;
-    void settleSize();
-    void panelResized();
     void resetSteps();
     void stopSimulation();
     void setTimer1Interval(int delay);
@@ -153,14 +154,9 @@ private:
     static constexpr int DescriptionIntervalMs = 250;
 
     std::vector<ReadoutText> readouts_;
-    int selectedHandle_ = HandleF;
-    // Where a finger or a pen came down, until it leaves the tap's circle.
-    std::optional<QPoint> tapStart_;
+    Gesture gesture_;
     HelpWindow *help_ = nullptr;
-    GlyphCache glyphs_;
-    // What the last paint left clear in BackBuffer.
-    ClearRows clearRows_;
-    QSize resetPanelSize_;
+    DesignSizePolicy *designSize_;
     ResultTable resultTable_;
     std::unique_ptr<Ui::Polyhedra> polyhedra_;
     // While a reset applies its script block, the boxes it ticks would each

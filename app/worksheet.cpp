@@ -163,7 +163,7 @@ QRect drawnBounds(SheetFigure figure, TickStates ticks)
     return figureBounds(figureSource(figure, ticks), BoundsMargin);
 }
 
-bool writeWorksheet(const QString &path, const WorksheetRequest &sheet, QString *error)
+WriteResult writeWorksheet(const QString &path, const WorksheetRequest &sheet)
 {
-    return writeCommitted(path, [&](CommitFile &file) { drawWorksheet(&file, sheet); }, error);
+    return writeCommitted(path, [&](CommitFile &file) { drawWorksheet(&file, sheet); });
 }

@@ -2,6 +2,7 @@
 
 #include "render/paintcontext.h"
 #include "thales/sheet.h"
+#include "toolkit/commitfile.h"
 
 #include <QRect>
 #include <QString>
@@ -35,5 +36,5 @@ QRect drawnBounds(SheetFigure figure, TickStates ticks);
 // mm of its data, "Maßstab 1:1") with its data line and its tasks, room to
 // work under each, two figures a page where they fit; then "Lösungen" with
 // each figure's data and its key. Written beside the target and renamed into
-// place; false with a German message naming the path and the reason.
-bool writeWorksheet(const QString &path, const WorksheetRequest &sheet, QString *error);
+// place.
+WriteResult writeWorksheet(const QString &path, const WorksheetRequest &sheet);

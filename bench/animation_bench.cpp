@@ -46,7 +46,7 @@ void gif_cycle(benchmark::State &state)
             benchmark::DoNotOptimize(renderPicture(source).image.constBits());
         }
         const auto painted = Clock::now();
-        writeLessonAnimation(path, start, 5, 50, nullptr, {}, threads);
+        writeLessonAnimation(path, start, 5, 50, {}, threads);
         const auto written = Clock::now();
         const double seconds = std::chrono::duration<double>(written - painted).count();
         state.SetIterationTime(seconds);

@@ -35,7 +35,8 @@ void drag_move(benchmark::State &state)
     const QPoint f = w.State.F() + QPoint(w.State.ShiftX, 0);
     w.PB1MD(Qt::LeftButton, {}, f.x(), f.y());
     int offset = 0;
-    timeBesideFill(state, w.BackBuffer, [&] {
+    QImage reference = w.BackBuffer.image().copy(); // an image of the same size, beside the window's
+    timeBesideFill(state, reference, [&] {
         offset = offset == 0 ? 1 : 0;
         w.PB1MM({}, f.x() + offset, f.y());
     });
@@ -47,7 +48,8 @@ void simulation_tick(benchmark::State &state)
 {
     SizedWindow sized(state);
     TFInter &w = sized.window;
-    timeBesideFill(state, w.BackBuffer, [&] { w.Timer1Timer(); });
+    QImage reference = w.BackBuffer.image().copy(); // an image of the same size, beside the window's
+    timeBesideFill(state, reference, [&] { w.Timer1Timer(); });
 }
 
 } // namespace

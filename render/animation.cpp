@@ -304,8 +304,8 @@ bool encodeAnimation(CommitFile &file, int count, const std::function<QImage(int
 
 } // namespace
 
-bool writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
-                    QString *error, const AnimationProgress &progress, GifThreads threads)
+WriteResult writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
+                           const AnimationProgress &progress, GifThreads threads)
 {
     CommitFile file(path);
     bool cancelled = false;
@@ -320,14 +320,10 @@ bool writeAnimation(const QString &path, int count, const std::function<QImage(i
         }
         if (cancelled) {
             file.discard();
-            if (error)
-                error->clear();
-            return false;
+            return {WriteResult::End::Cancelled, {}};
         }
         if (file.commit())
-            return true;
+            return {};
     }
-    if (error)
-        *error = file.errorText();
-    return false;
+    return WriteResult::failed(file.errorText());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/commitfile.h"
+
 #include <QImage>
 #include <QString>
 
@@ -31,8 +33,8 @@ struct GifThreads
 // own) kept exactly and no dithering. The file is written beside its target
 // and renamed into place: a failure or a cancel leaves no partial file. On
 // failure returns false with a German message naming the path and the
-// reason (a full disk, too little memory …); a cancel returns
-// false with an empty message. frameAt is called from threads of the
-// writer's own, at times from two at once: it must not change shared state.
-bool writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
-                    QString *error, const AnimationProgress &progress = {}, GifThreads threads = {});
+// reason (a full disk, too little memory …). frameAt is called from threads
+// of the writer's own, at times from two at once: it must not change shared
+// state.
+WriteResult writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
+                           const AnimationProgress &progress = {}, GifThreads threads = {});

@@ -165,13 +165,12 @@ std::optional<PictureFormat> formatForPath(const QString &path)
     return std::nullopt;
 }
 
-bool writePicture(const QString &path, PictureFormat format, const PictureSource &source, QString *error,
-                  std::vector<ReadoutText> *readouts)
+WriteResult writePicture(const QString &path, PictureFormat format, const PictureSource &source,
+                         std::vector<ReadoutText> *readouts)
 {
     std::vector<ReadoutText> lines;
-    if (!writeCommitted(path, [&](CommitFile &file) { lines = drawInto(file, format, source); }, error))
-        return false;
-    if (readouts)
+    WriteResult result = writeCommitted(path, [&](CommitFile &file) { lines = drawInto(file, format, source); });
+    if (result && readouts)
         *readouts = std::move(lines);
-    return true;
+    return result;
 }

@@ -3,6 +3,7 @@
 #include "model/lessonstate.h"
 #include "render/paintcontext.h"
 #include "toolkit/canvas.h"
+#include "toolkit/commitfile.h"
 
 #include <QImage>
 #include <QSize>
@@ -68,8 +69,7 @@ std::optional<PictureFormat> formatForPath(const QString &path);
 // Writes the picture to path: PNG as pixels, SVG and PDF as vector drawings
 // made by the same paint cycle. The file is written beside its target and
 // renamed into place once every byte is on the disk, so a failure leaves no
-// partial file and keeps an existing one. On failure returns false with a
-// German message naming the path and the reason; on success readouts, when
+// partial file and keeps an existing one. Once written, readouts, when
 // given, receives the result lines of the paint that was written.
-bool writePicture(const QString &path, PictureFormat format, const PictureSource &source, QString *error,
-                  std::vector<ReadoutText> *readouts = nullptr);
+WriteResult writePicture(const QString &path, PictureFormat format, const PictureSource &source,
+                         std::vector<ReadoutText> *readouts = nullptr);

@@ -14,6 +14,8 @@
 // The grades a sheet is for: 1 Thales (grades 7-8), 2 the legs and angles
 // (8-9), 3 the lunes (9-10).
 constexpr int LeastSheetLevel = 1, MostSheetLevel = 3, DefaultSheetLevel = 2;
+// The figures a worksheet has unless asked for another number.
+constexpr int DefaultSheetFigures = 4;
 
 // One figure's data as printed: the diameter AB and the distance AF from A
 // to the foot F, in whole millimetres.

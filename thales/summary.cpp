@@ -23,3 +23,12 @@ QStringList figureSummary(QPoint a, QPoint b, QPoint f, const QStringList &shown
                         : QStringLiteral("Gezeigt: %1.").arg(shown.join(QStringLiteral(", "))),
     };
 }
+
+QString figureDescription(QPoint a, QPoint b, QPoint f, const QStringList &shown,
+                          const std::vector<ReadoutText> &readouts)
+{
+    QStringList lines = figureSummary(a, b, f, shown);
+    for (const ReadoutText &line : topToBottom(readouts))
+        lines << line.text;
+    return lines.join(u'\n');
+}

@@ -3,6 +3,7 @@
 #include "toolkit/canvas.h"
 
 #include <QFont>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -77,5 +78,15 @@ void applyFontHeights(QWidget *root)
         QFont font = widget->font();
         font.setPixelSize(height.toInt());
         widget->setFont(font);
+    }
+}
+
+void layOutNow(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (QLayout *layout = widget->layout())
+            layout->activate();
     }
 }

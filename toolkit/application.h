@@ -44,3 +44,7 @@ void installFontSubstitutes();
 // Gives every widget below root whose design sets a "fontHeight" property
 // its font at that character height in pixels (the design counts pixels).
 void applyFontHeights(QWidget *root);
+
+// Lays out the whole tree before the window is shown, parents first, so
+// that its first paint already sees the final sizes.
+void layOutNow(QWidget *root);

@@ -164,7 +164,7 @@ QString writeFailure(const QString &path, const QString &reason)
     return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, reason);
 }
 
-bool writeCommitted(const QString &path, const std::function<void(CommitFile &)> &draw, QString *error)
+WriteResult writeCommitted(const QString &path, const std::function<void(CommitFile &)> &draw)
 {
     CommitFile file(path);
     if (file.create()) {
@@ -174,11 +174,9 @@ bool writeCommitted(const QString &path, const std::function<void(CommitFile &)>
             file.fail(outOfMemoryReason());
         }
         if (file.commit())
-            return true;
+            return {};
     }
-    if (error)
-        *error = file.errorText();
-    return false;
+    return WriteResult::failed(file.errorText());
 }
 
 CommitFile::CommitFile(const QString &target)

@@ -60,11 +60,24 @@ private:
     QString reason_;
 };
 
+// How a write ended, for every writer: the file whole on the disk, or not,
+// with the German sentence that says why (path and reason). A write the
+// user cancelled has none, and neither has one refused before it began
+// (the writer's caller says why in its own words).
+struct WriteResult
+{
+    enum class End { Written, Failed, Cancelled, Refused };
+    End end = End::Written;
+    QString error;
+
+    static WriteResult failed(QString error) { return {End::Failed, std::move(error)}; }
+    explicit operator bool() const { return end == End::Written; }
+};
+
 // The one way every writer writes a file: draw writes into the committed
 // file, which is renamed into place if every byte of it reached the disk.
-// Memory that draw cannot have fails the write, not the program. False with
-// the German message (path and reason) in error otherwise.
-bool writeCommitted(const QString &path, const std::function<void(CommitFile &)> &draw, QString *error);
+// Memory that draw cannot have fails the write, not the program.
+WriteResult writeCommitted(const QString &path, const std::function<void(CommitFile &)> &draw);
 
 // The system's reason for an errno value as a German sentence, for the
 // messages of every write.

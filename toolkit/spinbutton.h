@@ -16,6 +16,8 @@ public:
 
     // Which half the pointer holds down right now.
     Half heldHalf() const { return held_; }
+    // The step the half held down makes: +1 for the top, -1 for the bottom.
+    int heldStep() const { return held_ == Half::Top ? 1 : held_ == Half::Bottom ? -1 : 0; }
 
     static constexpr int RepeatDelayMs = 400;
     static constexpr int RepeatIntervalMs = 100;

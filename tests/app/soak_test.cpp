@@ -66,7 +66,7 @@ TEST_F(WindowTest, LongSimulationWithDragsStaysFlatAndRight)
 
     // The last picture is the one a fresh paint of the final state gives.
     PictureSource now{window->State, control("P12")->size(), control<PaintBox>("PaintBox1")->size(), window->currentTicks()};
-    EXPECT_EQ(renderPicture(now).image, window->BackBuffer);
+    EXPECT_EQ(renderPicture(now).image, window->BackBuffer.image());
 
     // With nothing drawn over it, the red dot of C sits where the geometry puts it.
     for (const char *box : {"CB1", "CB2", "CB3", "CB6"})

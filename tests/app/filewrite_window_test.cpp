@@ -83,18 +83,18 @@ TEST_F(FullDisk, PrintingIntoAFileKeepsTheOldFile)
 {
     const QString target = putOldFile("druck.pdf");
     ASSERT_TRUE(disk.leaveFree(4096));
-    QString error;
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
-    EXPECT_FALSE(printLessonToFile(target, a4, 1200, window->currentPicture(), LessonTitle, QDate(2026, 12, 14),
-                                   &error));
+    const WriteResult full = printLessonToFile(target, a4, 1200, window->currentPicture(), LessonTitle,
+                                               QDate(2026, 12, 14));
     disk.emptyAgain();
-    EXPECT_TRUE(error.contains(DiskFull)) << error.toStdString();
+    EXPECT_FALSE(full);
+    EXPECT_TRUE(full.error.contains(DiskFull)) << full.error.toStdString();
     expectOldFileAlone(target);
 
     // With room, the same call writes the page.
-    EXPECT_TRUE(printLessonToFile(target, a4, 1200, window->currentPicture(), LessonTitle, QDate(2026, 12, 14),
-                                  &error))
-        << error.toStdString();
+    const WriteResult written = printLessonToFile(target, a4, 1200, window->currentPicture(), LessonTitle,
+                                                  QDate(2026, 12, 14));
+    EXPECT_TRUE(written) << written.error.toStdString();
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");

@@ -45,7 +45,7 @@ protected:
         return found;
     }
 
-    QRgb pixel(int x, int y) const { return window->BackBuffer.pixel(x, y) & 0xFFFFFF; }
+    QRgb pixel(int x, int y) const { return window->BackBuffer.image().pixel(x, y) & 0xFFFFFF; }
 
     std::unique_ptr<TFInter> window;
     QStringList errors;

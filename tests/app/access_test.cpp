@@ -84,7 +84,7 @@ TEST_F(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse)
         int differing = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                differing += (image.pixel(x, y) & 0xFFFFFF) != (window->BackBuffer.pixel(x, y) & 0xFFFFFF);
+                differing += (image.pixel(x, y) & 0xFFFFFF) != (window->BackBuffer.image().pixel(x, y) & 0xFFFFFF);
         return differing;
     };
     // Pixels of the ring around a point: black dashes on the circle of radius

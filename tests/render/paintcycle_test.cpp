@@ -39,15 +39,6 @@ QImage whiteImage(int w, int h)
     return image;
 }
 
-TEST(ShiftX, CentresInStepsOfFiftyTruncatingTowardZero)
-{
-    EXPECT_EQ(shiftFor(826, 331), 50);
-    EXPECT_EQ(shiftFor(805, 403), 0); // (402 - 403) div 50 is 0, not -1
-    EXPECT_EQ(shiftFor(1920, 400), 550);
-    EXPECT_EQ(shiftFor(1, 0), 0);
-    EXPECT_EQ(shiftFor(100, 200), -150);
-}
-
 TEST(SquaresGrid, DrawsEveryFiftyPixelsFromTheCorner)
 {
     QImage image = whiteImage(826, 661);

@@ -61,7 +61,7 @@ TEST(FuzzWindow, PutBackItIsANewWindowInAllThatShows)
         QCoreApplication::processEvents();
 
         EXPECT_EQ(used.State, fresh.State) << round;
-        EXPECT_EQ(used.BackBuffer, fresh.BackBuffer) << round;
+        EXPECT_EQ(used.BackBuffer.image(), fresh.BackBuffer.image()) << round;
         EXPECT_EQ(used.grab().toImage(), fresh.grab().toImage()) << round << ": every control as it shows";
         EXPECT_EQ(used.findChild<QPlainTextEdit *>("M2")->toPlainText(),
                   fresh.findChild<QPlainTextEdit *>("M2")->toPlainText());

@@ -101,12 +101,12 @@ TEST_F(WindowTest, TheWindowWritesAWorksheetWithItsTicks)
     control<QCheckBox>("CB4")->setChecked(true); // Möndchen
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("blatt.pdf"));
-    QString error;
-    ASSERT_TRUE(window->exportWorksheet(pdf, 99, &error)) << error.toStdString();
+    const WriteResult written = window->exportWorksheet(pdf, 99);
+    ASSERT_TRUE(written) << written.error.toStdString();
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_EQ(text.count(QStringLiteral("Berechne die Winkel α und β.")), TFInter::WorksheetFigures);
+    EXPECT_EQ(text.count(QStringLiteral("Berechne die Winkel α und β.")), 4);
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Figur \\d: AB = \\d+ mm, AF = \\d+ mm"))),
-              TFInter::WorksheetFigures);
+              4);
     EXPECT_TRUE(text.contains(QStringLiteral("γ = 90°")));
 }
 

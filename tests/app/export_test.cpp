@@ -41,7 +41,7 @@ protected:
 TEST_F(Export, PngIsTheDrawingAreaPixelForPixel)
 {
     ASSERT_TRUE(window->exportPicture(path("a.png")));
-    EXPECT_EQ(comparable(QImage(path("a.png"))), comparable(window->BackBuffer));
+    EXPECT_EQ(comparable(QImage(path("a.png"))), comparable(window->BackBuffer.image()));
 }
 
 TEST_F(Export, SvgIsAVectorDrawingHoldingTheResultLines)
@@ -78,8 +78,8 @@ TEST_F(Export, PdfIsAPageOfTheAreaWithTheResultLinesAsText)
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("Page size: +([\\d.]+) x ([\\d.]+) pts")).match(facts);
     ASSERT_TRUE(size.hasMatch()) << facts.toStdString();
-    EXPECT_NEAR(size.captured(1).toDouble(), window->BackBuffer.width() * 0.75, 1);
-    EXPECT_NEAR(size.captured(2).toDouble(), window->BackBuffer.height() * 0.75, 1);
+    EXPECT_NEAR(size.captured(1).toDouble(), window->BackBuffer.image().width() * 0.75, 1);
+    EXPECT_NEAR(size.captured(2).toDouble(), window->BackBuffer.image().height() * 0.75, 1);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {path("a.pdf"), QStringLiteral("-")});
     text.waitForFinished();
@@ -92,9 +92,9 @@ TEST_F(Export, PdfIsAPageOfTheAreaWithTheResultLinesAsText)
 TEST_F(Export, TheWindowCutsItsPictureToTheFigureWhenAsked)
 {
     ASSERT_TRUE(window->exportPicture(path("whole.png")));
-    ASSERT_TRUE(window->exportPicture(path("cut.png"), nullptr, true));
+    ASSERT_TRUE(window->exportPicture(path("cut.png"), true));
     const QImage whole(path("whole.png")), cut(path("cut.png"));
-    EXPECT_EQ(whole.size(), window->BackBuffer.size());
+    EXPECT_EQ(whole.size(), window->BackBuffer.image().size());
     EXPECT_LT(cut.width(), whole.width());
     EXPECT_LT(cut.height(), whole.height());
 }
@@ -102,7 +102,7 @@ TEST_F(Export, TheWindowCutsItsPictureToTheFigureWhenAsked)
 TEST_F(Export, CopyPutsTheDrawingOnTheClipboard)
 {
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(comparable(QGuiApplication::clipboard()->image()), comparable(window->BackBuffer));
+    EXPECT_EQ(comparable(QGuiApplication::clipboard()->image()), comparable(window->BackBuffer.image()));
 }
 
 TEST_F(Export, AFailedWriteKeepsTheFileThatWasThere)
@@ -112,9 +112,9 @@ TEST_F(Export, AFailedWriteKeepsTheFileThatWasThere)
     existing.write("old");
     existing.close();
     PictureSource nothing; // an empty drawing area gives no image to write
-    QString error;
-    EXPECT_FALSE(writePicture(path("keep.png"), PictureFormat::Png, nothing, &error));
-    EXPECT_TRUE(error.contains(path("keep.png")));
+    const WriteResult written = writePicture(path("keep.png"), PictureFormat::Png, nothing);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.error.contains(path("keep.png")));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"keep.png"}));
@@ -124,7 +124,7 @@ TEST_F(Export, HeadlessPngEqualsTheWindow)
 {
     const ProgramRun run = zedazud({"--render", path("cli.png")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(comparable(QImage(path("cli.png"))), comparable(window->BackBuffer));
+    EXPECT_EQ(comparable(QImage(path("cli.png"))), comparable(window->BackBuffer.image()));
 
     // The same with other points and boxes, set in the window by hand.
     window->State.A().setX(100);
@@ -135,7 +135,7 @@ TEST_F(Export, HeadlessPngEqualsTheWindow)
     const ProgramRun moved = zedazud({"--render", path("moved.png"), "--points", "100,400,196", "--show",
                                "Inkreis,4,Innenwinkel,6"});
     ASSERT_EQ(moved.status, 0) << moved.err.toStdString();
-    EXPECT_EQ(comparable(QImage(path("moved.png"))), comparable(window->BackBuffer));
+    EXPECT_EQ(comparable(QImage(path("moved.png"))), comparable(window->BackBuffer.image()));
 }
 
 TEST(CommandLine, ResultLinesOfTheWorkedExample)

@@ -147,8 +147,8 @@ TEST(Animation, EveryThreadSettingWritesTheSameBytes)
     };
     const auto bytesWith = [&](GifThreads threads, const QString &name) {
         const QString path = folder.filePath(name);
-        QString error;
-        EXPECT_TRUE(writeAnimation(path, frames, frameAt, 50, &error, {}, threads)) << error.toStdString();
+        const WriteResult written = writeAnimation(path, frames, frameAt, 50, {}, threads);
+        EXPECT_TRUE(written) << written.error.toStdString();
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
@@ -197,15 +197,16 @@ TEST_F(WindowTest, TheWindowWritesTheCycleOfItsFigure)
     const LessonState &state = window->State;
     const std::vector<int> places = cycleOfF(state.A().x(), state.B().x(), state.F().x(), 15);
     const QString gif = folder.filePath(QStringLiteral("fenster.gif"));
-    QString error;
-    ASSERT_TRUE(window->exportAnimation(gif, &error)) << error.toStdString();
+    const WriteResult written = window->exportAnimation(gif);
+    ASSERT_TRUE(written) << written.error.toStdString();
     EXPECT_EQ(magick({QStringLiteral("-format"), QStringLiteral("%T "), gif}).split(u' ', Qt::SkipEmptyParts),
               QStringList(static_cast<qsizetype>(places.size()), QStringLiteral("4")));
 
     const QString cancelled = folder.filePath(QStringLiteral("abgebrochen.gif"));
     int asked = 0;
-    EXPECT_FALSE(window->exportAnimation(cancelled, &error, [&](int, int) { return ++asked < 3; }));
-    EXPECT_TRUE(error.isEmpty());
+    const WriteResult stopped = window->exportAnimation(cancelled, [&](int, int) { return ++asked < 3; });
+    EXPECT_EQ(stopped.end, WriteResult::End::Cancelled);
+    EXPECT_TRUE(stopped.error.isEmpty());
     EXPECT_EQ(asked, 3);
     EXPECT_FALSE(QFile::exists(cancelled));
 }

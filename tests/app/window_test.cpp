@@ -54,7 +54,8 @@ TEST_F(WindowTest, StartsWithLessonThirtyFive)
     EXPECT_EQ(window->size(), QSize(1001, 690));
     EXPECT_EQ(window->helpContext(), 314);
     EXPECT_EQ(window->State.LessonNo, 35);
-    EXPECT_EQ(window->State.ScriptCursor, 30);
+    // The description ends where the next block of the script begins.
+    EXPECT_FALSE(control<QPlainTextEdit>("M2")->toPlainText().contains("Koordinatenachsen"));
     EXPECT_EQ(window->State.AppliedBlock, "35");
     EXPECT_EQ(window->State.SimStep, 1);
     EXPECT_FALSE(window->State.Updating);
@@ -124,7 +125,7 @@ TEST_F(WindowTest, VerdanaResolvesToDejaVuSans)
 
 TEST_F(WindowTest, DrawingAreaStartsWhite)
 {
-    EXPECT_EQ(window->BackBuffer.size(), QSize(826, 661));
+    EXPECT_EQ(window->BackBuffer.image().size(), QSize(826, 661));
     EXPECT_EQ(pixel(2, 2), clWhite & 0xFFFFFF);
     EXPECT_EQ(pixel(825, 660), clWhite & 0xFFFFFF);
     const QImage shown = control<PaintBox>("PaintBox1")->grab().toImage();
@@ -144,7 +145,7 @@ TEST_F(WindowTest, ResizeResetsButAppliesTheBlockOnlyOnce)
     LessonState expected;
     placeStartHandles(expected, box);
     EXPECT_EQ(window->State.F(), expected.F());
-    EXPECT_EQ(window->BackBuffer.size(), control("P12")->size());
+    EXPECT_EQ(window->BackBuffer.image().size(), control("P12")->size());
     EXPECT_FALSE(window->State.SimRunning);
     EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
     EXPECT_TRUE(control<QCheckBox>("CB1")->isChecked());
@@ -175,7 +176,7 @@ TEST_F(WindowTest, FullScreenViewResetsTheLessonOnItsDrawingArea)
         LessonState expected;
         placeStartHandles(expected, box->size());
         EXPECT_EQ(window->State.F(), expected.F());
-        EXPECT_EQ(window->BackBuffer.size(), control("P12")->size());
+        EXPECT_EQ(window->BackBuffer.image().size(), control("P12")->size());
 
         QTest::keyClick(box, leaveKey);
         ASSERT_TRUE(QTest::qWaitFor([&] { return control("P12")->size() == QSize(826, 661); }));
@@ -200,7 +201,7 @@ TEST_F(WindowTest, ScriptErrorReachesTheMessageAndTheResetStillRepaints)
     maximise(*window);
     ASSERT_EQ(errors, QStringList({"List index out of bounds (6)"}));
     EXPECT_FALSE(window->State.Updating);
-    EXPECT_EQ(window->BackBuffer.size(), control("P12")->size());
+    EXPECT_EQ(window->BackBuffer.image().size(), control("P12")->size());
     // The window keeps working.
     restore(*window);
     EXPECT_EQ(window->State.F(), QPoint(281, 512));
@@ -233,7 +234,7 @@ TEST_F(WindowTest, TableStripShrinksThePaintBoxWithoutAReset)
     control<QCheckBox>("CB7")->setChecked(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return control<PaintBox>("PaintBox1")->height() == 661 - 118; }));
     window->Darstellung();
-    EXPECT_EQ(window->BackBuffer.size(), QSize(826, 661));
+    EXPECT_EQ(window->BackBuffer.image().size(), QSize(826, 661));
     EXPECT_EQ(window->State.F().x(), 300);
 }
 
@@ -345,8 +346,8 @@ TEST_F(WindowTest, EveryPaintShowsWhatAFreshPaintGives)
             window->Timer1Timer();
             break;
         }
-        EXPECT_TRUE(same(window->BackBuffer, fresh())) << "step " << step;
-        EXPECT_TRUE(same(onScreen().convertToFormat(QImage::Format_RGB32), window->BackBuffer)) << "step " << step;
+        EXPECT_TRUE(same(window->BackBuffer.image(), fresh())) << "step " << step;
+        EXPECT_TRUE(same(onScreen().convertToFormat(QImage::Format_RGB32), window->BackBuffer.image())) << "step " << step;
     }
 }
 

@@ -301,8 +301,9 @@ TEST(Canvas, TriangleIsFilledInsideAnOutlineThroughItsCorners)
 // them, a picture of every kind of shape, text and clearing comes out equal.
 TEST(Canvas, EachTrickTurnedOffGivesTheSamePixels)
 {
-    const auto draw = [](Board &board, CanvasTricks tricks) {
-        Canvas canvas(&board.image, nullptr, tricks);
+    GlyphCache glyphs; // kept from one paint to the next, as the window keeps them
+    const auto draw = [&glyphs](Board &board, CanvasTricks tricks) {
+        Canvas canvas(&board.image, &glyphs, tricks);
         canvas.setBrushColor(clWhite);
         canvas.Rectangle(-1, -1, 41, 41);
         canvas.setPenColor(clBlack);
@@ -325,6 +326,7 @@ TEST(Canvas, EachTrickTurnedOffGivesTheSamePixels)
     const std::pair<const char *, CanvasTricks> without[] = {
         {"deferred clearing", {.deferredClearing = false}},
         {"vector pixels", {.vectorPixels = false}},
+        {"kept glyphs", {.keptGlyphs = false}},
     };
     for (const auto &[name, tricks] : without) {
         Board board;
@@ -332,6 +334,22 @@ TEST(Canvas, EachTrickTurnedOffGivesTheSamePixels)
         draw(board, tricks);
         EXPECT_EQ(board.image, all.image) << "without " << name;
     }
+}
+
+// A moving figure writes new numbers on every paint; the labels drawn on
+// every paint stay in the cache while those come and go.
+TEST(Canvas, KeptGlyphsOutliveTheNumbersOfAMovingFigure)
+{
+    GlyphCache glyphs;
+    glyphs.useFont(QFont(DesignFontName));
+    int labelLost = 0;
+    for (int paint = 0; paint < 1000; ++paint) {
+        glyphs.line(QStringLiteral("Möndchen"));
+        glyphs.line(QString::number(paint * 0.37));
+        labelLost += !glyphs.holdsLine(QStringLiteral("Möndchen"));
+    }
+    EXPECT_EQ(labelLost, 0);
+    EXPECT_FALSE(glyphs.holdsLine(QString::number(0 * 0.37)));
 }
 
 // The clearing of the whole image reaches every row, whether drawn on by

@@ -1,0 +1,63 @@
+#include "app/lessonexport.h"
+
+#include "app/lessonanimation.h"
+#include "app/worksheet.h"
+#include "interact/simulation.h"
+
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include <random>
+
+WriteResult LessonExport::writePictureFile(const QString &path, bool crop) const
+{
+    const std::optional<PictureFormat> format = formatForPath(path);
+    if (!format)
+        return WriteResult::failed(SaveDialog::unknownKindText(path));
+    PictureSource cut = picture;
+    cut.crop = crop;
+    return writePicture(path, *format, cut);
+}
+
+WriteResult LessonExport::writeAnimationFile(const QString &path, const AnimationProgress &progress) const
+{
+    const int frameDelay = std::max(LeastFrameDelay, tickInterval(delay));
+    const WriteResult written = writeLessonAnimation(path, picture, step, frameDelay, progress);
+    if (written.end != WriteResult::End::Refused)
+        return written;
+    return WriteResult::failed(QStringLiteral("Ein Umlauf hätte mehr als %1 Bilder: Bitte eine größere Schrittweite wählen.")
+                                   .arg(MaxAnimationFrames));
+}
+
+WriteResult LessonExport::writeWorksheetFile(const QString &path, int figures, std::uint32_t seed, int level) const
+{
+    return writeWorksheet(path, {sheetFigures(figures, level, seed), level, picture.ticks});
+}
+
+void LessonExport::save(QWidget *parent, const SaveDialog::Choice &choice) const
+{
+    WriteResult written;
+    switch (choice.what) {
+    case SaveDialog::Choice::What::Worksheet:
+        written = writeWorksheetFile(choice.path, DefaultSheetFigures, std::random_device{}(), choice.level);
+        break;
+    case SaveDialog::Choice::What::Animation: {
+        QProgressDialog progress(QStringLiteral("Die Animation wird geschrieben …"), QStringLiteral("Abbrechen"), 0, 1,
+                                 parent);
+        progress.setWindowTitle(QStringLiteral("Animation speichern"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(1000);
+        written = writeAnimationFile(choice.path, [&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
+        break;
+    }
+    case SaveDialog::Choice::What::Picture:
+        written = writePictureFile(choice.path, choice.crop);
+        break;
+    }
+    if (!written.error.isEmpty())
+        QMessageBox::warning(parent, QStringLiteral("Zeichnung speichern"), written.error);
+}
