@@ -225,18 +225,11 @@ void TFInter::Neuwert()
 {
     State.Updating = true;
     designSize_->acceptAreaSize();
-    QString failure;
-    try {
-        resetSteps();
-    } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
-    } catch (...) {
-        failure = QStringLiteral("Unbekannter Fehler");
-    }
+    const std::optional<QString> failure = failureOf([this] { resetSteps(); });
     Darstellung();
     State.Updating = false;
-    if (!failure.isEmpty())
-        showError(failure);
+    if (failure)
+        showError(*failure);
 }
 
 void TFInter::resetSteps()

@@ -25,14 +25,22 @@ Application::Application(int &argc, char **argv)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    bool handled = false;
+    if (const std::optional<QString> failure = failureOf([&] { handled = QApplication::notify(receiver, event); }))
+        showException(*failure);
+    return handled;
+}
+
+std::optional<QString> failureOf(const std::function<void()> &work)
+{
     try {
-        return QApplication::notify(receiver, event);
+        work();
     } catch (const std::exception &error) {
-        showException(QString::fromUtf8(error.what()));
+        return QString::fromUtf8(error.what());
     } catch (...) {
-        showException(QStringLiteral("Unbekannter Fehler"));
+        return QStringLiteral("Unbekannter Fehler");
     }
-    return false;
+    return std::nullopt;
 }
 
 void Application::setExceptionHandler(ExceptionHandler handler)

@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <optional>
 
 // The application object. An exception that escapes an event handler is
 // caught here, at the event boundary, and shown to the user; the window
@@ -26,6 +27,11 @@ private:
     ExceptionHandler handler_;
     QTranslator qtTexts_;
 };
+
+// The message of an exception that escapes work, the same as the event
+// boundary shows; none when work ends normally. For work that must be
+// followed by more whatever happens in it.
+std::optional<QString> failureOf(const std::function<void()> &work);
 
 // Shows a message as an exception that reached the event boundary is shown
 // (a message box, or the tests' recorder); without the application object,

@@ -75,6 +75,20 @@ TEST_F(WindowTest, StartsWithLessonThirtyFive)
     EXPECT_EQ(memoLines(control<QPlainTextEdit>("M2")), Description);
 }
 
+// A script that ends inside its block stops the reset, not the window: the
+// message is told once, the picture is painted and the handlers work on.
+TEST_F(WindowTest, AResetWhoseScriptEndsTooSoonIsToldAndTheWindowGoesOn)
+{
+    window->State.LessonScript = {"[", "Thema", "[35", "1", "#5", "Inkreis"};
+    window->State.AppliedBlock.clear();
+    window->Neuwert();
+    EXPECT_EQ(errors, QStringList({"List index out of bounds (6)"}));
+    EXPECT_FALSE(window->State.Updating);
+    EXPECT_EQ(pixel(5, 5), clWhite & 0xFFFFFF);
+    control<QCheckBox>("CB3")->setChecked(!control<QCheckBox>("CB3")->isChecked());
+    EXPECT_EQ(errors.size(), 1);
+}
+
 TEST_F(WindowTest, ColumnShowsOnlyTheLessonsGroups)
 {
     for (const char *name : {"P22", "P28", "P19", "P30", "P14", "P12", "PaintBox1", "S14"})
