@@ -22,26 +22,29 @@
 
 namespace {
 
-// F's places a tick apart as the lesson moves it: by the step, turning where
-// a step would pass B - 5 or A + 5, kept between them; until it is back at
-// its start, moving forward again.
-std::vector<int> cycleOfF(int a, int b, int f, int step)
+// The places from first to last by step, then more places after them.
+std::vector<int> places(std::initializer_list<std::vector<int>> parts)
 {
-    std::vector<int> places{f};
-    bool forward = true;
-    int turns = 0;
-    for (;;) {
-        int next = forward ? f + step : f - step;
-        if (next > b - 5 || next < a + 5) {
-            forward = !forward;
-            ++turns;
-        }
-        f = std::clamp(next, a + 5, b - 5);
-        if ((turns >= 2 && forward && f >= places.front()) || turns >= 3)
-            return places;
-        places.push_back(f);
-    }
+    std::vector<int> all;
+    for (const std::vector<int> &part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
 }
+
+std::vector<int> by(int first, int last, int step)
+{
+    std::vector<int> run;
+    for (int x = first; step > 0 ? x <= last : x >= last; x += step)
+        run.push_back(x);
+    return run;
+}
+
+// F's places in one cycle from the start (A 99, B 562, F 281), worked out by
+// hand: up by the step until the next would pass B − 5 = 557, which it takes
+// and turns; down until the next would pass A + 5 = 104, which it takes and
+// turns; up until it would reach 281 again.
+const std::vector<int> CycleBy25 = places({by(281, 556, 25), {557}, by(532, 107, -25), {104}, by(129, 279, 25)});
+const std::vector<int> CycleBy15 = places({by(281, 551, 15), {557}, by(542, 107, -15), {104}, by(119, 269, 15)});
 
 // The frames as a viewer shows them: each drawn over the one before.
 std::vector<QImage> framesOf(const QString &gif, const QString &folder)
@@ -103,9 +106,8 @@ TEST(Animation, OneCycleOfFramesEachThePictureOfItsPoints)
     const ProgramRun run = zedazud({"--animate", gif, "--step", "25", "--show", "1,2,3,4,5,6", "--delay", "70"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
 
-    LessonState start;
-    placeStartHandles(start, QSize(826, 661));
-    const std::vector<int> places = cycleOfF(start.A().x(), start.B().x(), start.F().x(), 25);
+    const std::vector<int> &places = CycleBy25;
+    ASSERT_EQ(places.size(), 39u);
     const std::vector<QImage> frames = framesOf(gif, folder.path());
     ASSERT_EQ(frames.size(), places.size());
     EXPECT_EQ(magick({QStringLiteral("-format"), QStringLiteral("%T "), gif}).split(u' ', Qt::SkipEmptyParts),
@@ -114,7 +116,7 @@ TEST(Animation, OneCycleOfFramesEachThePictureOfItsPoints)
 
     for (std::size_t i : {std::size_t(0), std::size_t(1), places.size() / 2, places.size() - 1}) {
         const QString still = folder.filePath(QStringLiteral("still-%1.png").arg(i));
-        const QString points = QStringLiteral("%1,%2,%3").arg(start.A().x()).arg(start.B().x()).arg(places[i]);
+        const QString points = QStringLiteral("99,562,%1").arg(places[i]);
         ASSERT_EQ(zedazud({"--render", still, "--points", points, "--show", "1,2,3,4,5,6"}).status, 0);
         expectSamePicture(frames[i], QImage(still).convertToFormat(QImage::Format_RGB32),
                           "frame " + std::to_string(i) + " (F at " + std::to_string(places[i]) + ")");
@@ -194,8 +196,9 @@ TEST_F(WindowTest, TheWindowWritesTheCycleOfItsFigure)
     QTemporaryDir folder;
     control<SpinEdit>("rx2")->setValue(15); // the step
     control<SpinEdit>("Rx1")->setValue(40); // the delay
-    const LessonState &state = window->State;
-    const std::vector<int> places = cycleOfF(state.A().x(), state.B().x(), state.F().x(), 15);
+    ASSERT_EQ(window->State.F().x(), 281);
+    const std::vector<int> &places = CycleBy15;
+    ASSERT_EQ(places.size(), 62u);
     const QString gif = folder.filePath(QStringLiteral("fenster.gif"));
     const WriteResult written = window->exportAnimation(gif);
     ASSERT_TRUE(written) << written.error.toStdString();
