@@ -75,7 +75,11 @@ void TFInter::connectHandlers()
     for (QCheckBox *box : {CB2, CB3, CB4, CB5, CB6})
         connect(box, &QCheckBox::toggled, this, &TFInter::Darstellung);
     connect(CB7, &QCheckBox::toggled, this, &TFInter::CB7Click);
+    // After their repaint, a box's change is a step.
+    for (QCheckBox *box : {CB1, CB2, CB3, CB4, CB5, CB6})
+        connect(box, &QCheckBox::toggled, this, &TFInter::stepDone);
     connect(D1, &QPushButton::clicked, this, &TFInter::B1C);
+    connect(NeuBeginnen, &QPushButton::clicked, this, &TFInter::freshStart);
 
     connect(PaintBox1, &PaintBox::mouseDown, this, &TFInter::PB1MD);
     connect(PaintBox1, &PaintBox::mouseMove, this, &TFInter::PB1MM);
@@ -117,6 +121,10 @@ void TFInter::connectHandlers()
 void TFInter::connectShortcuts()
 {
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFInter::saveDialog);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this, &TFInter::undoStep);
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TFInter::redoStep);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this, &TFInter::freshStart);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFInter::copyPicture);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TFInter::printPicture);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &TFInter::showHelp);
@@ -217,6 +225,7 @@ void TFInter::stopSimulation()
     setTimer1Interval(0);
     D2->setText(QStringLiteral("Simulation"));
     description_.flush();
+    stepDone(); // a run of the simulation is one step
 }
 
 // A script error is shown here: Neuwert runs from the drawing area's resize
@@ -228,8 +237,73 @@ void TFInter::Neuwert()
     const std::optional<QString> failure = failureOf([this] { resetSteps(); });
     Darstellung();
     State.Updating = false;
+    // Points of another drawing area's size would not fit this one.
+    forgetSteps();
     if (failure)
         showError(*failure);
+}
+
+FigureStep TFInter::figureStep() const
+{
+    return figureStepOf(State, currentTicks());
+}
+
+void TFInter::stepDone()
+{
+    if (!State.Updating && !stepsHeld_)
+        steps_.stepDone(figureStep());
+}
+
+// A drag or a run of the simulation in progress ends as a step of its own.
+void TFInter::endMoves()
+{
+    if (State.Dragging)
+        PB1MU(Qt::LeftButton, {}, 0, 0);
+    if (State.SimRunning)
+        stopSimulation();
+}
+
+void TFInter::undoStep()
+{
+    endMoves();
+    if (const std::optional<FigureStep> before = steps_.undo())
+        showStep(*before);
+}
+
+void TFInter::redoStep()
+{
+    endMoves();
+    if (const std::optional<FigureStep> after = steps_.redo())
+        showStep(*after);
+}
+
+// The boxes and track bars are set as a pupil would set them, but the
+// picture is painted once, and none of it is a step.
+void TFInter::showStep(const FigureStep &step)
+{
+    {
+        const QScopedValueRollback holdPaint(repaintHeld_, true), holdSteps(stepsHeld_, true);
+        const FigureStep shown = figureStep();
+        QCheckBox *const boxes[] = {CB1, CB2, CB3, CB4, CB5, CB6};
+        for (int i = InkreisBox; i <= ErgebnisseBox; ++i)
+            boxes[i - InkreisBox]->setChecked(step.ticks[i]);
+        QSlider *const trackBars[] = {TB1, TB2, TB3, TB4, TB6, TB7, TB8};
+        for (std::size_t i = 0; i < step.slotValues.size(); ++i) {
+            if (step.slotValues[i] != shown.slotValues[i])
+                trackBars[i]->setValue(step.slotValues[i]);
+        }
+        putFigureStep(State, step);
+    }
+    Darstellung();
+}
+
+// A, B and F where the lesson starts them, the boxes as they are.
+void TFInter::freshStart()
+{
+    endMoves();
+    placeStartPoints(State, PaintBox1->size());
+    Darstellung();
+    stepDone();
 }
 
 void TFInter::resetSteps()
@@ -361,6 +435,7 @@ void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     gesture_.release(State);
     description_.flush();
+    stepDone();
 }
 
 void TFInter::S2C()
@@ -395,18 +470,21 @@ void TFInter::S4C()
 {
     toggleSquares(State);
     Darstellung();
+    stepDone();
 }
 
 void TFInter::miC()
 {
     toggleMmPaper(State);
     Darstellung();
+    stepDone();
 }
 
 void TFInter::ksclick()
 {
     toggleAxes(State);
     Darstellung();
+    stepDone();
 }
 
 void TFInter::trackBarChange(Slot slot, QSlider *trackBar)
@@ -417,6 +495,7 @@ void TFInter::trackBarChange(Slot slot, QSlider *trackBar)
     if (slot == Slot::TB1)
         L7->setText(QString::number(position));
     Darstellung();
+    stepDone();
 }
 
 // The half held down decides the direction; the track bar keeps its range,
@@ -446,6 +525,7 @@ void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
     } else if (const int step = arrowStep(key, shift & Qt::ShiftModifier)) {
         gesture_.nudge(State, step);
         Darstellung();
+        stepDone();
     } else if (togglesSimulation(key)) {
         S2C();
     }

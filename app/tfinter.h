@@ -2,6 +2,7 @@
 
 #include "app/resulttable.h"
 #include "app/lessonexport.h"
+#include "interact/figurestep.h"
 #include "interact/gesture.h"
 #include "interact/slots.h"
 #include "model/lessonstate.h"
@@ -74,6 +75,11 @@ public:
     const std::vector<ReadoutText> &lastReadouts() const { return readouts_; }
     // The tick states of CB1 to CB6 as a paint reads them.
     TickStates currentTicks() const;
+    // Whether a step of the figure can be undone, or an undone one redone.
+    bool canUndo() const { return steps_.canUndo(); }
+    bool canRedo() const { return steps_.canRedo(); }
+    // The figure as it is now begins the history anew.
+    void forgetSteps() { steps_.beginAt(figureStep()); }
     // The drawing area's picture as it is now.
     PictureSource currentPicture() const;
 
@@ -124,6 +130,10 @@ public:
     // The keyboard on the drawing area.
     void PB1KeyDown(int key, Qt::KeyboardModifiers shift);
     void saveDialog();
+    // Ctrl+Z, Ctrl+Y (Ctrl+Shift+Z) and Ctrl+R ("Neu beginnen").
+    void undoStep();
+    void redoStep();
+    void freshStart();
     void copyPicture();
     void printPicture();
     void showHelp();
@@ -140,6 +150,10 @@ private:
     void connectShortcuts();
     void toggleFullScreen();
     void resetSteps();
+    FigureStep figureStep() const;
+    void stepDone();
+    void endMoves();
+    void showStep(const FigureStep &step);
     void stopSimulation();
     void setTimer1Interval(int delay);
     void trackBarChange(Slot slot, QSlider *trackBar);
@@ -162,5 +176,8 @@ private:
     // While a reset applies its script block, the boxes it ticks would each
     // repaint a picture that the reset's own repaint replaces unseen.
     bool repaintHeld_ = false;
+    FigureHistory steps_;
+    // While a step is shown, its boxes and slots are no steps of their own.
+    bool stepsHeld_ = false;
     Throttle description_;
 };

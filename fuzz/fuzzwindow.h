@@ -78,8 +78,10 @@ public:
             changed = changed || differs;
             panelChanged = panelChanged || (differs && r.widget->objectName() == QLatin1String("P12"));
         }
-        if (!changed)
+        if (!changed) {
+            w.forgetSteps();
             return; // as it started, down to the picture
+        }
         for (const ControlRecord &r : records_)
             put(r);
         w.setProperty("helpContext", helpContext_);
@@ -90,6 +92,7 @@ public:
             w.Neuwert();
         else
             w.Darstellung();
+        w.forgetSteps();
     }
 
 private:

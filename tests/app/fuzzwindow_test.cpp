@@ -45,6 +45,8 @@ void useHard(TFInter &w)
     script.setHelpContext(4711);
     script.clearDescription();
     script.appendDescription("Etwas anderes");
+    w.findChild<QCheckBox *>("CB2")->toggle(); // a step after the reset,
+    w.undoStep();                              // undone: one to redo
 }
 
 TEST(FuzzWindow, PutBackItIsANewWindowInAllThatShows)
@@ -68,6 +70,7 @@ TEST(FuzzWindow, PutBackItIsANewWindowInAllThatShows)
         EXPECT_EQ(used.helpContext(), fresh.helpContext());
         EXPECT_EQ(used.selectedHandle(), fresh.selectedHandle());
         EXPECT_FALSE(used.Timer1.isActive());
+        EXPECT_FALSE(used.canUndo() || used.canRedo()) << round << ": no steps to undo";
         ASSERT_EQ(used.lastReadouts().size(), fresh.lastReadouts().size());
         for (std::size_t i = 0; i < fresh.lastReadouts().size(); ++i)
             EXPECT_EQ(used.lastReadouts()[i].text, fresh.lastReadouts()[i].text);

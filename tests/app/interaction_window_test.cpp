@@ -246,3 +246,118 @@ TEST_F(Interaction, TrackBarSlots)
 }
 
 } // namespace
+
+// Undo, redo and the fresh start, through the keys a teacher presses.
+class Steps : public Interaction
+{
+protected:
+    QImage picture() const { return window->BackBuffer.image().copy(); }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(window.get(), Qt::Key(key), modifiers);
+    }
+    void undo() { key(Qt::Key_Z); }
+    void redo() { key(Qt::Key_Y); }
+};
+
+TEST_F(Steps, ADragIsOneStepThatUndoAndRedoTakeBackAndGiveAgain)
+{
+    const QImage before = picture();
+    const QPoint f = state().F();
+    const QPoint from = onSurface(f);
+    press(from);
+    for (int dx : {10, 20, 40})
+        moveTo(from + QPoint(dx, 0));
+    release(from + QPoint(40, 0));
+    const QImage after = picture();
+    ASSERT_NE(after, before);
+
+    undo();
+    EXPECT_EQ(state().F(), f);
+    EXPECT_EQ(picture(), before);
+    redo();
+    EXPECT_EQ(state().F(), f + QPoint(40, 0));
+    EXPECT_EQ(picture(), after);
+    undo();
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // the other redo
+    EXPECT_EQ(picture(), after);
+    undo();
+    undo(); // nothing before the start: nothing happens
+    EXPECT_EQ(picture(), before);
+    EXPECT_FALSE(box()->focusMarkShown()) << "the keys are no keyboard work on the drawing";
+}
+
+TEST_F(Steps, EachKeyMoveAndEachBoxIsAStep)
+{
+    box()->setFocus();
+    QTest::keyClick(box(), Qt::Key_Right);
+    const QImage oneRight = picture();
+    QTest::keyClick(box(), Qt::Key_Right);
+    QTest::mouseClick(control<QCheckBox>("CB4"), Qt::LeftButton); // Möndchen
+    const QImage withLunes = picture();
+    const int f = state().F().x();
+
+    undo();
+    EXPECT_FALSE(control<QCheckBox>("CB4")->isChecked());
+    EXPECT_EQ(state().F().x(), f);
+    undo();
+    EXPECT_EQ(state().F().x(), f - 1);
+    EXPECT_EQ(picture(), oneRight);
+    redo();
+    redo();
+    EXPECT_TRUE(control<QCheckBox>("CB4")->isChecked());
+    EXPECT_EQ(picture(), withLunes);
+}
+
+// The simulation's ticks are no steps; its run is one, and an undo while it
+// runs stops it first.
+TEST_F(Steps, ARunOfTheSimulationIsOneStep)
+{
+    const QImage before = picture();
+    const QPoint f = state().F();
+    QTest::mouseClick(control<QPushButton>("D2"), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        window->Timer1Timer();
+    ASSERT_NE(state().F(), f);
+    undo();
+    EXPECT_FALSE(state().SimRunning);
+    EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
+    EXPECT_EQ(state().F(), f);
+    EXPECT_EQ(picture(), before);
+}
+
+TEST_F(Steps, AFreshStartBringsThePointsBackAndKeepsTheBoxes)
+{
+    QTest::mouseClick(control<QCheckBox>("CB2"), Qt::LeftButton); // Außenkreise
+    placeHandles(100, 400, 250);
+    drag(state().A(), -300); // A left of the drawing's edge, out of the mouse's reach
+    ASSERT_LT(state().A().x() + state().ShiftX, 0);
+    const QImage outside = picture();
+
+    key(Qt::Key_R);
+    // The start for the design's drawing area, as the lesson places it.
+    EXPECT_EQ(state().A(), QPoint(99, 512));
+    EXPECT_EQ(state().B(), QPoint(562, 512));
+    EXPECT_EQ(state().F(), QPoint(281, 512));
+    EXPECT_TRUE(control<QCheckBox>("CB2")->isChecked());
+    const QImage fresh = picture();
+    undo();
+    EXPECT_EQ(picture(), outside);
+
+    // The button does the same, and stops the simulation.
+    QTest::mouseClick(control<QPushButton>("D2"), Qt::LeftButton);
+    window->Timer1Timer();
+    QTest::mouseClick(control<QPushButton>("NeuBeginnen"), Qt::LeftButton);
+    EXPECT_FALSE(state().SimRunning);
+    EXPECT_EQ(picture(), fresh);
+}
+
+TEST_F(Steps, ANewStepForgetsWhatWasUndone)
+{
+    QTest::mouseClick(control<QCheckBox>("CB1"), Qt::LeftButton);
+    undo();
+    QTest::mouseClick(control<QCheckBox>("CB3"), Qt::LeftButton);
+    redo();
+    EXPECT_FALSE(control<QCheckBox>("CB1")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("CB3")->isChecked());
+}

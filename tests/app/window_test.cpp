@@ -97,10 +97,12 @@ TEST_F(WindowTest, ColumnShowsOnlyTheLessonsGroups)
                              "SpeedButton1", "S10", "S16"})
         EXPECT_FALSE(control(name)->isVisibleTo(window.get())) << name;
 
-    // Hidden panels take no room: spacer, simulation, check boxes, then the description.
+    // Hidden panels take no room: spacer, simulation, check boxes, the
+    // description, and at the foot "Neu beginnen".
     EXPECT_EQ(control("P28")->geometry(), QRect(0, 8, 175, 80));
     EXPECT_EQ(control("P19")->geometry(), QRect(0, 88, 175, 116));
-    EXPECT_EQ(control("P30")->geometry(), QRect(0, 204, 175, 661 - 204));
+    EXPECT_EQ(control("P30")->geometry(), QRect(0, 204, 175, 661 - 204 - 34));
+    EXPECT_EQ(control("PNeu")->geometry(), QRect(0, 661 - 34, 175, 34));
     EXPECT_EQ(control("PaintBox1")->size(), QSize(826, 661));
     EXPECT_EQ(control("S14")->x(), 1001); // beyond the bar at the design width
 }

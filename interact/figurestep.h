@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/history.h"
+#include "model/lessonstate.h"
+#include "model/readouttext.h"
+
+#include <QSize>
+
+#include <array>
+#include <optional>
+
+// What a pupil changes of the figure, as one step of the undo history:
+// the points A, B and F, the ticked boxes, the slots and the grids. The
+// rest follows from these when the figure is painted.
+struct FigureStep
+{
+    std::array<QPoint, 3> points{}; // A, B, F
+    TickStates ticks{};
+    std::array<int, 7> slotValues{}; // TB1Value … TB8Value
+    bool squares = false, mmPaper = false, axes = false;
+
+    bool operator==(const FigureStep &) const = default;
+};
+
+// The step the lesson shows now, with the boxes ticked as given.
+FigureStep figureStepOf(const LessonState &state, const TickStates &ticks);
+
+// Puts the step's points, slots and grids back into the lesson state; the
+// ticks are the window's boxes.
+void putFigureStep(LessonState &state, const FigureStep &step);
+
+// A, B and F back at their start for a drawing area of this size, the rest
+// of the figure as it is: a fresh start without a new lesson.
+void placeStartPoints(LessonState &state, QSize paintBox);
+
+// The figure's steps as a pupil takes them: whatever changed since the last
+// step ends as one step when the change is done (a drag released, a key, a
+// box, a slot, a run of the simulation stopped).
+class FigureHistory
+{
+public:
+    // The figure is now as given; a change since the last step is a step.
+    void stepDone(const FigureStep &now)
+    {
+        if (now == last_)
+            return;
+        steps_.record(last_);
+        last_ = now;
+    }
+    // The figure to show for an undo or a redo, which is then the last step.
+    std::optional<FigureStep> undo() { return take(steps_.undo(last_)); }
+    std::optional<FigureStep> redo() { return take(steps_.redo(last_)); }
+    // A new lesson begins with no steps before it.
+    void beginAt(const FigureStep &now)
+    {
+        steps_.clear();
+        last_ = now;
+    }
+    bool canUndo() const { return steps_.canUndo(); }
+    bool canRedo() const { return steps_.canRedo(); }
+
+private:
+    std::optional<FigureStep> take(std::optional<FigureStep> step)
+    {
+        if (step)
+            last_ = *step;
+        return step;
+    }
+
+    UndoHistory<FigureStep> steps_;
+    FigureStep last_;
+};
