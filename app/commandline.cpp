@@ -105,7 +105,9 @@ struct Options
                             QStringLiteral("Datei, mit --worksheet: schwarz-weiß für den Kopierer.")};
     QCommandLineOption scale{QStringLiteral("scale"),
                              QStringLiteral("Fenster: vergrößert das ganze Fenster samt Schrift und Linien um "
-                                            "FAKTOR (0,5 bis 4), etwa für einen Beamer; z. B. 1.5."),
+                                            "FAKTOR (0,5 bis 4), etwa für einen Beamer; z. B. 1.5. Mit fit so "
+                                            "groß, wie der Bildschirm erlaubt; ein zu großer FAKTOR wird "
+                                            "darauf verkleinert."),
                              QStringLiteral("FAKTOR")};
 };
 
@@ -279,6 +281,11 @@ std::optional<WindowStart> windowStart(int argc, char **argv)
             value = argument.mid(joined.size());
         else
             return std::nullopt; // anything else is the command line's
+        start.fit = value == FitScale;
+        if (start.fit) {
+            start.scale.reset();
+            continue;
+        }
         start.scale = parseScale(value);
         if (!start.scale)
             return std::nullopt; // the command line says what is wrong
@@ -368,8 +375,8 @@ std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return badInput(parser, QStringLiteral("Unerwartete Angabe: %1").arg(parser.positionalArguments().first()));
     if (parser.isSet(options.scale)) {
-        if (!parseScale(parser.value(options.scale)))
-            return badInput(parser, QStringLiteral("Falsche Angabe --scale %1: erwartet wird ein Faktor von %2 bis %3.")
+        if (parser.value(options.scale) != FitScale && !parseScale(parser.value(options.scale)))
+            return badInput(parser, QStringLiteral("Falsche Angabe --scale %1: erwartet wird ein Faktor von %2 bis %3 oder fit.")
                                         .arg(parser.value(options.scale))
                                         .arg(LeastScale)
                                         .arg(MostScale));

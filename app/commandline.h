@@ -28,9 +28,11 @@ struct RenderRequest
 };
 
 // The window's own start option: --scale FACTOR (or --scale=FACTOR), the
-// whole window enlarged for a projector, from 0.5 to 4.
+// whole window enlarged for a projector, from 0.5 to 4; or --scale fit, as
+// large as the screen allows.
 constexpr double LeastScale = 0.5, MostScale = 4;
 std::optional<double> parseScale(const QString &text);
+inline const QString FitScale = QStringLiteral("fit");
 
 // What the arguments ask for: the window, with its scale if one is given,
 // or the command line (the headless export, help, version, or an answer
@@ -38,6 +40,7 @@ std::optional<double> parseScale(const QString &text);
 struct WindowStart
 {
     std::optional<double> scale;
+    bool fit = false; // --scale fit
 };
 std::optional<WindowStart> windowStart(int argc, char **argv);
 

@@ -1,7 +1,9 @@
 #include "app/commandline.h"
 #include "app/tfinter.h"
+#include "app/windowscale.h"
 #include "toolkit/application.h"
 #include "toolkit/fontwarmup.h"
+#include "toolkit/screenroom.h"
 
 #include <QGuiApplication>
 #include <QTranslator>
@@ -72,10 +74,15 @@ int main(int argc, char *argv[])
     if (!start)
         return runHeadless(argc, argv);
     // As the screen's own scaling would: fonts and lines drawn at the
-    // device's resolution, crisp at fractional factors too.
-    if (start->scale) {
-        const double screen = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
-        qputenv("QT_SCALE_FACTOR", QByteArray::number((screen > 0 ? screen : 1) * *start->scale));
+    // device's resolution, crisp at fractional factors too. The screen is
+    // measured before the application starts, which fixes the factor.
+    std::optional<WindowScale> scaled;
+    if (start->scale || start->fit) {
+        const double asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
+        const double screen = asked > 0 ? asked : 1;
+        scaled = chooseWindowScale(*start, TFInter::DesignSize, screenRoom(), screen);
+        std::fputs(scaled->note.toLocal8Bit().constData(), stderr);
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(screen * scaled->scale));
     }
 
     if (!displayNamed()) {
@@ -89,6 +96,8 @@ int main(int argc, char *argv[])
     fonts.wait();
     nameApplication();
     TFInter FInter;
+    if (scaled && scaled->place)
+        FInter.setGeometry(QRect(*scaled->place, TFInter::DesignSize));
     FInter.show();
     return app.exec();
 }

@@ -53,8 +53,12 @@ TFInter::TFInter(QWidget *parent)
     setToolGlyphs(S10, S16, S14, SpeedButton1);
     applyFontHeights(this);
     resize(DesignSize);
-    if (QScreen *where = screen())
-        move(where->availableGeometry().center() - QPoint(DesignSize.width() / 2, DesignSize.height() / 2));
+    // Centred, but never with its title bar above or left of the free area.
+    if (QScreen *where = screen()) {
+        const QRect free = where->availableGeometry();
+        const QPoint centred = free.center() - QPoint(DesignSize.width() / 2, DesignSize.height() / 2);
+        move(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
+    }
     layOutNow(this);
     designSize_ = new DesignSizePolicy(this, DesignSize, P12);
     PaintBox1->setSource(&BackBuffer.image());
@@ -197,10 +201,12 @@ void TFInter::showEvent(QShowEvent *event)
 
 void TFInter::toggleFullScreen()
 {
-    if (isFullScreen())
+    if (isFullScreen()) {
         showNormal();
-    else
-        showFullScreen();
+        return;
+    }
+    designSize_->rememberPlace();
+    showFullScreen();
 }
 
 // Interval 0 stops the timer; a new non-zero interval restarts its period;

@@ -21,6 +21,12 @@ void DesignSizePolicy::acceptAreaSize()
     acceptedAreaSize_ = area_->size();
 }
 
+void DesignSizePolicy::rememberPlace()
+{
+    if (inDesignState())
+        place_ = window_->geometry().topLeft();
+}
+
 bool DesignSizePolicy::inDesignState() const
 {
     return !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -38,10 +44,24 @@ bool DesignSizePolicy::offDesignSize() const
 // without resizing): the design's comes back then too.
 bool DesignSizePolicy::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != window_)
+        return false;
     const bool resizedOrNewState = event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange;
-    if (watched == window_ && resizedOrNewState && offDesignSize())
+    if (resizedOrNewState && offDesignSize())
         QTimer::singleShot(0, this, &DesignSizePolicy::settle);
+    // A window manager may leave the window where the full screen began
+    // (openbox puts its frame at the screen's corner): it goes back.
+    if (event->type() == QEvent::WindowStateChange && inDesignState() && place_)
+        QTimer::singleShot(0, this, &DesignSizePolicy::returnToPlace);
     return false;
+}
+
+void DesignSizePolicy::returnToPlace()
+{
+    if (!place_ || !inDesignState())
+        return;
+    window_->setGeometry(QRect(*place_, designSize_));
+    place_.reset();
 }
 
 void DesignSizePolicy::settle()

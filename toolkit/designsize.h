@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
+
+#include <optional>
 
 class Panel;
 class QWidget;
@@ -19,6 +22,10 @@ public:
 
     // The area's size as it is now is the one in use.
     void acceptAreaSize();
+    // The window's place now (of its inside, which no frame offsets) is
+    // where it goes back to when it leaves the full-screen or maximised
+    // state it enters next.
+    void rememberPlace();
 
 signals:
     void areaResized();
@@ -31,9 +38,11 @@ private:
     bool offDesignSize() const;
     void areaChanged();
     void settle();
+    void returnToPlace();
 
     QWidget *window_;
     QSize designSize_;
     Panel *area_;
     QSize acceptedAreaSize_;
+    std::optional<QPoint> place_;
 };

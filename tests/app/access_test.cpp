@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <QCheckBox>
 #include <QPushButton>
@@ -269,6 +270,28 @@ TEST_F(Access, AboutBoxAndQuit)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible());
+}
+
+// The help and the manual name the keys that undo, redo and start afresh,
+// and how a projector gets a window it can show whole.
+TEST_F(Access, TheHelpAndTheManualNameTheClassroomKeys)
+{
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_NE(window->helpWindow(), nullptr);
+    const QString help = window->helpWindow()->text();
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("1000"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    man.setProcessEnvironment(environment);
+    man.start(QStringLiteral("man"), {QStringLiteral("-l"), QStringLiteral(ZEDAZUD_SOURCE_DIR "/data/zedazud.1")});
+    ASSERT_TRUE(man.waitForFinished(30000));
+    const QString manual = QString::fromUtf8(man.readAllStandardOutput());
+    ASSERT_TRUE(manual.contains("IM UNTERRICHT")) << manual.left(200).toStdString();
+    for (const char *words : {"Strg+Z", "Strg+Y", "Strg+Umschalt+Z", "Strg+R", "Neu beginnen", "--scale fit"}) {
+        EXPECT_TRUE(help.contains(QString::fromUtf8(words))) << "help: " << words;
+        EXPECT_TRUE(manual.contains(QString::fromUtf8(words))) << "manual: " << words;
+    }
 }
 
 TEST_F(Access, F1OpensTheHelp)

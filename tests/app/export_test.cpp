@@ -227,6 +227,8 @@ TEST(CommandLine, OnlyAScaleOpensTheWindow)
         {{"--scale", "1.5"}, 1.5, true},
         {{"--scale=2"}, 2.0, true},
         {{"--scale", "0.5"}, 0.5, true},
+        {{"--scale", "fit"}, std::nullopt, true},
+        {{"--scale", "Fit"}, std::nullopt, false},
         {{"--scale", "4.5"}, std::nullopt, false},
         {{"--scale"}, std::nullopt, false},
         {{"--render", "x.png"}, std::nullopt, false},
@@ -241,6 +243,7 @@ TEST(CommandLine, OnlyAScaleOpensTheWindow)
         EXPECT_EQ(start.has_value(), c.window) << argv.size();
         if (start) {
             EXPECT_EQ(start->scale, c.scale) << argv.size();
+            EXPECT_EQ(start->fit, c.arguments.size() == 2 && c.arguments[1] == std::string("fit"));
         }
     }
 }
