@@ -3,13 +3,14 @@ SHELL := /bin/bash
 # make test: install what testing needs too, build, run the whole test suite
 # (also the real-window tests under Xvfb).
 # make bench: the same, then the speed figures.
-# make package: a Release build and its .deb; make package-check tests them.
+# make package: the Debian package; make package-check builds it twice and
+# checks it.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 RELEASE_DIR ?= build-release
 DEPS ?= run
 
-.PHONY: all deps build run test bench clean sanitize fuzz package package-check arm64-check plain-pixels-check
+.PHONY: all deps configure build run test bench clean sanitize fuzz package package-check arm64-check plain-pixels-check
 
 all: build
 
@@ -18,11 +19,15 @@ test bench sanitize fuzz package-check arm64-check plain-pixels-check: DEPS = te
 deps:
 	@scripts/install-deps $(DEPS)
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZEDAZUD_WERROR=ON
+
+build: configure
 	@cmake --build $(BUILD_DIR)
 
-run: build
+# The program alone: no tests, no benchmarks, whatever else is configured.
+run: configure
+	@cmake --build $(BUILD_DIR) --target zedazud
 	$(BUILD_DIR)/zedazud
 
 test: build
@@ -36,16 +41,16 @@ bench: build
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(PLAIN_DIR)
 
-# A Release build with the distribution's default flags plus ours, and the
-# Debian package CPack makes of it.
+# The Debian package, built as Debian builds one (debian/, dpkg-buildpackage,
+# Debian's flags) in $(RELEASE_DIR); the last line printed is the .deb.
+package: DEPS = package
 package: deps
-	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEDAZUD_WERROR=ON \
-	  -DBUILD_TESTING=OFF
-	@cmake --build $(RELEASE_DIR)
-	cd $(RELEASE_DIR) && cpack
+	@scripts/build-package $(RELEASE_DIR)
 
-# The installed files and the .deb, checked as a packager would.
-package-check: package
+# The package built twice at two paths (byte for byte the same), then
+# checked as a packager would: lintian, its files, installed, hardened, run
+# and removed.
+package-check: deps
 	scripts/package-check $(RELEASE_DIR)
 
 # The plain pixel loops only (as on arm64): their pixel tests, and the same

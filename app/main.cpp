@@ -6,10 +6,24 @@
 #include "toolkit/screenroom.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+
+// The program's icon on the window (_NET_WM_ICON), for the task bar and the
+// window switcher. It lives in resources of a static library, which must
+// register them itself, from outside any namespace.
+static QIcon lessonIcon()
+{
+    Q_INIT_RESOURCE(icons);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/zedazud-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 namespace {
 
@@ -18,6 +32,9 @@ void nameApplication()
     QCoreApplication::setApplicationName(QStringLiteral("zedazud"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEDAZUD_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Satz des Thales"));
+    // The menu entry the window belongs to: a desktop groups it with its
+    // launcher (the entry's StartupWMClass is the window's class, "zedazud").
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.zedazud.Zedazud"));
 }
 
 // Without a window Qt's own notices are noise: only our messages reach the terminal.
@@ -99,5 +116,7 @@ int main(int argc, char *argv[])
     if (scaled && scaled->place)
         FInter.setGeometry(QRect(*scaled->place, TFInter::DesignSize));
     FInter.show();
+    // Reading the icon's pictures waits until the window is on the screen.
+    QTimer::singleShot(0, &app, [&app] { app.setWindowIcon(lessonIcon()); });
     return app.exec();
 }

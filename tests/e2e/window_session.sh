@@ -22,6 +22,12 @@ pixel_of() {
 pixel() { pixel_of window "$1" "$2"; }
 
 check "window size" "1001x690" "${WIDTH}x${HEIGHT}"
+# A desktop ties the window to its menu entry by its class, and shows its icon.
+entry=$(dirname "$0")/../../data/de.zedazud.Zedazud.desktop
+check "the window's class is the menu entry's StartupWMClass" \
+  "WM_CLASS(STRING) = \"zedazud\", \"$(sed -n 's/^StartupWMClass=//p' "$entry")\"" "$(xprop -id "$wid" WM_CLASS)"
+check "the window carries the icon in four sizes" "16x16 32x32 48x48 64x64" \
+  "$(xprop -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sed 's/Icon (\([0-9]*\) x \([0-9]*\))/\1x\2/' | sort -n | tr '\n' ' ' | sed 's/ $//')"
 import -window "$wid" "$out/window.png"
 
 # Title bar 27 pixels high; drawing area 826 wide below it; control column to its right.
