@@ -284,7 +284,7 @@ TEST_F(Access, TheHelpAndTheManualNameTheClassroomKeys)
     environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("1000"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     man.setProcessEnvironment(environment);
-    man.start(QStringLiteral("man"), {QStringLiteral("-l"), QStringLiteral(ZEDAZUD_SOURCE_DIR "/data/zedazud.de.1")});
+    man.start(QStringLiteral("man"), {QStringLiteral("-l"), QString::fromUtf8(ZEDAZUD_SOURCE_DIR) + QStringLiteral("/data/zedazud.de.1")});
     ASSERT_TRUE(man.waitForFinished(30000));
     const QString manual = QString::fromUtf8(man.readAllStandardOutput());
     ASSERT_TRUE(manual.contains("IM UNTERRICHT")) << manual.left(200).toStdString();
