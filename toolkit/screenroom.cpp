@@ -4,6 +4,8 @@
 #include <cmath>
 
 #ifdef ZEDAZUD_HAVE_XCB
+#include "toolkit/xcbatom.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -11,7 +13,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -26,13 +27,6 @@ struct Free
 };
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, Free>;
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // A property of 32-bit numbers (CARDINAL or WINDOW), empty without it.
 std::vector<std::uint32_t> numbers(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
@@ -49,9 +43,9 @@ std::vector<std::uint32_t> numbers(xcb_connection_t *connection, xcb_window_t wi
 // or the whole screen without one.
 QRect workArea(xcb_connection_t *connection, const xcb_screen_t *screen)
 {
-    const std::vector<std::uint32_t> area = numbers(connection, screen->root, atom(connection, "_NET_WORKAREA"));
+    const std::vector<std::uint32_t> area = numbers(connection, screen->root, xcbAtom(connection, "_NET_WORKAREA"));
     const std::vector<std::uint32_t> current =
-        numbers(connection, screen->root, atom(connection, "_NET_CURRENT_DESKTOP"));
+        numbers(connection, screen->root, xcbAtom(connection, "_NET_CURRENT_DESKTOP"));
     const std::size_t desktop = current.empty() ? 0 : current.front();
     if (area.size() >= 4 * (desktop + 1)) {
         const std::uint32_t *a = area.data() + 4 * desktop;
@@ -65,9 +59,9 @@ QRect workArea(xcb_connection_t *connection, const xcb_screen_t *screen)
 // window manager, no frame.
 QMargins frameExtents(xcb_connection_t *connection, const xcb_screen_t *screen)
 {
-    if (numbers(connection, screen->root, atom(connection, "_NET_SUPPORTING_WM_CHECK")).empty())
+    if (numbers(connection, screen->root, xcbAtom(connection, "_NET_SUPPORTING_WM_CHECK")).empty())
         return {};
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = xcbAtom(connection, "_NET_FRAME_EXTENTS");
     const xcb_window_t probe = xcb_generate_id(connection);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
@@ -76,7 +70,7 @@ QMargins frameExtents(xcb_connection_t *connection, const xcb_screen_t *screen)
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = probe;
-    request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    request.type = xcbAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&request));

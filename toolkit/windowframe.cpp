@@ -4,11 +4,11 @@
 #include <QWidget>
 
 #ifdef ZEDAZUD_HAVE_XCB
+#include "toolkit/xcbatom.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #endif
 
 #ifdef ZEDAZUD_HAVE_XCB
@@ -34,16 +34,6 @@ constexpr std::uint32_t DecorTitle = 1u << 3;
 constexpr std::uint32_t DecorMenu = 1u << 4;
 constexpr std::uint32_t DecorMaximize = 1u << 6;
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
 } // namespace
 #endif
 
@@ -54,7 +44,7 @@ void fixWindowBorder([[maybe_unused]] QWidget *window)
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t *connection = x11->connection();
-    const xcb_atom_t hintsAtom = atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t hintsAtom = xcbAtom(connection, "_MOTIF_WM_HINTS");
     if (hintsAtom == XCB_ATOM_NONE)
         return;
     const MotifHints hints{HintsFunctions | HintsDecorations, FunctionMove | FunctionMaximize | FunctionClose,
