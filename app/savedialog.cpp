@@ -9,22 +9,28 @@
 
 namespace {
 
+const QString Title = QStringLiteral("Zeichnung speichern");
+
 struct Kind
 {
     const char *filter;
     const char *suffix;
     const char *name; // the name the dialog offers for it
     int level;        // a worksheet's grade; 0 for the drawing
+    bool cutOut;      // a picture cut to the figure: the desktop dialog's own kinds
 };
 
 constexpr Kind Kinds[] = {
-    {"PNG-Bild (*.png)", "png", "thales.png", 0},
-    {"SVG-Zeichnung (*.svg)", "svg", "thales.svg", 0},
-    {"PDF-Dokument (*.pdf)", "pdf", "thales.pdf", 0},
-    {"Animation (GIF) (*.gif)", "gif", "thales.gif", 0},
-    {"Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)", "pdf", "arbeitsblatt.pdf", 1},
-    {"Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)", "pdf", "arbeitsblatt.pdf", 2},
-    {"Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)", "pdf", "arbeitsblatt.pdf", 3},
+    {"PNG-Bild (*.png)", "png", "thales.png", 0, false},
+    {"SVG-Zeichnung (*.svg)", "svg", "thales.svg", 0, false},
+    {"PDF-Dokument (*.pdf)", "pdf", "thales.pdf", 0, false},
+    {"PNG-Bild, nur die Figur (*.png)", "png", "thales.png", 0, true},
+    {"SVG-Zeichnung, nur die Figur (*.svg)", "svg", "thales.svg", 0, true},
+    {"PDF-Dokument, nur die Figur (*.pdf)", "pdf", "thales.pdf", 0, true},
+    {"Animation (GIF) (*.gif)", "gif", "thales.gif", 0, false},
+    {"Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)", "pdf", "arbeitsblatt.pdf", 1, false},
+    {"Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)", "pdf", "arbeitsblatt.pdf", 2, false},
+    {"Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)", "pdf", "arbeitsblatt.pdf", 3, false},
 };
 
 const Kind *kindOf(const QString &filter)
@@ -36,40 +42,130 @@ const Kind *kindOf(const QString &filter)
     return nullptr;
 }
 
+QStringList filtersOf(bool withCutOuts)
+{
+    QStringList filters;
+    for (const Kind &kind : Kinds) {
+        if (withCutOuts || !kind.cutOut)
+            filters << QString::fromUtf8(kind.filter);
+    }
+    return filters;
+}
+
+// What a kind and a name write; nothing when the name's extension fits no
+// kind, or a worksheet's is not .pdf.
+std::optional<SaveDialog::Choice> choiceOf(const Kind &kind, const QString &path, bool crop)
+{
+    using What = SaveDialog::Choice::What;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool known = false;
+    for (const Kind &other : Kinds)
+        known = known || suffix == QLatin1String(other.suffix);
+    if (!known || (kind.level != 0 && suffix != QLatin1String("pdf")))
+        return std::nullopt;
+    if (kind.level != 0)
+        return SaveDialog::Choice{What::Worksheet, path, false, kind.level};
+    if (suffix == QLatin1String("gif"))
+        return SaveDialog::Choice{What::Animation, path, false, 0};
+    return SaveDialog::Choice{What::Picture, path, crop, 0};
+}
+
+// The offered name follows the chosen kind while the user has not typed
+// one of their own.
+void offerNameOf(QFileDialog &dialog, const Kind &kind)
+{
+    bool offered = false;
+    for (const QString &file : dialog.selectedFiles()) {
+        for (const Kind &other : Kinds)
+            offered = offered || QFileInfo(file).fileName() == QLatin1String(other.name);
+    }
+    if (offered || dialog.selectedFiles().isEmpty())
+        dialog.selectFile(QString::fromLatin1(kind.name));
+}
+
+// A name completed with the kind's extension may name a file the desktop's
+// dialog did not ask about.
+bool mayReplace(QWidget *parent, const QString &typed, const QString &path)
+{
+    if (typed == path || !QFileInfo::exists(path))
+        return true;
+    return QMessageBox::question(parent, Title,
+                                 QStringLiteral("„%1“ gibt es schon. Soll die Datei ersetzt werden?")
+                                     .arg(QFileInfo(path).fileName()))
+        == QMessageBox::Yes;
+}
+
 } // namespace
 
 SaveDialog::SaveDialog(QWidget *parent)
-    : QFileDialog(parent, QStringLiteral("Zeichnung speichern"), startFolder())
+    : QFileDialog(parent, Title, startFolder())
     , crop_(new QCheckBox(QStringLiteral("Nur die Figur (ohne den leeren Rand der Zeichenfläche)"), this))
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
-    for (const Kind &kind : Kinds)
-        filters << QString::fromUtf8(kind.filter);
-    setNameFilters(filters);
+    setNameFilters(filtersOf(false));
     setDefaultSuffix(QString::fromLatin1(Kinds[0].suffix));
     crop_->setObjectName(QStringLiteral("crop"));
     if (auto *grid = qobject_cast<QGridLayout *>(layout()))
         grid->addWidget(crop_, grid->rowCount(), 0, 1, grid->columnCount());
     // Each kind has its suffix for a name typed without one, and its own
-    // name while the offered one is not changed; the cut-out is a picture's.
+    // name; the cut-out is a picture's.
     connect(this, &QFileDialog::filterSelected, this, [this](const QString &chosen) {
         const Kind *kind = kindOf(chosen);
         if (!kind)
             return;
         setDefaultSuffix(QString::fromLatin1(kind->suffix));
-        bool offered = false;
-        for (const QString &file : selectedFiles()) {
-            for (const Kind &other : Kinds)
-                offered = offered || QFileInfo(file).fileName() == QLatin1String(other.name);
-        }
-        if (offered || selectedFiles().isEmpty())
-            selectFile(QString::fromLatin1(kind->name));
+        offerNameOf(*this, *kind);
         crop_->setEnabled(kind->level == 0 && QLatin1String(kind->suffix) != QLatin1String("gif"));
     });
     selectFile(QString::fromLatin1(Kinds[0].name));
+}
+
+std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget *parent)
+{
+    QFileDialog desktop(parent, Title, startFolder());
+    // Qt builds its own dialog's widgets only where the desktop has none.
+    if (desktop.layout()) {
+        SaveDialog own(parent);
+        if (own.exec() != QDialog::Accepted || own.selectedFiles().isEmpty())
+            return std::nullopt;
+        return own.choice();
+    }
+    desktop.setAcceptMode(QFileDialog::AcceptSave);
+    desktop.setFileMode(QFileDialog::AnyFile);
+    desktop.setNameFilters(desktopFilters());
+    connect(&desktop, &QFileDialog::filterSelected, &desktop, [&desktop](const QString &chosen) {
+        if (const Kind *kind = kindOf(chosen))
+            offerNameOf(desktop, *kind);
+    });
+    desktop.selectFile(QString::fromLatin1(Kinds[0].name));
+    // The desktop's dialog closes on any name: one that fits no kind is
+    // answered, and the dialog opens again with it.
+    while (desktop.exec() == QDialog::Accepted && !desktop.selectedFiles().isEmpty()) {
+        const QString typed = desktop.selectedFiles().constFirst();
+        const std::optional<Choice> chosen = desktopChoice(desktop.selectedNameFilter(), typed);
+        if (chosen && mayReplace(parent, typed, chosen->path))
+            return chosen;
+        if (!chosen)
+            QMessageBox::warning(parent, Title, unknownKindText(QFileInfo(typed).fileName()));
+        desktop.selectFile(typed);
+    }
+    return std::nullopt;
+}
+
+QStringList SaveDialog::desktopFilters()
+{
+    return filtersOf(true);
+}
+
+std::optional<SaveDialog::Choice> SaveDialog::desktopChoice(const QString &filter, const QString &path)
+{
+    const Kind *kind = kindOf(filter);
+    if (!kind)
+        return std::nullopt;
+    const bool named = QFileInfo(path).fileName().contains(u'.');
+    return choiceOf(*kind, named ? path : path + u'.' + QLatin1String(kind->suffix), kind->cutOut);
 }
 
 QString SaveDialog::startFolder()
@@ -88,17 +184,12 @@ std::optional<int> SaveDialog::worksheetLevel() const
 
 SaveDialog::Choice SaveDialog::choice() const
 {
-    Choice chosen;
-    chosen.path = selectedFiles().value(0);
-    if (const std::optional<int> level = worksheetLevel()) {
-        chosen.what = Choice::What::Worksheet;
-        chosen.level = *level;
-    } else if (QFileInfo(chosen.path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0) {
-        chosen.what = Choice::What::Animation;
-    } else {
-        chosen.crop = crop();
-    }
-    return chosen;
+    const QString path = selectedFiles().value(0);
+    const Kind *kind = kindOf(selectedNameFilter());
+    if (const std::optional<Choice> chosen = kind ? choiceOf(*kind, path, crop()) : std::nullopt)
+        return *chosen;
+    // The writer answers a name no kind has.
+    return Choice{Choice::What::Picture, path, crop(), 0};
 }
 
 bool SaveDialog::crop() const
@@ -121,15 +212,9 @@ void SaveDialog::accept()
 {
     const QStringList files = selectedFiles();
     const Kind *kind = kindOf(selectedNameFilter());
-    if (!files.isEmpty() && kind) {
-        const QString suffix = QFileInfo(files.first()).suffix().toLower();
-        bool known = false;
-        for (const Kind &other : Kinds)
-            known = known || suffix == QLatin1String(other.suffix);
-        if (!known || (kind->level != 0 && suffix != QLatin1String("pdf"))) {
-            QMessageBox::warning(this, windowTitle(), unknownKindText(QFileInfo(files.first()).fileName()));
-            return;
-        }
+    if (!files.isEmpty() && kind && !choiceOf(*kind, files.first(), false)) {
+        QMessageBox::warning(this, windowTitle(), unknownKindText(QFileInfo(files.first()).fileName()));
+        return;
     }
     QFileDialog::accept();
 }

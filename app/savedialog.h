@@ -12,16 +12,14 @@ class QCheckBox;
 // filter's; it opens in the pictures folder. Three of the filters write a
 // worksheet with answers for one grade each. A name whose extension no kind
 // has is answered with a German sentence, and the dialog stays open. Qt's
-// own dialog, so it speaks the program's German on every desktop.
+// own dialog, so it speaks the program's German; ask() prefers the
+// desktop's own dialog where the desktop offers one.
 class SaveDialog : public QFileDialog
 {
     Q_OBJECT
 
 public:
     explicit SaveDialog(QWidget *parent = nullptr);
-
-    // The folder it opens in: the user's pictures folder, or home without one.
-    static QString startFolder();
 
     // What is to be written where, once the dialog is accepted: the kind
     // comes from the chosen filter, or for a GIF from the name's extension.
@@ -33,6 +31,15 @@ public:
         bool crop = false; // a picture cut to the figure
         int level = 0;     // a worksheet's grade
     };
+
+    // Asks where to save: in the desktop's own file dialog where it offers
+    // one (a GNOME or KDE desktop, a portal), else in this one. Nothing when
+    // the user cancels.
+    static std::optional<Choice> ask(QWidget *parent);
+
+    // The folder it opens in: the user's pictures folder, or home without one.
+    static QString startFolder();
+
     Choice choice() const;
 
     // The grade of the worksheet chosen, or none for the drawing.
@@ -42,6 +49,13 @@ public:
 
     // The sentence for a name whose extension no kind of file has.
     static QString unknownKindText(const QString &name);
+
+    // The desktop's dialog has no room for the cut-out box: there the
+    // cut-out pictures are kinds of their own.
+    static QStringList desktopFilters();
+    // What a name chosen under one of those filters writes; nothing when
+    // its extension fits no kind. A name without one gets the kind's.
+    static std::optional<Choice> desktopChoice(const QString &filter, const QString &path);
 
 protected:
     void accept() override;

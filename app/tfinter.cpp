@@ -544,9 +544,8 @@ LessonExport TFInter::exports() const
 
 void TFInter::saveDialog()
 {
-    SaveDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        exports().save(this, dialog.choice());
+    if (const std::optional<SaveDialog::Choice> chosen = SaveDialog::ask(this))
+        exports().save(this, *chosen);
 }
 
 void TFInter::printPicture()

@@ -88,6 +88,53 @@ TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
     EXPECT_EQ(dialog.selectedFiles(), QStringList(folder.filePath("zeichnung.pdf")));
 }
 
+// The desktop's own dialog has only filters: the cut-out pictures are kinds
+// of their own there, and a name typed without an extension gets its kind's.
+TEST(Dialogs, TheDesktopsDialogOffersTheCutOutsAsKindsOfTheirOwn)
+{
+    EXPECT_EQ(SaveDialog::desktopFilters(),
+              QStringList({"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)",
+                           "PNG-Bild, nur die Figur (*.png)", "SVG-Zeichnung, nur die Figur (*.svg)",
+                           "PDF-Dokument, nur die Figur (*.pdf)", "Animation (GIF) (*.gif)",
+                           "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)",
+                           "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)",
+                           "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)"}));
+    using What = SaveDialog::Choice::What;
+    const struct
+    {
+        const char *filter;
+        const char *typed;
+        std::optional<What> what; // none: the name is answered and asked again
+        const char *path;
+        bool crop;
+        int level;
+    } cases[] = {
+        {"PNG-Bild (*.png)", "/t/bild", What::Picture, "/t/bild.png", false, 0},
+        {"PNG-Bild, nur die Figur (*.png)", "/t/bild", What::Picture, "/t/bild.png", true, 0},
+        {"SVG-Zeichnung, nur die Figur (*.svg)", "/t/bild.svg", What::Picture, "/t/bild.svg", true, 0},
+        {"PDF-Dokument, nur die Figur (*.pdf)", "/t/b.PDF", What::Picture, "/t/b.PDF", true, 0},
+        // The name's extension decides the format, as in Qt's dialog.
+        {"PNG-Bild (*.png)", "/t/bild.svg", What::Picture, "/t/bild.svg", false, 0},
+        {"PNG-Bild, nur die Figur (*.png)", "/t/film.gif", What::Animation, "/t/film.gif", false, 0},
+        {"Animation (GIF) (*.gif)", "/t/film", What::Animation, "/t/film.gif", false, 0},
+        {"Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)", "/t/blatt", What::Worksheet,
+         "/t/blatt.pdf", false, 2},
+        {"Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)", "/t/blatt.png", {}, "", false, 0},
+        {"PNG-Bild (*.png)", "/t/bild.jpg", {}, "", false, 0},
+        {"Bilder (*.jpg)", "/t/bild.png", {}, "", false, 0},
+    };
+    for (const auto &c : cases) {
+        const auto chosen = SaveDialog::desktopChoice(QString::fromUtf8(c.filter), QString::fromUtf8(c.typed));
+        ASSERT_EQ(chosen.has_value(), c.what.has_value()) << c.filter << " " << c.typed;
+        if (!chosen)
+            continue;
+        EXPECT_EQ(chosen->what, *c.what) << c.typed;
+        EXPECT_EQ(chosen->path, c.path);
+        EXPECT_EQ(chosen->crop, c.crop) << c.filter << " " << c.typed;
+        EXPECT_EQ(chosen->level, c.level) << c.typed;
+    }
+}
+
 // A name no kind of file has: a whole German sentence naming every kind,
 // and the dialog stays open for another name.
 TEST(Dialogs, AnUnknownExtensionIsExplainedAndTheDialogStaysOpen)

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Inside the X server, under openbox, on a desktop that offers its own file
+# dialog (GTK's, through Qt's gtk3 platform theme): Ctrl+S opens that dialog,
+# not Qt's; a name typed there is written as the chosen kind, and a name no
+# kind has is answered in German before the desktop's dialog opens again.
+# Without such a desktop, Qt's own dialog opens.
+set -euo pipefail
+exe=$1
+out=$2
+title='Zirkelwerk: Satz des Thales'
+source "$(dirname "$0")/check.sh"
+
+home=$(mktemp -d)
+saved=$out/desktop-dialog
+rm -rf "$saved" && mkdir -p "$saved"
+start_openbox "$out/openbox.log"
+HOME=$home QT_QPA_PLATFORMTHEME=gtk3 GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "$exe" 2>"$out/desktop-dialog.log" &
+pid=$!
+trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+sleep 0.5
+
+role() { xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p'; }
+# A shown window titled "Zeichnung speichern" of the given role (GTK's
+# chooser, or none for Qt's message box), once it is there.
+shown() { # role
+  local w
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name '^Zeichnung speichern$' 2>/dev/null || true); do
+      [ "$(role "$w")" = "$1" ] && { echo "$w"; return; }
+    done
+    sleep 0.05
+  done
+}
+gtk=GtkFileChooserDialog
+type_name() { # window, name: replaces the offered name and accepts it
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 10 "$2"
+  xdotool key Return
+}
+
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+xdotool key ctrl+s
+chooser=$(shown $gtk)
+check "Ctrl+S opens the desktop's own file dialog (qt6-gtk-platformtheme)" "yes" "$([ -n "$chooser" ] && echo yes || echo no)"
+
+# A name without an extension, under the first kind: a PNG of the drawing area.
+type_name "$chooser" "$saved/bild"
+for _ in $(seq 100); do [ -s "$saved/bild.png" ] && break; sleep 0.05; done
+check "the name gets the kind's extension and is written" "PNG 826x661" \
+  "$(identify -format '%m %wx%h' "$saved/bild.png" 2>/dev/null || echo missing)"
+
+# A name no kind has: Qt's message box in German, then the dialog again.
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+xdotool key ctrl+s
+type_name "$(shown $gtk)" "$saved/bild.jpg"
+box=$(shown "")
+check "an unknown extension is answered in the program's own box" "yes" "$([ -n "$box" ] && echo yes || echo no)"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+again=$(shown $gtk)
+check "then the desktop's dialog opens again" "yes" "$([ -n "$again" ] && echo yes || echo no)"
+xdotool windowactivate --sync "$again" 2>/dev/null || true
+xdotool key Escape
+open_dialogs() { xdotool search --onlyvisible --name '^Zeichnung speichern$' 2>/dev/null || true; }
+check "Escape closes it" "" "$(settled "" open_dialogs)"
+check "a cancelled dialog writes nothing" "bild.png" "$(ls "$saved")"
+
+# Where the desktop offers none, Qt's own dialog, with the cut-out box.
+kill "$pid" && wait "$pid" 2>/dev/null || true
+HOME=$home "$exe" &
+pid=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+sleep 0.5
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+xdotool key ctrl+s
+own=$(shown "")
+check "elsewhere Qt's own dialog opens" "yes" "$([ -n "$own" ] && echo yes || echo no)"
+xdotool windowactivate --sync "$own" 2>/dev/null || true
+xdotool key Escape
+
+[ "$failures" -eq 0 ]
