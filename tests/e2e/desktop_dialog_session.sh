@@ -52,6 +52,24 @@ for _ in $(seq 100); do [ -s "$saved/bild.png" ] && break; sleep 0.05; done
 check "the name gets the kind's extension and is written" "PNG 826x661" \
   "$(identify -format '%m %wx%h' "$saved/bild.png" 2>/dev/null || echo missing)"
 
+# The same name again: completed to a file that is there, so the program
+# asks before replacing it; "Nein" keeps the file and asks for another name.
+cp "$saved/bild.png" "$out/bild-before.png"
+echo "not a picture" >"$saved/bild.png"
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+xdotool key ctrl+s
+type_name "$(shown $gtk)" "$saved/bild"
+question=$(shown "")
+check "a completed name that is there is asked about" "yes" "$([ -n "$question" ] && echo yes || echo no)"
+xdotool windowactivate --sync "$question" 2>/dev/null || true
+xdotool key Escape
+check "after no, the desktop's dialog asks again" "yes" "$([ -n "$(shown $gtk)" ] && echo yes || echo no)"
+xdotool windowactivate --sync "$(shown $gtk)" 2>/dev/null || true
+xdotool key Escape
+sleep 0.5
+check "the file is kept" "not a picture" "$(cat "$saved/bild.png")"
+cp "$out/bild-before.png" "$saved/bild.png"
+
 # A name no kind has: Qt's message box in German, then the dialog again.
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
 xdotool key ctrl+s
