@@ -5,6 +5,7 @@
 #include "interact/drag.h"
 #include "model/view.h"
 #include "render/picture.h"
+#include "thales/geometry.h"
 #include "toolkit/commitfile.h"
 
 #include <QCommandLineParser>
@@ -60,6 +61,12 @@ struct Options
                               QStringLiteral("Datei: die x-Koordinaten von A, B und F in Pixeln; XB - XA mindestens "
                                              "100."),
                               QStringLiteral("XA,XB,XF")};
+    QCommandLineOption apex{QStringLiteral("apex"),
+                            QStringLiteral("Datei: setzt C frei auf den Punkt X,Y in Pixeln (wie --points; y "
+                                           "nach unten), über der Strecke AB; die Ergebniszeilen nennen dann den "
+                                           "Winkel γ bei C und ob C innerhalb, auf oder außerhalb des "
+                                           "Thaleskreises liegt."),
+                            QStringLiteral("X,Y")};
     QCommandLineOption show{QStringLiteral("show"),
                             QStringLiteral("Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer "
                                            "oder Name in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: "
@@ -73,7 +80,7 @@ struct Options
                                 QStringLiteral("Datei: gibt auch die Ergebniszeilen aus: Zeile, Tabulator, Text.")};
     QCommandLineOption animate{QStringLiteral("animate"),
                                QStringLiteral("Datei: schreibt einen Umlauf der Simulation als endlos laufendes "
-                                              "GIF in DATEI und öffnet kein Fenster; --size, --points und --show "
+                                              "GIF in DATEI und öffnet kein Fenster; --size, --points, --apex und --show "
                                               "gehören auch dazu."),
                                QStringLiteral("DATEI")};
     QCommandLineOption step{QStringLiteral("step"),
@@ -126,6 +133,24 @@ std::optional<int> wholeNumber(const QCommandLineParser &parser, const QCommandL
 }
 
 // The bad-input answer: one line saying what is wrong, then the usage.
+// Why C cannot stand where the request puts it, or nothing: a free C stands
+// above the segment AB, where F can go.
+QString apexOutsideText(const RenderRequest &request)
+{
+    RenderRequest onCircle = request;
+    onCircle.apex.reset();
+    const LessonState state = requestedState(onCircle);
+    const int least = state.A().x() + FootMargin, most = state.B().x() - FootMargin;
+    const int baseY = baseLineY(state.ViewScale);
+    const QPoint c = *request.apex;
+    if (c.x() >= least && c.x() <= most && c.y() < baseY)
+        return QString();
+    return QStringLiteral("C muss über der Strecke AB liegen: X von %1 bis %2, Y kleiner als %3.")
+        .arg(least)
+        .arg(most)
+        .arg(baseY);
+}
+
 int badInput(const QCommandLineParser &parser, const QString &message)
 {
     printTo(stderr, QStringLiteral("zedazud: %1\n\n").arg(message) + parser.helpText());
@@ -198,7 +223,7 @@ int render(const RenderRequest &request)
 std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser, const Options &options)
 {
     const QString file = parser.value(options.worksheet);
-    for (const QCommandLineOption *other : {&options.render, &options.animate, &options.size, &options.points,
+    for (const QCommandLineOption *other : {&options.render, &options.animate, &options.size, &options.points, &options.apex,
                                             &options.readouts, &options.step, &options.delay, &options.crop}) {
         if (parser.isSet(*other))
             return badInput(parser, QStringLiteral("--%1 gehört nicht zu --worksheet.").arg(other->names().first()));
@@ -256,7 +281,12 @@ int writeSheet(const CommandLineJob &job)
 // with the handles moved to the requested places as a drag would.
 LessonState requestedState(const RenderRequest &request)
 {
-    return request.points ? lessonWithHandlesAt(request.size, *request.points) : lessonAtStart(request.size);
+    LessonState state = request.points ? lessonWithHandlesAt(request.size, *request.points) : lessonAtStart(request.size);
+    if (request.apex) {
+        setApexFree(state, true);
+        placeApex(state, *request.apex, baseLineY(state.ViewScale), ApexCatch::Exact);
+    }
+    return state;
 }
 
 std::optional<double> parseScale(const QString &text)
@@ -306,21 +336,42 @@ std::optional<QSize> parseSize(const QString &text)
     return QSize(width, height);
 }
 
-std::optional<std::array<int, 3>> parsePoints(const QString &text)
+namespace {
+
+// count integers separated by commas, each from -100000 to 100000.
+std::optional<std::vector<int>> parseIntegers(const QString &text, int count)
 {
     const QStringList parts = text.split(u',');
-    if (parts.size() != 3)
+    if (parts.size() != count)
         return std::nullopt;
-    std::array<int, 3> points{};
-    for (int i = 0; i < 3; ++i) {
+    std::vector<int> values;
+    for (const QString &part : parts) {
         bool ok = false;
         // Read wide and checked before anything is computed with it.
-        const qlonglong value = parts[i].trimmed().toLongLong(&ok);
+        const qlonglong value = part.trimmed().toLongLong(&ok);
         if (!ok || value < -ClampLimit || value > ClampLimit)
             return std::nullopt;
-        points[i] = static_cast<int>(value);
+        values.push_back(static_cast<int>(value));
     }
-    return points;
+    return values;
+}
+
+} // namespace
+
+std::optional<std::array<int, 3>> parsePoints(const QString &text)
+{
+    const std::optional<std::vector<int>> values = parseIntegers(text, 3);
+    if (!values)
+        return std::nullopt;
+    return std::array<int, 3>{(*values)[0], (*values)[1], (*values)[2]};
+}
+
+std::optional<QPoint> parseApex(const QString &text)
+{
+    const std::optional<std::vector<int>> values = parseIntegers(text, 2);
+    if (!values)
+        return std::nullopt;
+    return QPoint((*values)[0], (*values)[1]);
 }
 
 std::optional<TickStates> parseShow(const QString &list)
@@ -358,7 +409,7 @@ std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
     parser.addOptions({options.scale, options.render, options.animate, options.worksheet, options.size,
-                       options.points, options.show, options.readouts, options.step, options.delay, options.count,
+                       options.points, options.apex, options.show, options.readouts, options.step, options.delay, options.count,
                        options.seed, options.level, options.mono, options.crop});
 
     if (!parser.parse(arguments))
@@ -432,6 +483,14 @@ std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments)
             return badInput(parser, QStringLiteral("Falsche Angabe --points %1: B muss mindestens %2 Pixel rechts von A liegen.")
                                         .arg(parser.value(options.points))
                                         .arg(LeastDiameter));
+    }
+    if (parser.isSet(options.apex)) {
+        request.apex = parseApex(parser.value(options.apex));
+        if (!request.apex)
+            return badInput(parser, QStringLiteral("Falsche Angabe --apex %1: erwartet werden zwei ganze Zahlen X,Y von -100000 bis 100000.")
+                                        .arg(parser.value(options.apex)));
+        if (const QString outside = apexOutsideText(request); !outside.isEmpty())
+            return badInput(parser, QStringLiteral("Falsche Angabe --apex %1: %2").arg(parser.value(options.apex), outside));
     }
     if (parser.isSet(options.show)) {
         const std::optional<TickStates> ticks = parseShow(parser.value(options.show));

@@ -4,6 +4,7 @@
 #include "model/view.h"
 #include "render/paintcontext.h"
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ struct RenderRequest
     QString file;
     QSize size = DesignPanelSize;
     std::optional<std::array<int, 3>> points; // x of A, B and F
+    std::optional<QPoint> apex; // C set free: x and y in the same pixels
     TickStates ticks{false, false, false, false, false, true, true};
     bool readouts = false;
     bool crop = false; // cut to the figure
@@ -80,3 +82,5 @@ std::optional<TickStates> parseShow(const QString &list);
 std::optional<QSize> parseSize(const QString &text);
 // Reads three integers separated by commas.
 std::optional<std::array<int, 3>> parsePoints(const QString &text);
+// Reads two integers separated by a comma.
+std::optional<QPoint> parseApex(const QString &text);

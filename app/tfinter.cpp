@@ -79,8 +79,10 @@ void TFInter::connectHandlers()
     for (QCheckBox *box : {CB2, CB3, CB4, CB5, CB6})
         connect(box, &QCheckBox::toggled, this, &TFInter::Darstellung);
     connect(CB7, &QCheckBox::toggled, this, &TFInter::CB7Click);
+    connect(CBSpur, &QCheckBox::toggled, this, &TFInter::traceToggled);
+    connect(CBFrei, &QCheckBox::toggled, this, &TFInter::freeApexToggled);
     // After their repaint, a box's change is a step.
-    for (QCheckBox *box : {CB1, CB2, CB3, CB4, CB5, CB6})
+    for (QCheckBox *box : {CB1, CB2, CB3, CB4, CB5, CB6, CBSpur, CBFrei})
         connect(box, &QCheckBox::toggled, this, &TFInter::stepDone);
     connect(D1, &QPushButton::clicked, this, &TFInter::B1C);
     connect(NeuBeginnen, &QPushButton::clicked, this, &TFInter::freshStart);
@@ -293,6 +295,8 @@ void TFInter::showStep(const FigureStep &step)
         QCheckBox *const boxes[] = {CB1, CB2, CB3, CB4, CB5, CB6};
         for (int i = InkreisBox; i <= ErgebnisseBox; ++i)
             boxes[i - InkreisBox]->setChecked(step.ticks[i]);
+        CBSpur->setChecked(step.traceC);
+        CBFrei->setChecked(step.freeC);
         QSlider *const trackBars[] = {TB1, TB2, TB3, TB4, TB6, TB7, TB8};
         for (std::size_t i = 0; i < step.slotValues.size(); ++i) {
             if (step.slotValues[i] != shown.slotValues[i])
@@ -346,16 +350,16 @@ void TFInter::Darstellung()
 void TFInter::describeFigure()
 {
     QStringList shown;
-    for (const QCheckBox *box : {CB1, CB2, CB3, CB4, CB5, CB6}) {
+    for (const QCheckBox *box : {CB1, CB2, CB3, CB4, CB5, CB6, CBSpur, CBFrei}) {
         if (box->isChecked())
             shown << box->text();
     }
-    description_.offer(figureDescription(State.A(), State.B(), State.F(), shown, readouts_));
+    description_.offer(figureDescription(State, shown, readouts_));
 }
 
 void TFInter::updateFocusMark()
 {
-    const QPoint handle = State.HandlePoints[gesture_.selected()];
+    const QPoint handle = handlePlace(State, gesture_.selected());
     PaintBox1->setFocusMark(handle + QPoint(State.ShiftX, 0));
 }
 
@@ -377,6 +381,18 @@ void TFInter::B1C()
 
 void TFInter::CB1Click()
 {
+    Darstellung();
+}
+
+void TFInter::traceToggled(bool on)
+{
+    setApexTraced(State, on);
+    Darstellung();
+}
+
+void TFInter::freeApexToggled(bool on)
+{
+    setApexFree(State, on);
     Darstellung();
 }
 
@@ -530,6 +546,10 @@ void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
         updateFocusMark();
     } else if (const int step = arrowStep(key, shift & Qt::ShiftModifier)) {
         gesture_.nudge(State, step);
+        Darstellung();
+        stepDone();
+    } else if (const int rise = riseStep(key, shift & Qt::ShiftModifier)) {
+        gesture_.raise(State, rise);
         Darstellung();
         stepDone();
     } else if (togglesSimulation(key)) {

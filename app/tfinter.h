@@ -92,6 +92,9 @@ public slots:
     void B1C();
     void CB1Click();
     void CB7Click();
+    // "Spur von C" and "C frei".
+    void traceToggled(bool on);
+    void freeApexToggled(bool on);
 
     // Dragging on the drawing area.
     void PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

@@ -1,10 +1,12 @@
 #include "interact/drag.h"
 
 #include "model/view.h"
+#include "thales/apex.h"
 #include "thales/geometry.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -18,19 +20,39 @@ bool near(const QPoint &entry, int x, int y, int shiftX)
 // Entries the press examines beyond the lesson's handles.
 constexpr int ExtraEntries[] = {SlotSpare, SlotInnerAFC, SlotInnerBFC};
 
+// Where a press finds C: its drawn place, while the figure is defined.
+std::optional<QPoint> apexEntry(const LessonState &state)
+{
+    const ThalesGeometry g = thalesGeometry(state.A(), state.B(), state.F(), baseLineY(state.ViewScale));
+    if (!g.defined)
+        return std::nullopt;
+    return QPoint(g.footX, ClampRound(apexOf(state, g).at.y));
+}
+
+// The entries a press examines, in the order in which a later one wins: the
+// lesson's handles, the extra entries, then C.
+template<typename Visit>
+void forEachEntry(const LessonState &state, bool withExtras, Visit visit)
+{
+    for (int n = 0; n <= state.LastHandle && n < HandleCount; ++n)
+        visit(n, state.HandlePoints[n]);
+    if (withExtras) {
+        for (int n : ExtraEntries)
+            visit(n, state.HandlePoints[n]);
+    }
+    if (const std::optional<QPoint> apex = apexEntry(state))
+        visit(HandleC, *apex);
+}
+
 } // namespace
 
 std::optional<int> pressHit(const LessonState &state, int x, int y)
 {
     std::optional<int> hit;
-    for (int n = 0; n <= state.LastHandle && n < HandleCount; ++n) {
-        if (near(state.HandlePoints[n], x, y, state.ShiftX))
+    forEachEntry(state, true, [&](int n, const QPoint &entry) {
+        if (near(entry, x, y, state.ShiftX))
             hit = n;
-    }
-    for (int n : ExtraEntries) {
-        if (near(state.HandlePoints[n], x, y, state.ShiftX))
-            hit = n;
-    }
+    });
     return hit;
 }
 
@@ -38,8 +60,7 @@ std::optional<int> touchHit(const LessonState &state, int x, int y)
 {
     std::optional<int> hit;
     long long nearest = static_cast<long long>(TouchReach) * TouchReach;
-    auto consider = [&](int n) {
-        const QPoint &entry = state.HandlePoints[n];
+    forEachEntry(state, true, [&](int n, const QPoint &entry) {
         const long long dx = static_cast<long long>(x) - state.ShiftX - entry.x();
         const long long dy = static_cast<long long>(y) - entry.y();
         if (std::llabs(dx) > TouchReach || std::llabs(dy) > TouchReach)
@@ -49,11 +70,7 @@ std::optional<int> touchHit(const LessonState &state, int x, int y)
             nearest = squared;
             hit = n;
         }
-    };
-    for (int n = 0; n <= state.LastHandle && n < HandleCount; ++n)
-        consider(n);
-    for (int n : ExtraEntries)
-        consider(n);
+    });
     return hit;
 }
 
@@ -66,11 +83,9 @@ bool beyondTapSlop(QPoint start, QPoint now)
 
 bool hoverHit(const LessonState &state, int x, int y)
 {
-    for (int n = 0; n <= state.LastHandle && n < HandleCount; ++n) {
-        if (near(state.HandlePoints[n], x, y, state.ShiftX))
-            return true;
-    }
-    return false;
+    bool over = false;
+    forEachEntry(state, false, [&](int, const QPoint &entry) { over = over || near(entry, x, y, state.ShiftX); });
+    return over;
 }
 
 void keepFootInside(LessonState &state)
@@ -93,6 +108,51 @@ void moveHandleTo(LessonState &state, int k, long long x, int baseLineY)
 void dragTo(LessonState &state, int x, int baseLineY)
 {
     moveHandleTo(state, state.GrabbedHandle, static_cast<long long>(x) - state.ShiftX, baseLineY);
+}
+
+void placeApex(LessonState &state, QPoint at, int baseLineY, ApexCatch caught)
+{
+    moveHandleTo(state, HandleF, at.x(), baseLineY);
+    if (!state.FreeC)
+        return;
+    const ThalesGeometry g = thalesGeometry(state.A(), state.B(), state.F(), baseLineY);
+    if (!g.defined)
+        return;
+    state.FreeApexY = std::min(at.y(), baseLineY - 1); // C stays above AB
+    const bool caughtByArc = caught == ApexCatch::Near && std::abs(*state.FreeApexY - g.ApexY) <= ApexSnap;
+    if (caughtByArc || apexOf(state, g).place == ApexPlace::On)
+        state.FreeApexY.reset();
+}
+
+void raiseApex(LessonState &state, int step, int baseLineY)
+{
+    const ThalesGeometry g = thalesGeometry(state.A(), state.B(), state.F(), baseLineY);
+    if (!state.FreeC || !g.defined)
+        return;
+    const long long y = static_cast<long long>(ClampRound(apexOf(state, g).at.y)) + step;
+    placeApex(state, QPoint(g.footX, static_cast<int>(std::clamp<long long>(y, -ClampLimit, ClampLimit))), baseLineY,
+              ApexCatch::Exact);
+}
+
+void setApexFree(LessonState &state, bool free)
+{
+    state.FreeC = free;
+    if (!free)
+        state.FreeApexY.reset();
+}
+
+void setApexTraced(LessonState &state, bool traced)
+{
+    state.TraceC = traced;
+    if (!traced)
+        state.ApexTrace.clear();
+}
+
+QPoint handlePlace(const LessonState &state, int handle)
+{
+    if (handle == HandleC)
+        return apexEntry(state).value_or(state.F());
+    return state.HandlePoints[handle];
 }
 
 LessonState lessonWithHandlesAt(QSize paintBox, const std::array<int, 3> &xs)

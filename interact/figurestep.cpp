@@ -20,6 +20,9 @@ FigureStep figureStepOf(const LessonState &state, const TickStates &ticks)
     step.squares = state.ShowSquares;
     step.mmPaper = state.ShowMmPaper;
     step.axes = state.ShowAxes;
+    step.traceC = state.TraceC;
+    step.freeC = state.FreeC;
+    step.freeApexY = state.FreeApexY;
     return step;
 }
 
@@ -33,6 +36,9 @@ void putFigureStep(LessonState &state, const FigureStep &step)
     state.ShowSquares = step.squares;
     state.ShowMmPaper = step.mmPaper;
     state.ShowAxes = step.axes;
+    state.TraceC = step.traceC;
+    state.FreeC = step.freeC;
+    state.FreeApexY = step.freeApexY;
 }
 
 void placeStartPoints(LessonState &state, QSize paintBox)
@@ -42,4 +48,6 @@ void placeStartPoints(LessonState &state, QSize paintBox)
     state.A() = start.A();
     state.B() = start.B();
     state.F() = start.F();
+    state.FreeApexY.reset();
+    state.ApexTrace.clear();
 }

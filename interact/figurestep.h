@@ -10,14 +10,17 @@
 #include <optional>
 
 // What a pupil changes of the figure, as one step of the undo history:
-// the points A, B and F, the ticked boxes, the slots and the grids. The
-// rest follows from these when the figure is painted.
+// the points A, B and F, the ticked boxes, the slots and the grids, and C's
+// trace and freedom (its trace's places are no step). The rest follows from
+// these when the figure is painted.
 struct FigureStep
 {
     std::array<QPoint, 3> points{}; // A, B, F
     TickStates ticks{};
     std::array<int, 7> slotValues{}; // TB1Value … TB8Value
     bool squares = false, mmPaper = false, axes = false;
+    bool traceC = false, freeC = false;
+    std::optional<int> freeApexY;
 
     bool operator==(const FigureStep &) const = default;
 };
@@ -29,8 +32,9 @@ FigureStep figureStepOf(const LessonState &state, const TickStates &ticks);
 // ticks are the window's boxes.
 void putFigureStep(LessonState &state, const FigureStep &step);
 
-// A, B and F back at their start for a drawing area of this size, the rest
-// of the figure as it is: a fresh start without a new lesson.
+// A, B and F back at their start for a drawing area of this size, C on the
+// circle above F and its trace gone, the rest of the figure as it is: a
+// fresh start without a new lesson.
 void placeStartPoints(LessonState &state, QSize paintBox);
 
 // The figure's steps as a pupil takes them: whatever changed since the last

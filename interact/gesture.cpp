@@ -20,7 +20,7 @@ Gesture::Press Gesture::press(LessonState &state, Pointer pointer, bool left, QP
         return Press::Missed;
     state.Dragging = true;
     // The keyboard goes on with the point the pointer last took.
-    if (*hit != HandleA && *hit != HandleB && *hit != HandleF)
+    if (*hit != HandleA && *hit != HandleB && *hit != HandleF && *hit != HandleC)
         return Press::Grabbed;
     selected_ = *hit;
     return Press::Selected;
@@ -36,7 +36,10 @@ Gesture::Move Gesture::move(LessonState &state, QPoint at)
             return Move::InTap;
         tapStart_.reset();
     }
-    dragTo(state, at.x(), baseLineY(state.ViewScale));
+    if (state.GrabbedHandle == HandleC)
+        placeApex(state, at - QPoint(state.ShiftX, 0), baseLineY(state.ViewScale), ApexCatch::Near);
+    else
+        dragTo(state, at.x(), baseLineY(state.ViewScale));
     return Move::Dragged;
 }
 
@@ -46,8 +49,16 @@ void Gesture::release(LessonState &state)
     tapStart_.reset();
 }
 
+// C runs along with F, at its own height while free.
 void Gesture::nudge(LessonState &state, int step) const
 {
-    const long long x = static_cast<long long>(state.HandlePoints[selected_].x()) + step;
-    moveHandleTo(state, selected_, x, baseLineY(state.ViewScale));
+    const int handle = selected_ == HandleC ? HandleF : selected_;
+    const long long x = static_cast<long long>(state.HandlePoints[handle].x()) + step;
+    moveHandleTo(state, handle, x, baseLineY(state.ViewScale));
+}
+
+void Gesture::raise(LessonState &state, int step) const
+{
+    if (selected_ == HandleC)
+        raiseApex(state, step, baseLineY(state.ViewScale));
 }

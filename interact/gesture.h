@@ -30,12 +30,14 @@ public:
     Move move(LessonState &state, QPoint at);
     void release(LessonState &state);
 
-    // A, B or F: the handle the keyboard moves.
+    // A, B, F or C: the handle the keyboard moves.
     int selected() const { return selected_; }
     void select(int handle) { selected_ = handle; }
     // Moves the selected handle step pixels along the base line, under the
     // rules of a drag.
     void nudge(LessonState &state, int step) const;
+    // Moves a free C step pixels up (negative) or down; other handles stay.
+    void raise(LessonState &state, int step) const;
 
 private:
     // Where a finger or a pen came down, until it leaves the tap's circle.

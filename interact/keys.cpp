@@ -13,6 +13,8 @@ std::optional<int> handleForKey(int key)
         return HandleB;
     case Qt::Key_F:
         return HandleF;
+    case Qt::Key_C:
+        return HandleC;
     default:
         return std::nullopt;
     }
@@ -24,6 +26,16 @@ int arrowStep(int key, bool shift)
     if (key == Qt::Key_Left)
         return -step;
     if (key == Qt::Key_Right)
+        return step;
+    return 0;
+}
+
+int riseStep(int key, bool shift)
+{
+    const int step = shift ? 10 : 1;
+    if (key == Qt::Key_Up)
+        return -step;
+    if (key == Qt::Key_Down)
         return step;
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 // The lesson this program is: the lesson script's block it applies.
 constexpr int StartLessonNo = 35;
@@ -26,6 +28,10 @@ enum HandleSlot : int {
     SlotInnerAFC = 11,
     SlotInnerBFC = 12,
 };
+
+// C is no entry of the table: it stands above F, on the Thales circle or,
+// set free, at a height of its own. The keyboard and a press name it so.
+constexpr int HandleC = HandleCount;
 
 // The state of one lesson, under the names the lesson's design gives them.
 // The window owns exactly one; nothing of it is global, so any number of
@@ -56,6 +62,12 @@ struct LessonState
     int TB6Value = 0;
     int TB7Value = 0;
     int TB8Value = 0;
+    // Beyond the design, both off at the start: the places C took, kept as
+    // its trace while TraceC is on, and C set free off the circle.
+    bool TraceC = false;
+    bool FreeC = false;
+    std::optional<int> FreeApexY; // C's y while free and off the circle; none: on it
+    std::vector<QPoint> ApexTrace; // unshifted, as the handles
 
     bool operator==(const LessonState &) const = default;
 

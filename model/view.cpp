@@ -62,6 +62,9 @@ void placeStartHandles(LessonState &state, QSize paintBox)
     state.B() = QPoint(ToView(StartBX, state.ViewScale), baseY);
     state.F() = QPoint(ToView(StartFX, state.ViewScale), baseY);
     state.LastHandle = HandleF;
+    // C's free height and trace were places of the last drawing area.
+    state.FreeApexY.reset();
+    state.ApexTrace.clear();
 }
 
 LessonState lessonAtStart(QSize paintBox)

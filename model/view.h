@@ -28,8 +28,8 @@ double viewScaleFor(QSize paintBox);
 // the halving and the division truncate toward zero.
 int shiftFor(int panelWidth, int halfSpan);
 
-// Lesson 35's start: the scale from the paint box, the handle table cleared
-// and A, B, F on the base line.
+// Lesson 35's start: the scale from the paint box, the handle table cleared,
+// A, B, F on the base line and C on the circle above F, untraced.
 void placeStartHandles(LessonState &state, QSize paintBox);
 
 // The drawing area of the design (the window at its design size), and the

@@ -2,12 +2,14 @@
 
 #include "model/view.h"
 #include "numtext/numtext.h"
+#include "thales/apex.h"
 #include "thales/geometry.h"
 #include "thales/readouts.h"
 #include "toolkit/colors.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -25,10 +27,15 @@ constexpr QRgb LightRed = fromBGR(0x9090FF);
 constexpr QRgb TriangleFill = fromBGR(0xF0F0F0);
 constexpr QRgb AngleBlue = fromBGR(0xFF4040);
 constexpr QRgb AngleGreen = fromBGR(0x40FF40);
+constexpr QRgb AngleGamma = qRgb(255, 140, 0); // the angle at a free C
+constexpr QRgb TraceColor = qRgb(160, 0, 160);
 
 constexpr int AreaRowsDesignY = 330;
 constexpr int AngleRadius = 40;
 constexpr int RightAngleRadius = 20;
+constexpr int RightAngleSquare = 12;
+// The rows of the angle at a free C, below the radii.
+constexpr int GammaRow = 170, ApexPlaceRow = 186;
 
 enum Tick { Inkreis = 1, Aussenkreise, Innenkreise, Moendchen, Innenwinkel, Ergebnisse };
 
@@ -73,8 +80,13 @@ private:
     void MarkCentre(int slot, const QString &letter);
     void lunes();
     void angleMarks();
+    void traceOfApex();
+    void freeAngleMarks();
+    void rightAngleSquare();
     void radiusReadout(int row, const QString &caption, double radius);
     void closingReadouts();
+    void freeReadouts();
+    void apexReadouts();
 
     PaintContext &ctx;
     Canvas &canvas;
@@ -82,8 +94,9 @@ private:
     const int shift;
     const int baseY;
     ThalesGeometry g;
+    Apex apex;
     QPoint a, b, f;
-    int apexY = 0; // nearest(ApexY)
+    int apexY = 0; // C's y rounded: nearest(ApexY) on the arc
 };
 
 void FigurePainter::MarkHandles()
@@ -156,6 +169,59 @@ void FigurePainter::angleMarks()
     TextAt(mx + 4, a.y() + 4, QStringLiteral("M"));
 }
 
+// Every place C took while traced, a small square each.
+void FigurePainter::traceOfApex()
+{
+    if (st.ApexTrace.empty())
+        return;
+    canvas.setPenColor(TraceColor);
+    canvas.setBrushColor(TraceColor);
+    for (const QPoint &place : st.ApexTrace)
+        canvas.Rectangle(place.x() - 1 + shift, place.y() - 1, place.x() + 2 + shift, place.y() + 2);
+    canvas.setPenColor(clBlack);
+}
+
+// The angles of a triangle whose C is off the circle: γ in a colour of its own.
+void FigurePainter::freeAngleMarks()
+{
+    const int cx = f.x() + shift;
+    const auto pieAt = [&](QPoint at, QPoint from, QPoint to) {
+        canvas.Pie(at.x() - AngleRadius, at.y() - AngleRadius, at.x() + AngleRadius + 1, at.y() + AngleRadius + 1,
+                   from.x(), from.y(), to.x(), to.y());
+    };
+    const QPoint A(a.x() + shift, a.y()), B(b.x() + shift, b.y()), C(cx, apexY);
+    canvas.setBrushColor(AngleBlue);
+    pieAt(A, B, C);
+    canvas.setBrushColor(AngleGreen);
+    pieAt(B, C, A);
+    canvas.setBrushColor(AngleGamma);
+    pieAt(C, A, B);
+    const int mx = (a.x() + b.x()) / 2;
+    canvas.setBrushColor(clBlue);
+    DotAt(mx + shift, a.y());
+    canvas.setBrushStyle(BrushStyle::Clear);
+    TextAt(mx + 4, a.y() + 4, QStringLiteral("M"));
+}
+
+// The usual mark of a right angle at C: a square along both legs, a dot in it.
+void FigurePainter::rightAngleSquare()
+{
+    const QPointF c(f.x() + shift, apexY);
+    const auto along = [&](QPoint to) {
+        const QPointF d = QPointF(to.x() + shift, to.y()) - c;
+        return d * (RightAngleSquare / std::hypot(d.x(), d.y()));
+    };
+    const QPointF u = along(a), v = along(b);
+    const auto at = [](QPointF p) { return QPoint(ClampRound(p.x()), ClampRound(p.y())); };
+    canvas.setPenColor(clBlack);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.Polygon({at(c), at(c + u), at(c + u + v), at(c + v)});
+    canvas.setBrushColor(clBlack);
+    const QPoint dot = at(c + (u + v) / 2);
+    canvas.Ellipse(dot.x() - 1, dot.y() - 1, dot.x() + 2, dot.y() + 2);
+    canvas.setBrushStyle(BrushStyle::Clear);
+}
+
 void FigurePainter::radiusReadout(int row, const QString &caption, double radius)
 {
     if (ticked(Ergebnisse))
@@ -188,6 +254,28 @@ void FigurePainter::closingReadouts()
                 DecimalText(areaBC + areaAC, 1, 2), cm2);
 }
 
+// The angles of a triangle whose C is off the circle; its sides are no legs.
+void FigurePainter::freeReadouts()
+{
+    if (!ticked(Ergebnisse))
+        return;
+    const RealPoint A{double(a.x()), double(a.y())}, B{double(b.x()), double(b.y())};
+    const QString degree = QStringLiteral("°");
+    ReadoutLine(ctx, 58, QStringLiteral("Winkel Alpha = "), DecimalText(angleBetween(A, B, apex.at), 1, 1), degree);
+    ReadoutLine(ctx, 74, QStringLiteral("Winkel Beta = "), DecimalText(angleBetween(B, apex.at, A), 1, 1), degree);
+}
+
+// While C may leave the circle: its angle, and where it lies.
+void FigurePainter::apexReadouts()
+{
+    if (!st.FreeC || !ticked(Ergebnisse))
+        return;
+    canvas.setFontColor(clBlack);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    ReadoutLine(ctx, GammaRow, gammaLine(apex), QString(), QString());
+    ReadoutLine(ctx, ApexPlaceRow, apexPlaceLine(apex.place), QString(), QString());
+}
+
 void FigurePainter::paint()
 {
     g = thalesGeometry(st.A(), st.B(), st.F(), baseY);
@@ -200,22 +288,27 @@ void FigurePainter::paint()
         MarkHandles();
         return;
     }
-    apexY = ClampRound(g.ApexY);
+    apex = apexOf(st, g);
+    apexY = ClampRound(apex.at.y);
+    // Off the circle ABC is no right triangle: the lunes, the incircles and
+    // the circles on the legs wait until C is back on the circle.
+    const bool rightTriangle = !apex.free;
 
-    if (ticked(Moendchen))
+    if (rightTriangle && ticked(Moendchen))
         lunes();
 
     canvas.setPenColor(clBlack);
     LineAt(a.x() - 1, a.y(), b.x() + 1, b.y());
     const int r = g.ThalesRadius;
     canvas.Arc(a.x() + shift, baseY - r, b.x() + shift + 1, baseY + r + 1, b.x() + shift, baseY, a.x() + shift, baseY);
+    traceOfApex();
 
     canvas.setBrushColor(TriangleFill);
     const auto corners = trianglePoints();
     canvas.Polygon({corners[0], corners[1], corners[2]});
 
     canvas.setPenColor(clRed);
-    if (g.Incircle.valid && ticked(Inkreis)) {
+    if (rightTriangle && g.Incircle.valid && ticked(Inkreis)) {
         CircleAt(g.Incircle);
         canvas.setBrushStyle(BrushStyle::Clear);
         radiusReadout(90, QStringLiteral("Inkreisradius = "), g.Incircle.radius);
@@ -223,8 +316,12 @@ void FigurePainter::paint()
 
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(AngleBlue);
-    if (ticked(Innenwinkel))
-        angleMarks();
+    if (ticked(Innenwinkel)) {
+        if (rightTriangle)
+            angleMarks();
+        else
+            freeAngleMarks();
+    }
 
     LineAt(f.x(), apexY, f.x(), f.y());
     canvas.setPenColor(clBlack);
@@ -234,7 +331,7 @@ void FigurePainter::paint()
 
     canvas.setPenColor(clBlue);
     const QString outerCaption = QStringLiteral("Außenkreisradius = ");
-    if (ticked(Aussenkreise)) {
+    if (rightTriangle && ticked(Aussenkreise)) {
         CircleAt(g.OuterCircleBC);
         canvas.setBrushStyle(BrushStyle::Clear);
         radiusReadout(106, outerCaption, g.OuterRadiusBC);
@@ -247,7 +344,7 @@ void FigurePainter::paint()
     const QString innerCaption = QStringLiteral("Innenkreisradius = ");
     const std::pair<const Circle *, int> inner[] = {{&g.InnerCircleAFC, 138}, {&g.InnerCircleBFC, 154}};
     for (const auto &[circle, row] : inner) {
-        if (circle->valid && ticked(Innenkreise)) {
+        if (rightTriangle && circle->valid && ticked(Innenkreise)) {
             CircleAt(*circle);
             canvas.setBrushStyle(BrushStyle::Clear);
             radiusReadout(row, innerCaption, circle->radius);
@@ -256,8 +353,15 @@ void FigurePainter::paint()
 
     canvas.setPenColor(clBlack);
     MarkHandles();
-    TextAt(f.x() - 6, ClampRound(g.ApexY - 20), QStringLiteral("C"));
+    TextAt(f.x() - 6, ClampRound(apex.at.y - 20), QStringLiteral("C"));
 
+    if (!rightTriangle) {
+        if (apex.place == ApexPlace::On && ticked(Innenwinkel))
+            rightAngleSquare();
+        freeReadouts();
+        apexReadouts();
+        return;
+    }
     if (ticked(Inkreis))
         MarkCentre(SlotIncircle, QStringLiteral("I"));
     if (ticked(Aussenkreise)) {
@@ -268,8 +372,11 @@ void FigurePainter::paint()
         MarkCentre(SlotInnerAFC, QStringLiteral("U"));
         MarkCentre(SlotInnerBFC, QStringLiteral("V"));
     }
+    if (st.FreeC && ticked(Innenwinkel))
+        rightAngleSquare();
 
     closingReadouts();
+    apexReadouts();
 }
 
 } // namespace

@@ -1,9 +1,31 @@
 #include "thales/settle.h"
 
 #include "model/view.h"
+#include "thales/apex.h"
 #include "thales/geometry.h"
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// Enough places for any pupil's trace; the oldest go first beyond it.
+constexpr std::size_t MostTracePlaces = 4096;
+
+// The place C takes joins its trace, once.
+void traceApex(LessonState &state, const ThalesGeometry &g)
+{
+    const Apex apex = apexOf(state, g);
+    const QPoint place(g.footX, ClampRound(apex.at.y));
+    std::vector<QPoint> &trace = state.ApexTrace;
+    if (std::find(trace.begin(), trace.end(), place) != trace.end())
+        return;
+    if (trace.size() == MostTracePlaces)
+        trace.erase(trace.begin());
+    trace.push_back(place);
+}
+
+} // namespace
 
 void settleLesson(LessonState &state, int panelWidth)
 {
@@ -18,4 +40,6 @@ void settleLesson(LessonState &state, int panelWidth)
         state.HandlePoints[slot] =
             g.defined ? QPoint(ClampRound(circle->centre.x), ClampRound(circle->centre.y)) : QPoint(0, 0);
     }
+    if (state.TraceC && g.defined)
+        traceApex(state, g);
 }

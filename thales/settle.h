@@ -4,7 +4,8 @@
 
 // What a paint shows of the lesson, settled in the state right before it is
 // drawn, in this order: ShiftX for the panel's width, F kept 5 pixels inside
-// AB, and the rounded centres of the circles in their handle slots (0, 0
-// while the figure is undefined). The drawing then only reads the state,
-// and hit tests and the simulation see what the last paint showed.
+// AB, the rounded centres of the circles in their handle slots (0, 0 while
+// the figure is undefined), and C's place in its trace while traced. The
+// drawing then only reads the state, and hit tests and the simulation see
+// what the last paint showed.
 void settleLesson(LessonState &state, int panelWidth);

@@ -1,6 +1,8 @@
 #include "thales/summary.h"
 
+#include "model/view.h"
 #include "numtext/numtext.h"
+#include "thales/apex.h"
 #include "thales/geometry.h"
 #include "thales/readouts.h"
 
@@ -24,10 +26,32 @@ QStringList figureSummary(QPoint a, QPoint b, QPoint f, const QStringList &shown
     };
 }
 
-QString figureDescription(QPoint a, QPoint b, QPoint f, const QStringList &shown,
+namespace {
+
+// A free C's place and angle, unless the result lines say them already.
+void describeApex(QStringList &lines, const LessonState &state, const std::vector<ReadoutText> &readouts)
+{
+    const ThalesGeometry g = thalesGeometry(state.A(), state.B(), state.F(), baseLineY(state.ViewScale));
+    if (!state.FreeC || !g.defined)
+        return;
+    const Apex apex = apexOf(state, g);
+    if (apex.free)
+        lines[0] = QStringLiteral("Dreieck ABC über der Strecke AB; C ist frei und steht senkrecht über F.");
+    const QString place = apexPlaceLine(apex.place);
+    for (const ReadoutText &line : readouts) {
+        if (line.text == place)
+            return;
+    }
+    lines.insert(1, place + QStringLiteral(" (") + gammaLine(apex) + QStringLiteral(")."));
+}
+
+} // namespace
+
+QString figureDescription(const LessonState &state, const QStringList &shown,
                           const std::vector<ReadoutText> &readouts)
 {
-    QStringList lines = figureSummary(a, b, f, shown);
+    QStringList lines = figureSummary(state.A(), state.B(), state.F(), shown);
+    describeApex(lines, state, readouts);
     for (const ReadoutText &line : topToBottom(readouts))
         lines << line.text;
     return lines.join(u'\n');
