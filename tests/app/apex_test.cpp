@@ -1,0 +1,211 @@
+#include "window_fixture.h"
+
+#include "program_run.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// The angle at c of the triangle a b c, in degrees, by the cosine of the
+// angle between the two sides.
+double angleAt(QPointF c, QPointF a, QPointF b)
+{
+    const QPointF u = a - c, v = b - c;
+    return std::acos(QPointF::dotProduct(u, v) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y()))) * 180 / Pi;
+}
+
+// An angle as the result lines write it: one decimal, a decimal comma, no ",0".
+QString degrees(double angle)
+{
+    QString text = QString::number(std::round(angle * 10) / 10, 'f', 1);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text.replace(u'.', u',');
+}
+
+// The design's drawing area has its base line at y 512; with A at 100 and
+// B at 600 the Thales circle has its centre at (350, 512) and radius 250.
+TEST(ApexOnTheCommandLine, GammaIsTheAngleAtCAndSaysWhereCLies)
+{
+    const QPointF a(100, 512), b(600, 512), m(350, 512);
+    const double r = 250;
+    const QPoint apexes[] = {
+        {350, 412}, {150, 480}, {500, 313}, // inside
+        {500, 312}, {350, 262}, {150, 362}, // on: 150² + 200², 0² + 250², 200² + 150² = 250²
+        {500, 311}, {300, 150}, {590, 100}, // outside
+    };
+    QTemporaryDir folder;
+    for (const QPoint &c : apexes) {
+        const ProgramRun run = zedazud({"--render", folder.filePath("c.png"), "--points", "100,600,250", "--apex",
+                                        QStringLiteral("%1,%2").arg(c.x()).arg(c.y()), "--readouts"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const double d2 = std::pow(c.x() - m.x(), 2) + std::pow(c.y() - m.y(), 2);
+        const QString where = d2 < r * r   ? QStringLiteral("innerhalb des Thaleskreises: γ > 90°")
+                            : d2 == r * r ? QStringLiteral("auf dem Thaleskreis: γ = 90°")
+                                          : QStringLiteral("außerhalb des Thaleskreises: γ < 90°");
+        const QString gamma = QStringLiteral("γ = %1°").arg(degrees(angleAt(c, a, b)));
+        EXPECT_TRUE(run.out.contains(QStringLiteral("170\t") + gamma + u'\n'))
+            << c.x() << "," << c.y() << ": " << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("186\tC liegt ") + where + u'\n'))
+            << c.x() << "," << c.y() << ": " << run.out.toStdString();
+        // The angles at A and B are the free triangle's.
+        if (d2 != r * r) {
+            EXPECT_TRUE(run.out.contains(QStringLiteral("Winkel Alpha = %1°").arg(degrees(angleAt(a, b, c)))))
+                << run.out.toStdString();
+        }
+    }
+}
+
+TEST(ApexOnTheCommandLine, ACOutsideTheStripAboveABIsRefused)
+{
+    expectRefused("right of B", {"--render", "OUT.png", "--points", "100,600,250", "--apex", "700,300"});
+    expectRefused("on the base line", {"--render", "OUT.png", "--points", "100,600,250", "--apex", "300,512"});
+    expectRefused("no pair", {"--render", "OUT.png", "--apex", "300"});
+    expectRefused("not with a worksheet", {"--worksheet", "OUT.pdf", "--apex", "300,300"});
+}
+
+class ApexWindow : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // A diameter of 500 pixels: the circle's radius is whole.
+        state().A().setX(100);
+        state().B().setX(600);
+        state().F().setX(250);
+        window->Darstellung();
+        window->forgetSteps(); // the figure the history begins with
+    }
+
+    LessonState &state() const { return window->State; }
+    PaintBox *box() const { return control<PaintBox>("PaintBox1"); }
+    QPoint onSurface(QPoint p) const { return p + QPoint(state().ShiftX, 0); }
+    int baseY() const { return state().A().y(); }
+
+    // C above F on the arc, by the altitude theorem: h² = AF · FB.
+    QPoint apexOnArc(int footX) const
+    {
+        const double h = std::sqrt(double(footX - 100) * (600 - footX));
+        return {footX, int(std::lround(baseY() - h))};
+    }
+
+    void drag(QPoint from, const std::vector<QPoint> &through)
+    {
+        QTest::mousePress(box(), Qt::LeftButton, {}, onSurface(from));
+        for (const QPoint &to : through)
+            QTest::mouseMove(box(), onSurface(to));
+        QTest::mouseRelease(box(), Qt::LeftButton, {}, onSurface(through.back()));
+    }
+    void tick(const char *name) { QTest::mouseClick(control<QCheckBox>(name), Qt::LeftButton, {}, QPoint(6, 8)); }
+
+    QRgb shown(QPoint p) const { return window->BackBuffer.image().pixel(onSurface(p)) & 0xFFFFFF; }
+    QStringList lines() const
+    {
+        QStringList texts;
+        for (const ReadoutText &line : window->lastReadouts())
+            texts << line.text;
+        return texts;
+    }
+};
+
+TEST_F(ApexWindow, DraggingCAlongTheArcMovesFToItsFoot)
+{
+    const QPoint c = apexOnArc(250);
+    ASSERT_EQ(shown(c), 0xFF0000u); // C's red dot
+    drag(c, {c + QPoint(30, 40), QPoint(310, 100)}); // the pointer's height does not matter
+    EXPECT_EQ(shown(QPoint(310, baseY())), 0xFF0000u) << "F's red mark under C";
+    EXPECT_NE(shown(QPoint(250, baseY())), 0xFF0000u) << "F has left its place";
+    EXPECT_EQ(shown(apexOnArc(310)), 0xFF0000u) << "C on the arc above F";
+    const QPointF onArc(310, baseY() - std::sqrt(210.0 * 290));
+    EXPECT_TRUE(lines().contains("Winkel Alpha = " + degrees(angleAt(QPointF(100, 512), QPointF(600, 512), onArc)) + "°"))
+        << lines().join(" | ").toStdString();
+
+    // One step of the history; the key C then moves C along the arc too.
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state().F().x(), 250);
+    QTest::keyClick(box(), Qt::Key_C);
+    QTest::keyClick(box(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(state().F().x(), 260);
+    EXPECT_EQ(shown(apexOnArc(260)), 0xFF0000u);
+}
+
+TEST_F(ApexWindow, AFreeCShowsItsAngleAndWhereItLies)
+{
+    tick("CBFrei");
+    drag(apexOnArc(250), {QPoint(300, 150)});
+    const QPoint c(300, 150);
+    EXPECT_TRUE(lines().contains("γ = " + degrees(angleAt(c, QPointF(100, 512), QPointF(600, 512))) + "°"))
+        << lines().join(" | ").toStdString();
+    EXPECT_TRUE(lines().contains("C liegt außerhalb des Thaleskreises: γ < 90°"));
+    EXPECT_FALSE(lines().contains("Hypotenuse AB = 250")) << "no right triangle, no hypotenuse";
+    // γ's mark in a colour of its own, on the bisector 20 pixels from C.
+    const QPointF u = QPointF(100, 512) - QPointF(c), v = QPointF(600, 512) - QPointF(c);
+    const QPointF bisector = u / std::hypot(u.x(), u.y()) + v / std::hypot(v.x(), v.y());
+    const QPointF inMark = QPointF(c) + bisector * (20 / std::hypot(bisector.x(), bisector.y()));
+    EXPECT_EQ(shown(inMark.toPoint()), qRgb(255, 140, 0) & 0xFFFFFFu);
+    EXPECT_EQ(shown(QPoint(300, baseY())), 0xFF0000u) << "F, the foot of C";
+
+    drag(c, {QPoint(300, 400)});
+    EXPECT_TRUE(lines().contains("C liegt innerhalb des Thaleskreises: γ > 90°"));
+    // Brought within a few pixels of the arc, C is on the circle again.
+    const QPoint arc = apexOnArc(300);
+    drag(QPoint(300, 400), {arc + QPoint(0, 3)});
+    EXPECT_TRUE(lines().contains("γ = 90°"));
+    EXPECT_TRUE(lines().contains("C liegt auf dem Thaleskreis: γ = 90°"));
+    EXPECT_TRUE(lines().contains("Hypotenuse AB = 250"));
+
+    // Unticked, C goes back onto the circle above F.
+    drag(arc, {QPoint(300, 100)});
+    tick("CBFrei");
+    EXPECT_EQ(shown(apexOnArc(300)), 0xFF0000u);
+    EXPECT_FALSE(lines().contains("C liegt außerhalb des Thaleskreises: γ < 90°"));
+    EXPECT_TRUE(lines().contains("Hypotenuse AB = 250"));
+}
+
+TEST_F(ApexWindow, TheTraceOfCLiesOnTheThalesCircle)
+{
+    const QRgb trace = qRgb(160, 0, 160) & 0xFFFFFF;
+    const auto tracePixels = [&](const QImage &image) {
+        std::vector<QPoint> found;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if ((image.pixel(x, y) & 0xFFFFFF) == trace)
+                    found.push_back(QPoint(x, y) - QPoint(state().ShiftX, 0));
+            }
+        }
+        return found;
+    };
+    tick("CBSpur");
+    std::vector<QPoint> path;
+    for (int x = 130; x <= 570; x += 20)
+        path.push_back(QPoint(x, 300));
+    drag(apexOnArc(250), path);
+    window->Timer1Timer(); // a tick of the simulation leaves its place too
+
+    const std::vector<QPoint> marked = tracePixels(window->BackBuffer.image());
+    EXPECT_GT(marked.size(), 40u);
+    for (const QPoint &p : marked)
+        EXPECT_NEAR(std::hypot(p.x() - 350.0, p.y() - 512.0), 250, 2.5) << p.x() << "," << p.y();
+
+    // The picture written to a file holds the trace.
+    QTemporaryDir folder;
+    ASSERT_TRUE(window->exportPicture(folder.filePath("t.png")));
+    EXPECT_EQ(tracePixels(QImage(folder.filePath("t.png"))).size(), marked.size());
+
+    // Unticking clears it, and so does a fresh start.
+    tick("CBSpur");
+    EXPECT_TRUE(tracePixels(window->BackBuffer.image()).empty());
+    tick("CBSpur");
+    drag(state().F(), {QPoint(400, baseY())});
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    for (const QPoint &p : tracePixels(window->BackBuffer.image()))
+        EXPECT_LE((p - apexOnArc(state().F().x())).manhattanLength(), 3) << "only where C starts";
+}
+
+} // namespace
