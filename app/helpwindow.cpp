@@ -2,11 +2,13 @@
 
 #include "app/about.h"
 
+#include "interact/drag.h"
 #include "model/view.h"
 #include "render/picture.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -50,6 +52,46 @@ QImage angleFigure()
     return renderPicture(source).image.copy(figureBounds(source, 8));
 }
 
+// C set free inside, on and outside the circle, side by side, each with its
+// angles and a line under it: the converse of the theorem.
+QImage converseFigure()
+{
+    const QSize size(240, 180);
+    const struct
+    {
+        double height; // C's height over AB, in radii
+        const char *caption;
+    } places[] = {{0.55, "innen: γ > 90°"}, {1, "auf dem Kreis: γ = 90°"}, {1.45, "außen: γ < 90°"}};
+    std::vector<QImage> pictures;
+    QRect bounds;
+    for (const auto &place : places) {
+        PictureSource source;
+        placeStartHandles(source.state, size);
+        LessonState &state = source.state;
+        state.F().setX((2 * state.A().x() + 3 * state.B().x()) / 5); // F clear of M
+        const int radius = (state.B().x() - state.A().x()) / 2;
+        setApexFree(state, true);
+        placeApex(state, {state.F().x(), state.A().y() - int(place.height * radius)}, state.A().y(), ApexCatch::Exact);
+        source.panel = size;
+        source.paintBox = size;
+        source.ticks[InnenwinkelBox] = true;
+        pictures.push_back(renderPicture(source).image);
+        bounds |= paintedBounds(pictures.back(), 8);
+    }
+    const int captionHeight = 22;
+    QImage row(bounds.width() * 3, bounds.height() + captionHeight, QImage::Format_RGB32);
+    row.fill(Qt::white);
+    QPainter painter(&row);
+    painter.setFont(QFont(QStringLiteral("Verdana"), 9));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const int left = int(i) * bounds.width();
+        painter.drawImage(left, 0, pictures[i], bounds.x(), bounds.y(), bounds.width(), bounds.height());
+        painter.drawText(QRect(left, bounds.height(), bounds.width(), captionHeight), Qt::AlignCenter,
+                         QString::fromUtf8(places[i].caption));
+    }
+    return row;
+}
+
 QString helpText()
 {
     QFile file(QStringLiteral(":/help/hilfe.html"));
@@ -69,6 +111,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figur.png")), helpFigure());
     browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("winkel.png")),
                                       angleFigure());
+    browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("umkehrung.png")),
+                                      converseFigure());
     browser_->setHtml(helpText());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *about = buttons->addButton(QStringLiteral("Über zedazud"), QDialogButtonBox::HelpRole);

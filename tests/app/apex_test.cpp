@@ -159,6 +159,10 @@ TEST_F(ApexWindow, AFreeCShowsItsAngleAndWhereItLies)
     EXPECT_TRUE(lines().contains("γ = 90°"));
     EXPECT_TRUE(lines().contains("C liegt auf dem Thaleskreis: γ = 90°"));
     EXPECT_TRUE(lines().contains("Hypotenuse AB = 250"));
+    // The right angle's square along both legs, its dot 6 pixels along each.
+    const QPointF at(arc), toA = QPointF(100, 512) - at, toB = QPointF(600, 512) - at;
+    const QPointF dot = at + toA * (6 / std::hypot(toA.x(), toA.y())) + toB * (6 / std::hypot(toB.x(), toB.y()));
+    EXPECT_EQ(shown(dot.toPoint()), 0u) << "the dot in the square";
 
     // Unticked, C goes back onto the circle above F.
     drag(arc, {QPoint(300, 100)});
@@ -166,6 +170,19 @@ TEST_F(ApexWindow, AFreeCShowsItsAngleAndWhereItLies)
     EXPECT_EQ(shown(apexOnArc(300)), 0xFF0000u);
     EXPECT_FALSE(lines().contains("C liegt außerhalb des Thaleskreises: γ < 90°"));
     EXPECT_TRUE(lines().contains("Hypotenuse AB = 250"));
+}
+
+TEST_F(ApexWindow, AScreenReaderHearsWhereAFreeCLiesAndItsAngle)
+{
+    tick("CBFrei");
+    control<QCheckBox>("CB6")->setChecked(false);
+    drag(apexOnArc(250), {QPoint(300, 400)});
+    const QString gamma = degrees(angleAt(QPointF(300, 400), QPointF(100, 512), QPointF(600, 512)));
+    const QString heard = box()->accessibleDescription();
+    EXPECT_TRUE(heard.startsWith("Dreieck ABC über der Strecke AB; C ist frei und steht senkrecht über F.\n"
+                                 "C liegt innerhalb des Thaleskreises: γ > 90° (γ = " + gamma + "°).\n"))
+        << heard.toStdString();
+    EXPECT_TRUE(heard.contains("Gezeigt: Innenwinkel, C frei.")) << heard.toStdString();
 }
 
 TEST_F(ApexWindow, TheTraceOfCLiesOnTheThalesCircle)
