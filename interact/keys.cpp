@@ -20,24 +20,30 @@ std::optional<int> handleForKey(int key)
     }
 }
 
-int arrowStep(int key, bool shift)
+namespace {
+
+// -1 for the key towards smaller coordinates, +1 for the other, ten times
+// that with Shift.
+int stepOf(int key, bool shift, int towardsLess, int towardsMore)
 {
     const int step = shift ? 10 : 1;
-    if (key == Qt::Key_Left)
+    if (key == towardsLess)
         return -step;
-    if (key == Qt::Key_Right)
+    if (key == towardsMore)
         return step;
     return 0;
 }
 
+} // namespace
+
+int arrowStep(int key, bool shift)
+{
+    return stepOf(key, shift, Qt::Key_Left, Qt::Key_Right);
+}
+
 int riseStep(int key, bool shift)
 {
-    const int step = shift ? 10 : 1;
-    if (key == Qt::Key_Up)
-        return -step;
-    if (key == Qt::Key_Down)
-        return step;
-    return 0;
+    return stepOf(key, shift, Qt::Key_Up, Qt::Key_Down);
 }
 
 bool togglesSimulation(int key)

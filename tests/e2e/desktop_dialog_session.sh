@@ -33,6 +33,21 @@ shown() { # role
   done
 }
 gtk=GtkFileChooserDialog
+# Ctrl+S in the window, then a name typed into the desktop's dialog.
+save_as() { # name
+  xdotool windowactivate --sync "$wid" 2>/dev/null || true
+  xdotool key ctrl+s
+  type_name "$(shown $gtk)" "$1"
+}
+# A key pressed in the shown window of that role; yes when there was one.
+answer() { # role, key
+  local w
+  w=$(shown "$1")
+  [ -n "$w" ] || { echo no; return; }
+  xdotool windowactivate --sync "$w" 2>/dev/null || true
+  xdotool key "$2"
+  echo yes
+}
 type_name() { # window, name: replaces the offered name and accepts it
   xdotool windowactivate --sync "$1" 2>/dev/null || true
   sleep 0.3
@@ -56,32 +71,17 @@ check "the name gets the kind's extension and is written" "PNG 826x661" \
 # asks before replacing it; "Nein" keeps the file and asks for another name.
 cp "$saved/bild.png" "$out/bild-before.png"
 echo "not a picture" >"$saved/bild.png"
-xdotool windowactivate --sync "$wid" 2>/dev/null || true
-xdotool key ctrl+s
-type_name "$(shown $gtk)" "$saved/bild"
-question=$(shown "")
-check "a completed name that is there is asked about" "yes" "$([ -n "$question" ] && echo yes || echo no)"
-xdotool windowactivate --sync "$question" 2>/dev/null || true
-xdotool key Escape
-check "after no, the desktop's dialog asks again" "yes" "$([ -n "$(shown $gtk)" ] && echo yes || echo no)"
-xdotool windowactivate --sync "$(shown $gtk)" 2>/dev/null || true
-xdotool key Escape
+save_as "$saved/bild"
+check "a completed name that is there is asked about" "yes" "$(answer "" Escape)"
+check "after no, the desktop's dialog asks again" "yes" "$(answer $gtk Escape)"
 sleep 0.5
 check "the file is kept" "not a picture" "$(cat "$saved/bild.png")"
 cp "$out/bild-before.png" "$saved/bild.png"
 
 # A name no kind has: Qt's message box in German, then the dialog again.
-xdotool windowactivate --sync "$wid" 2>/dev/null || true
-xdotool key ctrl+s
-type_name "$(shown $gtk)" "$saved/bild.jpg"
-box=$(shown "")
-check "an unknown extension is answered in the program's own box" "yes" "$([ -n "$box" ] && echo yes || echo no)"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key Return
-again=$(shown $gtk)
-check "then the desktop's dialog opens again" "yes" "$([ -n "$again" ] && echo yes || echo no)"
-xdotool windowactivate --sync "$again" 2>/dev/null || true
-xdotool key Escape
+save_as "$saved/bild.jpg"
+check "an unknown extension is answered in the program's own box" "yes" "$(answer "" Return)"
+check "then the desktop's dialog opens again" "yes" "$(answer $gtk Escape)"
 open_dialogs() { xdotool search --onlyvisible --name '^Zeichnung speichern$' 2>/dev/null || true; }
 check "Escape closes it" "" "$(settled "" open_dialogs)"
 check "a cancelled dialog writes nothing" "bild.png" "$(ls "$saved")"
@@ -94,9 +94,6 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head
 sleep 0.5
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
 xdotool key ctrl+s
-own=$(shown "")
-check "elsewhere Qt's own dialog opens" "yes" "$([ -n "$own" ] && echo yes || echo no)"
-xdotool windowactivate --sync "$own" 2>/dev/null || true
-xdotool key Escape
+check "elsewhere Qt's own dialog opens" "yes" "$(answer "" Escape)"
 
 [ "$failures" -eq 0 ]
