@@ -223,8 +223,9 @@ int render(const RenderRequest &request)
 std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser, const Options &options)
 {
     const QString file = parser.value(options.worksheet);
-    for (const QCommandLineOption *other : {&options.render, &options.animate, &options.size, &options.points, &options.apex,
-                                            &options.readouts, &options.step, &options.delay, &options.crop}) {
+    for (const QCommandLineOption *other : {&options.render, &options.animate, &options.size, &options.points,
+                                            &options.apex, &options.readouts, &options.step, &options.delay,
+                                            &options.crop}) {
         if (parser.isSet(*other))
             return badInput(parser, QStringLiteral("--%1 gehört nicht zu --worksheet.").arg(other->names().first()));
     }
