@@ -26,7 +26,7 @@ std::optional<QPoint> apexEntry(const LessonState &state)
     const ThalesGeometry g = thalesGeometry(state.A(), state.B(), state.F(), baseLineY(state.ViewScale));
     if (!g.defined)
         return std::nullopt;
-    return QPoint(g.footX, ClampRound(apexOf(state, g).at.y));
+    return apexPixel(state, g);
 }
 
 // The entries a press examines, in the order in which a later one wins: the

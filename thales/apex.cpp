@@ -1,5 +1,6 @@
 #include "thales/apex.h"
 
+#include "model/view.h"
 #include "numtext/numtext.h"
 
 #include <cmath>
@@ -38,6 +39,11 @@ Apex apexOf(const LessonState &state, const ThalesGeometry &g)
     apex.gamma = angleBetween(apex.at, a, b);
     apex.place = placeOfAngle(apex.gamma);
     return apex;
+}
+
+QPoint apexPixel(const LessonState &state, const ThalesGeometry &g)
+{
+    return QPoint(g.footX, ClampRound(apexOf(state, g).at.y));
 }
 
 QString gammaLine(const Apex &apex)

@@ -25,6 +25,9 @@ struct Apex
 // C of a defined figure (g from the state's A, B and F).
 Apex apexOf(const LessonState &state, const ThalesGeometry &g);
 
+// C's pixel as the figure draws it (unshifted): above F, its y rounded.
+QPoint apexPixel(const LessonState &state, const ThalesGeometry &g);
+
 // The angle at vertex between the rays to p and q, in degrees.
 double angleBetween(RealPoint vertex, RealPoint p, RealPoint q);
 

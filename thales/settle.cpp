@@ -15,8 +15,7 @@ constexpr std::size_t MostTracePlaces = 4096;
 // The place C takes joins its trace, once.
 void traceApex(LessonState &state, const ThalesGeometry &g)
 {
-    const Apex apex = apexOf(state, g);
-    const QPoint place(g.footX, ClampRound(apex.at.y));
+    const QPoint place = apexPixel(state, g);
     std::vector<QPoint> &trace = state.ApexTrace;
     if (std::find(trace.begin(), trace.end(), place) != trace.end())
         return;

@@ -31,8 +31,10 @@ namespace {
 // A free C's place and angle, unless the result lines say them already.
 void describeApex(QStringList &lines, const LessonState &state, const std::vector<ReadoutText> &readouts)
 {
+    if (!state.FreeC)
+        return;
     const ThalesGeometry g = thalesGeometry(state.A(), state.B(), state.F(), baseLineY(state.ViewScale));
-    if (!state.FreeC || !g.defined)
+    if (!g.defined)
         return;
     const Apex apex = apexOf(state, g);
     if (apex.free)
