@@ -80,6 +80,7 @@ private:
     void MarkCentre(int slot, const QString &letter);
     void lunes();
     void angleMarks();
+    void markCentreM();
     void traceOfApex();
     void freeAngleMarks();
     void rightAngleSquare();
@@ -160,8 +161,14 @@ void FigurePainter::angleMarks()
     canvas.setBrushColor(clYellow);
     canvas.Pie(cx - RightAngleRadius, ClampRound(g.ApexY - RightAngleRadius), cx + RightAngleRadius + 1,
                ClampRound(g.ApexY + RightAngleRadius + 1), a.x() + shift, a.y(), b.x() + shift, b.y());
+    LineAt(f.x(), apexY, (a.x() + b.x()) / 2, b.y());
+    markCentreM();
+}
+
+// M, the circle's centre, a blue dot with its letter.
+void FigurePainter::markCentreM()
+{
     const int mx = (a.x() + b.x()) / 2;
-    LineAt(f.x(), apexY, mx, b.y());
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(clBlue);
     DotAt(mx + shift, a.y());
@@ -196,11 +203,7 @@ void FigurePainter::freeAngleMarks()
     pieAt(B, C, A);
     canvas.setBrushColor(AngleGamma);
     pieAt(C, A, B);
-    const int mx = (a.x() + b.x()) / 2;
-    canvas.setBrushColor(clBlue);
-    DotAt(mx + shift, a.y());
-    canvas.setBrushStyle(BrushStyle::Clear);
-    TextAt(mx + 4, a.y() + 4, QStringLiteral("M"));
+    markCentreM();
 }
 
 // The usual mark of a right angle at C: a square along both legs, a dot in it.
@@ -355,27 +358,25 @@ void FigurePainter::paint()
     MarkHandles();
     TextAt(f.x() - 6, ClampRound(apex.at.y - 20), QStringLiteral("C"));
 
-    if (!rightTriangle) {
-        if (apex.place == ApexPlace::On && ticked(Innenwinkel))
-            rightAngleSquare();
-        freeReadouts();
-        apexReadouts();
-        return;
+    if (rightTriangle) {
+        if (ticked(Inkreis))
+            MarkCentre(SlotIncircle, QStringLiteral("I"));
+        if (ticked(Aussenkreise)) {
+            MarkCentre(SlotOuterBC, QStringLiteral("S"));
+            MarkCentre(SlotOuterAC, QStringLiteral("T"));
+        }
+        if (ticked(Innenkreise)) {
+            MarkCentre(SlotInnerAFC, QStringLiteral("U"));
+            MarkCentre(SlotInnerBFC, QStringLiteral("V"));
+        }
     }
-    if (ticked(Inkreis))
-        MarkCentre(SlotIncircle, QStringLiteral("I"));
-    if (ticked(Aussenkreise)) {
-        MarkCentre(SlotOuterBC, QStringLiteral("S"));
-        MarkCentre(SlotOuterAC, QStringLiteral("T"));
-    }
-    if (ticked(Innenkreise)) {
-        MarkCentre(SlotInnerAFC, QStringLiteral("U"));
-        MarkCentre(SlotInnerBFC, QStringLiteral("V"));
-    }
-    if (st.FreeC && ticked(Innenwinkel))
+    if (st.FreeC && apex.place == ApexPlace::On && ticked(Innenwinkel))
         rightAngleSquare();
 
-    closingReadouts();
+    if (rightTriangle)
+        closingReadouts();
+    else
+        freeReadouts();
     apexReadouts();
 }
 
