@@ -195,19 +195,17 @@ bool CommitFile::create()
 {
     const QByteArray directory = directoryOf(finalPath_);
     fd_ = ::open(directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    while (fd_ < 0) {
+    if (fd_ < 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS)
             return failWith(errno); // a named file would fail the same way
         // No unnamed temporary files here (vfat, NFS, SMB): a named one,
         // removed on a signal.
-        const QByteArray name = temporaryNameFor(finalPath_);
-        fd_ = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
-            tempPath_ = name;
-            slot_ = claimPendingSlot(tempPath_);
-        } else if (errno != EEXIST) {
+        const bool created = nameTemporary([this](const QByteArray &name) {
+            fd_ = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            return fd_ >= 0;
+        });
+        if (!created)
             return failWith(errno);
-        }
     }
     // A file that is replaced keeps its permissions.
     struct stat existing{};
@@ -267,15 +265,32 @@ bool CommitFile::linkIntoPlace()
     // An unnamed file gets a name beside the target first, as a rename
     // cannot give one; the name is removed on a signal until renamed.
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    const bool linked = nameTemporary([&self](const QByteArray &name) {
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    });
+    return linked || failWith(errno);
+}
+
+bool CommitFile::nameTemporary(const std::function<bool(const QByteArray &)> &make)
+{
     for (;;) {
         const QByteArray name = temporaryNameFor(finalPath_);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        // Claimed before the file exists: a signal that comes the moment it
+        // does (as one pending during the call is delivered right on its
+        // return) finds the name to remove. A name that turns out taken
+        // stands there only for the one call that fails on it.
+        int slot = claimPendingSlot(name);
+        if (make(name)) {
             tempPath_ = name;
-            slot_ = claimPendingSlot(tempPath_);
+            slot_ = slot;
             return true;
         }
-        if (errno != EEXIST)
-            return failWith(errno);
+        const int error = errno;
+        releasePendingSlot(slot);
+        if (error != EEXIST) {
+            errno = error;
+            return false;
+        }
     }
 }
 

@@ -50,6 +50,10 @@ private:
     bool writeAll(const char *data, qint64 length);
     bool failWith(int error);
     bool linkIntoPlace();
+    // Makes the temporary file under a fresh name beside the target with
+    // make (false with errno when it cannot), trying another name where one
+    // is taken; false with errno on any other failure.
+    bool nameTemporary(const std::function<bool(const QByteArray &)> &make);
 
     QString target_;
     QByteArray finalPath_; // the target, or where a link to it points

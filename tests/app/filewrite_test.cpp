@@ -139,15 +139,22 @@ TEST(FileWrite, ASmallTmpfsThatRunsFullKeepsTheOldFile)
 }
 
 // Where there are no unnamed temporary files (vfat, NFS, SMB), a signal that
-// ends the program during a long write removes the named one.
+// ends the program removes the named one: during a long write, and in the
+// instant the file has just been made (held there by the preloaded library).
 TEST(FileWrite, ASignalRemovesTheNamedTemporaryFile)
 {
+    for (const bool justMade : {false, true})
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(justMade ? "just made" : "while writing");
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("long.gif"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAILWRITE_LIBRARY));
         environment.insert(QStringLiteral("FAILWRITE_NO_TMPFILE"), QStringLiteral("1"));
+        if (justMade) {
+            environment.insert(QStringLiteral("FAILWRITE_DIR"), folder.path());
+            environment.insert(QStringLiteral("FAILWRITE_CREATE_DELAY_MS"), QStringLiteral("5000"));
+        }
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + ":verify_asan_link_order=0");
         QProcess process;

@@ -3,7 +3,10 @@
 // FAILWRITE_AFTER bytes: the write that crosses the limit is cut short, as a
 // real disk does, and every write after it fails with ENOSPC. With
 // FAILWRITE_NO_TMPFILE set, unnamed temporary files (O_TMPFILE) are refused,
-// as on vfat, NFS or SMB. Without these variables it changes nothing.
+// as on vfat, NFS or SMB. With FAILWRITE_CREATE_DELAY_MS set, a file made
+// new below FAILWRITE_DIR (O_CREAT with O_EXCL) exists that long before its
+// open returns, so that a signal can be sent the moment it is there.
+// Without these variables it changes nothing.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,8 +53,26 @@ mode_t modeArgument(int flags, va_list rest)
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
 }
 
+// Whether an open makes a new file below FAILWRITE_DIR.
+bool createsBelowFolder(const char *path, int flags)
+{
+    const char *folder = std::getenv("FAILWRITE_DIR");
+    return (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL) && folder && *folder
+        && std::strncmp(path, folder, std::strlen(folder)) == 0;
+}
+
+void delayCreation(const char *path, int flags)
+{
+    const char *delay = std::getenv("FAILWRITE_CREATE_DELAY_MS");
+    if (delay && createsBelowFolder(path, flags)) {
+        const int saved = errno;
+        usleep(static_cast<useconds_t>(std::atoi(delay)) * 1000);
+        errno = saved;
+    }
+}
+
 template <typename Open>
-int checkedOpen(int flags, Open open)
+int checkedOpen(const char *path, int flags, Open open)
 {
     if ((flags & O_TMPFILE) == O_TMPFILE && std::getenv("FAILWRITE_NO_TMPFILE")) {
         errno = EOPNOTSUPP;
@@ -60,6 +81,8 @@ int checkedOpen(int flags, Open open)
     const int fd = open();
     if (fd >= 0 && fd < Files)
         writtenTo[fd] = 0;
+    if (fd >= 0)
+        delayCreation(path, flags);
     return fd;
 }
 
@@ -90,7 +113,7 @@ int open(const char *path, int flags, ...)
     va_start(rest, flags);
     const mode_t mode = modeArgument(flags, rest);
     va_end(rest);
-    return checkedOpen(flags, [&] { return real(path, flags, mode); });
+    return checkedOpen(path, flags, [&] { return real(path, flags, mode); });
 }
 
 int open64(const char *path, int flags, ...)
@@ -100,7 +123,7 @@ int open64(const char *path, int flags, ...)
     va_start(rest, flags);
     const mode_t mode = modeArgument(flags, rest);
     va_end(rest);
-    return checkedOpen(flags, [&] { return real(path, flags, mode); });
+    return checkedOpen(path, flags, [&] { return real(path, flags, mode); });
 }
 
 int openat(int folder, const char *path, int flags, ...)
@@ -110,7 +133,7 @@ int openat(int folder, const char *path, int flags, ...)
     va_start(rest, flags);
     const mode_t mode = modeArgument(flags, rest);
     va_end(rest);
-    return checkedOpen(flags, [&] { return real(folder, path, flags, mode); });
+    return checkedOpen(path, flags, [&] { return real(folder, path, flags, mode); });
 }
 
 } // extern "C"
