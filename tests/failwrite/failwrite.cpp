@@ -29,11 +29,17 @@ Function next(const char *name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+// Whether the path lies below FAILWRITE_DIR.
+bool belowFolder(const char *path)
+{
+    const char *folder = std::getenv("FAILWRITE_DIR");
+    return folder && *folder && std::strncmp(path, folder, std::strlen(folder)) == 0;
+}
+
 // Whether the descriptor is a regular file below FAILWRITE_DIR.
 bool watched(int fd)
 {
-    const char *folder = std::getenv("FAILWRITE_DIR");
-    if (!folder || !*folder || !std::getenv("FAILWRITE_AFTER") || fd < 0 || fd >= Files)
+    if (!std::getenv("FAILWRITE_AFTER") || fd < 0 || fd >= Files)
         return false;
     struct stat status{};
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
@@ -44,7 +50,7 @@ bool watched(int fd)
     if (length <= 0)
         return false;
     path[length] = 0;
-    return std::strncmp(path, folder, std::strlen(folder)) == 0;
+    return belowFolder(path);
 }
 
 // The mode that follows the flags when a file may be created.
@@ -53,18 +59,11 @@ mode_t modeArgument(int flags, va_list rest)
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
 }
 
-// Whether an open makes a new file below FAILWRITE_DIR.
-bool createsBelowFolder(const char *path, int flags)
-{
-    const char *folder = std::getenv("FAILWRITE_DIR");
-    return (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL) && folder && *folder
-        && std::strncmp(path, folder, std::strlen(folder)) == 0;
-}
-
+// Holds an open that made a new file below FAILWRITE_DIR.
 void delayCreation(const char *path, int flags)
 {
     const char *delay = std::getenv("FAILWRITE_CREATE_DELAY_MS");
-    if (delay && createsBelowFolder(path, flags)) {
+    if (delay && (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL) && belowFolder(path)) {
         const int saved = errno;
         usleep(static_cast<useconds_t>(std::atoi(delay)) * 1000);
         errno = saved;
