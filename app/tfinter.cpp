@@ -1,19 +1,11 @@
 #include "app/tfinter.h"
 
 #include "app/about.h"
-#include "app/controltarget.h"
 #include "app/helpwindow.h"
 #include "app/printing.h"
 #include "app/toolglyphs.h"
-#include "interact/drag.h"
-#include "interact/keys.h"
-#include "interact/options.h"
-#include "interact/simulation.h"
-#include "lesson/reset.h"
-#include "model/view.h"
 #include "render/grids.h"
 #include "render/paintcycle.h"
-#include "thales/settle.h"
 #include "thales/summary.h"
 #include "toolkit/application.h"
 #include "toolkit/designsize.h"
@@ -24,7 +16,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -41,6 +32,8 @@ TFInter::TFInter(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    , shell_(this, &resultTable_)
+    , lesson_(shell_)
     , description_(DescriptionIntervalMs, [this](const QString &text) {
         if (PaintBox1->accessibleDescription() != text)
             PaintBox1->setAccessibleDescription(text);
@@ -53,16 +46,10 @@ TFInter::TFInter(QWidget *parent)
     setToolGlyphs(S10, S16, S14, SpeedButton1);
     applyFontHeights(this);
     resize(DesignSize);
-    // Centred, but never with its title bar above or left of the free area.
-    if (QScreen *where = screen()) {
-        const QRect free = where->availableGeometry();
-        const QPoint centred = free.center() - QPoint(DesignSize.width() / 2, DesignSize.height() / 2);
-        move(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
-    }
+    placeOnScreen();
     layOutNow(this);
     designSize_ = new DesignSizePolicy(this, DesignSize, P12);
     PaintBox1->setSource(&BackBuffer.image());
-    Timer1.setTimerType(Qt::PreciseTimer);
     connectHandlers();
     FormCreate();
 }
@@ -72,30 +59,34 @@ TFInter::~TFInter()
     FormDestroy();
 }
 
+// Centred, but never with its title bar above or left of the free area.
+void TFInter::placeOnScreen()
+{
+    if (QScreen *where = screen()) {
+        const QRect free = where->availableGeometry();
+        const QPoint centred = free.center() - QPoint(DesignSize.width() / 2, DesignSize.height() / 2);
+        move(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
+    }
+}
+
+// The option boxes in the order of the lesson's ticks.
+static std::array<QCheckBox *, 6> optionBoxes(QCheckBox *CB1, QCheckBox *CB2, QCheckBox *CB3, QCheckBox *CB4,
+                                              QCheckBox *CB5, QCheckBox *CB6)
+{
+    return {CB1, CB2, CB3, CB4, CB5, CB6};
+}
+
 void TFInter::connectHandlers()
 {
     connect(designSize_, &DesignSizePolicy::areaResized, this, &TFInter::Neuwert);
-    connect(CB1, &QCheckBox::toggled, this, &TFInter::CB1Click);
-    for (QCheckBox *box : {CB2, CB3, CB4, CB5, CB6})
-        connect(box, &QCheckBox::toggled, this, &TFInter::Darstellung);
-    connect(CB7, &QCheckBox::toggled, this, &TFInter::CB7Click);
-    connect(CBSpur, &QCheckBox::toggled, this, &TFInter::traceToggled);
-    connect(CBFrei, &QCheckBox::toggled, this, &TFInter::freeApexToggled);
-    // After their repaint, a box's change is a step.
-    for (QCheckBox *box : {CB1, CB2, CB3, CB4, CB5, CB6, CBSpur, CBFrei})
-        connect(box, &QCheckBox::toggled, this, &TFInter::stepDone);
+    connectOptions();
     connect(D1, &QPushButton::clicked, this, &TFInter::B1C);
-    connect(NeuBeginnen, &QPushButton::clicked, this, &TFInter::freshStart);
-
+    connect(NeuBeginnen, &QPushButton::clicked, &lesson_, &LessonController::freshStart);
     connect(PaintBox1, &PaintBox::mouseDown, this, &TFInter::PB1MD);
     connect(PaintBox1, &PaintBox::mouseMove, this, &TFInter::PB1MM);
     connect(PaintBox1, &PaintBox::mouseUp, this, &TFInter::PB1MU);
-
-    connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
-    connect(&Timer1, &QTimer::timeout, this, &TFInter::Timer1Timer);
-    connect(Rx1, &QSpinBox::valueChanged, this, &TFInter::Rx1C);
-    connect(rx2, &QSpinBox::valueChanged, this, &TFInter::Rx2C);
-
+    connect(PaintBox1, &PaintBox::keyDown, this, &TFInter::PB1KeyDown);
+    connectSimulation();
     connect(S10, &QToolButton::clicked, this, &TFInter::S4C);
     connect(S16, &QToolButton::clicked, this, &TFInter::miC);
     connect(S14, &QToolButton::clicked, this, &TFInter::ksclick);
@@ -105,13 +96,40 @@ void TFInter::connectHandlers()
         if (text != text.toUpper())
             E1->setText(text.toUpper());
     });
+    connectSlots();
+    connectShortcuts();
+    connectLesson();
+}
 
-    const std::pair<QSlider *, void (TFInter::*)()> trackBars[] = {
-        {TB1, &TFInter::TB1C}, {TB2, &TFInter::TB2C}, {TB3, &TFInter::TB3C}, {TB4, &TFInter::TB4C},
-        {TB6, &TFInter::TB6C}, {TB7, &TFInter::TB7C}, {TB8, &TFInter::TB8C},
+void TFInter::connectOptions()
+{
+    const auto boxes = optionBoxes(CB1, CB2, CB3, CB4, CB5, CB6);
+    for (int box = InkreisBox; box <= ErgebnisseBox; ++box) {
+        connect(boxes[box - InkreisBox], &QCheckBox::toggled, &lesson_,
+                [this, box](bool on) { lesson_.setTick(TickBox(box), on); });
+    }
+    connect(CB7, &QCheckBox::toggled, this, &TFInter::CB7Click);
+    connect(CBSpur, &QCheckBox::toggled, &lesson_, &LessonController::setTraced);
+    connect(CBFrei, &QCheckBox::toggled, &lesson_, &LessonController::setFree);
+}
+
+void TFInter::connectSimulation()
+{
+    connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
+    connect(Rx1, &QSpinBox::valueChanged, &lesson_, &LessonController::setDelay);
+    connect(rx2, &QSpinBox::valueChanged, &lesson_, &LessonController::setSimStep);
+}
+
+void TFInter::connectSlots()
+{
+    const std::pair<QSlider *, Slot> trackBars[] = {
+        {TB1, Slot::TB1}, {TB2, Slot::TB2}, {TB3, Slot::TB3}, {TB4, Slot::TB4},
+        {TB6, Slot::TB6}, {TB7, Slot::TB7}, {TB8, Slot::TB8},
     };
-    for (const auto &[trackBar, handler] : trackBars)
-        connect(trackBar, &QSlider::valueChanged, this, handler);
+    for (const auto &[trackBar, slot] : trackBars) {
+        connect(trackBar, &QSlider::valueChanged, &lesson_,
+                [this, slot](int position) { lesson_.setSlot(slot, position); });
+    }
     const std::pair<SpinButton *, void (TFInter::*)()> spinButtons[] = {
         {s13, &TFInter::S13C}, {s15, &TFInter::S15C}, {Rx3, &TFInter::S17C}, {Rx4, &TFInter::S22C},
         {Rx5, &TFInter::S24C}, {Rx6, &TFInter::S26C}, {Rx8, &TFInter::Rx8BC},
@@ -120,29 +138,37 @@ void TFInter::connectHandlers()
         connect(button, &SpinButton::topClick, this, handler);
         connect(button, &SpinButton::bottomClick, this, handler);
     }
-    connect(PaintBox1, &PaintBox::keyDown, this, &TFInter::PB1KeyDown);
-    connectShortcuts();
 }
 
 void TFInter::connectShortcuts()
 {
-    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFInter::saveDialog);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this, &TFInter::undoStep);
-    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TFInter::redoStep);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this, &TFInter::freshStart);
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFInter::copyPicture);
-    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TFInter::printPicture);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &TFInter::showHelp);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
-            [this] { showAbout(this); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
+    const auto shortcut = [this](const QKeySequence &keys, auto receiver, auto slot) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, receiver, slot);
+    };
+    shortcut(QKeySequence::Save, this, &TFInter::saveDialog);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &lesson_, &LessonController::undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &lesson_, &LessonController::redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &lesson_, &LessonController::redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &lesson_, &LessonController::freshStart);
+    shortcut(QKeySequence::Copy, this, &TFInter::copyPicture);
+    shortcut(QKeySequence::Print, this, &TFInter::printPicture);
+    shortcut(QKeySequence::HelpContents, this, &TFInter::showHelp);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this, [this] { showAbout(this); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
     // The projector view; its new drawing area resets the lesson, as a maximise does.
-    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, &TFInter::toggleFullScreen);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+    shortcut(QKeySequence(Qt::Key_F11), this, &TFInter::toggleFullScreen);
+    shortcut(QKeySequence(Qt::Key_Escape), this, [this] {
         if (isFullScreen())
             toggleFullScreen();
     });
+}
+
+void TFInter::connectLesson()
+{
+    connect(&lesson_, &LessonController::changed, this, &TFInter::Darstellung);
+    connect(&lesson_, &LessonController::controlsChanged, this, &TFInter::showControls);
+    connect(&lesson_, &LessonController::focusMoved, this, &TFInter::updateFocusMark);
+    connect(&lesson_, &LessonController::movesEnded, this, [this] { description_.flush(); });
 }
 
 int TFInter::helpContext() const
@@ -152,38 +178,27 @@ int TFInter::helpContext() const
 
 PictureSource TFInter::currentPicture() const
 {
-    return PictureSource{State, P12->size(), PaintBox1->size(), currentTicks()};
-}
-
-TickStates TFInter::currentTicks() const
-{
-    return {false, CB1->isChecked(), CB2->isChecked(), CB3->isChecked(),
-            CB4->isChecked(), CB5->isChecked(), CB6->isChecked()};
+    return PictureSource{lesson_.state(), P12->size(), PaintBox1->size(), lesson_.ticks()};
 }
 
 void TFInter::FormCreate()
 {
     BackBuffer.release();
-    TopicList.clear();
-    State.Updating = true;
-    State.AppliedBlock.clear();
-    State.LessonScript.clear();
+    QStringList script;
     for (int i = 0; i < ListBox1->count(); ++i)
-        State.LessonScript.append(ListBox1->item(i)->text());
-    TopicList = listeerstellen(State);
-    TopicIndex = 0;
-    State.SimStep = 1;
-    State.LessonNo = StartLessonNo;
+        script.append(ListBox1->item(i)->text());
+    TickStates ticks{};
+    const auto boxes = optionBoxes(CB1, CB2, CB3, CB4, CB5, CB6);
+    for (int box = InkreisBox; box <= ErgebnisseBox; ++box)
+        ticks[box] = boxes[box - InkreisBox]->isChecked();
+    lesson_.begin(script, ticks, Rx1->value());
     Neuwert();
-    Darstellung();
-    State.Updating = false;
 }
 
 void TFInter::FormShow()
 {
-    Darstellung();
+    lesson_.refresh();
     description_.flush();
-    State.Updating = false;
 }
 
 // The rest goes with the window's members; the paint box outlives them.
@@ -211,134 +226,41 @@ void TFInter::toggleFullScreen()
     showFullScreen();
 }
 
-// Interval 0 stops the timer; a new non-zero interval restarts its period;
-// the interval it already has changes nothing. Ticks come no faster than
-// a window timer's.
-void TFInter::setTimer1Interval(int delay)
-{
-    const int milliseconds = tickInterval(delay);
-    if (milliseconds == 0) {
-        Timer1.stop();
-        Timer1.setInterval(0);
-        return;
-    }
-    if (Timer1.isActive() && Timer1.interval() == milliseconds)
-        return;
-    Timer1.start(milliseconds);
-}
-
-void TFInter::stopSimulation()
-{
-    State.SimRunning = false;
-    setTimer1Interval(0);
-    D2->setText(QStringLiteral("Simulation"));
-    description_.flush();
-    stepDone(); // a run of the simulation is one step
-}
-
-// A script error is shown here: Neuwert runs from the drawing area's resize
-// signal, and an exception must not pass through Qt's code on its way out.
+// A script error is shown here, once the reset has shown the figure again:
+// Neuwert runs from the drawing area's resize signal, and an exception must
+// not pass through Qt's code on its way out.
 void TFInter::Neuwert()
 {
-    State.Updating = true;
     designSize_->acceptAreaSize();
-    const std::optional<QString> failure = failureOf([this] { resetSteps(); });
-    Darstellung();
-    State.Updating = false;
-    // Points of another drawing area's size would not fit this one.
-    forgetSteps();
-    if (failure)
+    if (const std::optional<QString> failure = lesson_.reset(P12->size(), PaintBox1->size()))
         showError(*failure);
 }
 
-FigureStep TFInter::figureStep() const
+// The boxes and track bars follow a step shown; what they report back is
+// what the lesson has already.
+void TFInter::showControls()
 {
-    return figureStepOf(State, currentTicks());
-}
-
-void TFInter::stepDone()
-{
-    if (!State.Updating && !stepsHeld_)
-        steps_.stepDone(figureStep());
-}
-
-// A drag or a run of the simulation in progress ends as a step of its own.
-void TFInter::endMoves()
-{
-    if (State.Dragging)
-        PB1MU(Qt::LeftButton, {}, 0, 0);
-    if (State.SimRunning)
-        stopSimulation();
-}
-
-void TFInter::undoStep()
-{
-    endMoves();
-    if (const std::optional<FigureStep> before = steps_.undo())
-        showStep(*before);
-}
-
-void TFInter::redoStep()
-{
-    endMoves();
-    if (const std::optional<FigureStep> after = steps_.redo())
-        showStep(*after);
-}
-
-// The boxes and track bars are set as a pupil would set them, but the
-// picture is painted once, and none of it is a step.
-void TFInter::showStep(const FigureStep &step)
-{
-    {
-        const QScopedValueRollback holdPaint(repaintHeld_, true), holdSteps(stepsHeld_, true);
-        const FigureStep shown = figureStep();
-        QCheckBox *const boxes[] = {CB1, CB2, CB3, CB4, CB5, CB6};
-        for (int i = InkreisBox; i <= ErgebnisseBox; ++i)
-            boxes[i - InkreisBox]->setChecked(step.ticks[i]);
-        CBSpur->setChecked(step.traceC);
-        CBFrei->setChecked(step.freeC);
-        QSlider *const trackBars[] = {TB1, TB2, TB3, TB4, TB6, TB7, TB8};
-        for (std::size_t i = 0; i < step.slotValues.size(); ++i) {
-            if (step.slotValues[i] != shown.slotValues[i])
-                trackBars[i]->setValue(step.slotValues[i]);
-        }
-        putFigureStep(State, step);
-    }
-    Darstellung();
-}
-
-// A, B and F where the lesson starts them, the boxes as they are.
-void TFInter::freshStart()
-{
-    endMoves();
-    placeStartPoints(State, PaintBox1->size());
-    Darstellung();
-    stepDone();
-}
-
-void TFInter::resetSteps()
-{
-    D1->setText(QStringLiteral("Darstellung"));
-    stopSimulation();
-    placeStartHandles(State, PaintBox1->size());
-    P14->setText(lineAt(TopicList, TopicIndex));
-    const std::optional<QString> mask = findBlock(State);
-    if (!mask || State.AppliedBlock == QString::number(State.LessonNo))
-        return;
-    ControlTreeTarget target(this, &resultTable_);
-    const QScopedValueRollback hold(repaintHeld_, true);
-    applyBlock(State, target, *mask);
+    const TickStates &ticks = lesson_.ticks();
+    const auto boxes = optionBoxes(CB1, CB2, CB3, CB4, CB5, CB6);
+    for (int box = InkreisBox; box <= ErgebnisseBox; ++box)
+        boxes[box - InkreisBox]->setChecked(ticks[box]);
+    const LessonState &state = lesson_.state();
+    CBSpur->setChecked(state.TraceC);
+    CBFrei->setChecked(state.FreeC);
+    const std::pair<QSlider *, int> trackBars[] = {
+        {TB1, state.TB1Value}, {TB2, state.TB2Value}, {TB3, state.TB3Value}, {TB4, state.TB4Value},
+        {TB6, state.TB6Value}, {TB7, state.TB7Value}, {TB8, state.TB8Value},
+    };
+    for (const auto &[trackBar, value] : trackBars)
+        trackBar->setValue(value);
 }
 
 void TFInter::Darstellung()
 {
-    if (repaintHeld_)
-        return;
     const QSize panel = P12->size();
-    settleLesson(State, panel.width());
     BackBuffer.paint(panel, PaintBox1->devicePixelRatioF(), [&](Canvas &canvas) {
-        PaintContext context(canvas, panel, PaintBox1->size(), currentTicks());
-        Darstellungx(context, State);
+        PaintContext context(canvas, panel, PaintBox1->size(), lesson_.ticks());
+        Darstellungx(context, lesson_.state());
         readouts_ = std::move(context.Readouts);
     });
     describeFigure();
@@ -354,46 +276,28 @@ void TFInter::describeFigure()
         if (box->isChecked())
             shown << box->text();
     }
-    description_.offer(figureDescription(State, shown, readouts_));
+    description_.offer(figureDescription(lesson_.state(), shown, readouts_));
 }
 
 void TFInter::updateFocusMark()
 {
-    const QPoint handle = handlePlace(State, gesture_.selected());
-    PaintBox1->setFocusMark(handle + QPoint(State.ShiftX, 0));
+    PaintBox1->setFocusMark(lesson_.focusPoint());
 }
 
 // The grid drawn straight onto the drawing area, over the picture and not
 // into it: the paint box shows it until its next paint replaces it.
 void TFInter::B1C()
 {
-    D1->setText(QStringLiteral("Abbruch"));
+    D1->setText(tr("Abbruch"));
     QImage overlay = BackBuffer.blankOverlay();
     {
         Canvas canvas(&overlay);
         canvas.setBackgroundMode(BackgroundMode::Transparent);
-        if (State.ShowSquares)
+        if (lesson_.state().ShowSquares)
             SquaresGrid(canvas, PaintBox1->width(), PaintBox1->height());
     }
     PaintBox1->drawOver(overlay);
-    D1->setText(QStringLiteral("Darstellung"));
-}
-
-void TFInter::CB1Click()
-{
-    Darstellung();
-}
-
-void TFInter::traceToggled(bool on)
-{
-    setApexTraced(State, on);
-    Darstellung();
-}
-
-void TFInter::freeApexToggled(bool on)
-{
-    setApexFree(State, on);
-    Darstellung();
+    D1->setText(tr("Darstellung"));
 }
 
 void TFInter::CB7Click()
@@ -405,7 +309,7 @@ void TFInter::buildResultTable()
 {
     QTableWidget *SG1 = resultTable_.table(P18);
     applyFontHeights(P18);
-    connect(SG1, &QTableWidget::cellClicked, this, &TFInter::B3Click);
+    connect(SG1, &QTableWidget::cellClicked, &lesson_, &LessonController::refresh);
     resultTable_.paintCellsWith([this](QPainter *painter, int column, int row, const QRect &rect,
                                        const QString &text) { SG1DrawCell(painter, column, row, rect, text); });
 }
@@ -415,7 +319,7 @@ void TFInter::buildPolyhedra()
     polyhedra_ = std::make_unique<Ui::Polyhedra>();
     polyhedra_->setupUi(P9);
     applyFontHeights(P9);
-    connect(polyhedra_->Co2, &QComboBox::currentIndexChanged, this, &TFInter::Darstellung);
+    connect(polyhedra_->Co2, &QComboBox::currentIndexChanged, &lesson_, &LessonController::refresh);
 }
 
 void TFInter::PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
@@ -425,99 +329,18 @@ void TFInter::PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
     const Gesture::Pointer pointer = by == Mouse ? Gesture::Pointer::Mouse
         : by == Touch                            ? Gesture::Pointer::Touch
                                                  : Gesture::Pointer::Pen;
-    switch (gesture_.press(State, pointer, button == Qt::LeftButton, {x, y})) {
-    case Gesture::Press::Missed:
-        Darstellung();
-        break;
-    case Gesture::Press::Selected:
-        updateFocusMark();
-        break;
-    case Gesture::Press::Ignored:
-    case Gesture::Press::Grabbed:
-        break;
-    }
+    lesson_.press(pointer, button == Qt::LeftButton, {x, y});
 }
 
 void TFInter::PB1MM(Qt::KeyboardModifiers, int x, int y)
 {
-    switch (gesture_.move(State, {x, y})) {
-    case Gesture::Move::Hovering:
-        if (PaintBox1->pointer() != PaintBox::Pointer::Touch)
-            PaintBox1->setCursor(hoverHit(State, x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        break;
-    case Gesture::Move::Dragged:
-        Darstellung();
-        break;
-    case Gesture::Move::InTap:
-        break;
-    }
+    if (const auto cursor = lesson_.move({x, y}, PaintBox1->pointer() == PaintBox::Pointer::Touch))
+        PaintBox1->setCursor(*cursor);
 }
 
 void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    gesture_.release(State);
-    description_.flush();
-    stepDone();
-}
-
-void TFInter::S2C()
-{
-    State.SimRunning = !State.SimRunning;
-    if (State.SimRunning) {
-        setTimer1Interval(Rx1->value());
-        D2->setText(QStringLiteral("Stopp"));
-    } else {
-        stopSimulation();
-    }
-}
-
-void TFInter::Timer1Timer()
-{
-    simulationStep(State);
-    Darstellung();
-}
-
-void TFInter::Rx1C()
-{
-    if (Timer1.isActive())
-        setTimer1Interval(Rx1->value());
-}
-
-void TFInter::Rx2C()
-{
-    State.SimStep = rx2->value();
-}
-
-void TFInter::S4C()
-{
-    toggleSquares(State);
-    Darstellung();
-    stepDone();
-}
-
-void TFInter::miC()
-{
-    toggleMmPaper(State);
-    Darstellung();
-    stepDone();
-}
-
-void TFInter::ksclick()
-{
-    toggleAxes(State);
-    Darstellung();
-    stepDone();
-}
-
-void TFInter::trackBarChange(Slot slot, QSlider *trackBar)
-{
-    const int position = trackBar->value();
-    if (!trackBarChanged(State, slot, position))
-        return;
-    if (slot == Slot::TB1)
-        L7->setText(QString::number(position));
-    Darstellung();
-    stepDone();
+    lesson_.release();
 }
 
 // The half held down decides the direction; the track bar keeps its range,
@@ -541,20 +364,7 @@ void TFInter::SG1DrawCell(QPainter *painter, int, int, const QRect &rect, const 
 
 void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
 {
-    if (const std::optional<int> handle = handleForKey(key)) {
-        gesture_.select(*handle);
-        updateFocusMark();
-    } else if (const int step = arrowStep(key, shift & Qt::ShiftModifier)) {
-        gesture_.nudge(State, step);
-        Darstellung();
-        stepDone();
-    } else if (const int rise = riseStep(key, shift & Qt::ShiftModifier)) {
-        gesture_.raise(State, rise);
-        Darstellung();
-        stepDone();
-    } else if (togglesSimulation(key)) {
-        S2C();
-    }
+    lesson_.key(key, shift & Qt::ShiftModifier);
 }
 
 LessonExport TFInter::exports() const

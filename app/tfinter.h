@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/controltarget.h"
 #include "app/resulttable.h"
 #include "app/lessonexport.h"
-#include "interact/figurestep.h"
-#include "interact/gesture.h"
-#include "interact/slots.h"
+#include "control/lessoncontroller.h"
 #include "model/lessonstate.h"
 #include "render/animation.h"
 #include "render/paintcontext.h"
@@ -17,7 +16,6 @@
 
 #include <QImage>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 class QPainter;
@@ -33,8 +31,8 @@ class Polyhedra;
 #include <vector>
 
 // The lesson's main window. Its controls carry their design names; its
-// handlers carry the names of the lesson's design and change the lesson
-// state, then repaint through Darstellung.
+// handlers carry the names of the lesson's design and hand each change to
+// the lesson controller, whose changed() it shows through Darstellung.
 class TFInter : public QWidget, private Ui::TFInter
 {
     Q_OBJECT
@@ -45,11 +43,11 @@ public:
     explicit TFInter(QWidget *parent = nullptr);
     ~TFInter() override;
 
-    LessonState State;
-    QStringList TopicList;
-    int TopicIndex = 0;
-    PaintBuffer BackBuffer;
-    QTimer Timer1;
+    // The lesson the window shows; tests drive it as the controls do.
+    LessonController &lesson() { return lesson_; }
+    const LessonController &lesson() const { return lesson_; }
+    // The drawing area's picture as the last paint left it.
+    const QImage &shownPicture() const { return BackBuffer.image(); }
 
     int helpContext() const;
 
@@ -67,19 +65,10 @@ public:
     {
         return exports().writeWorksheetFile(path, DefaultSheetFigures, seed, level);
     }
-    // The handle the keyboard moves: A, B or F.
-    int selectedHandle() const { return gesture_.selected(); }
     // The help window, once F1 has opened it.
     HelpWindow *helpWindow() const { return help_; }
     // The result lines of the last paint, top to bottom as they were written.
     const std::vector<ReadoutText> &lastReadouts() const { return readouts_; }
-    // The tick states of CB1 to CB6 as a paint reads them.
-    TickStates currentTicks() const;
-    // Whether a step of the figure can be undone, or an undone one redone.
-    bool canUndo() const { return steps_.canUndo(); }
-    bool canRedo() const { return steps_.canRedo(); }
-    // The figure as it is now begins the history anew.
-    void forgetSteps() { steps_.beginAt(figureStep()); }
     // The drawing area's picture as it is now.
     PictureSource currentPicture() const;
 
@@ -90,11 +79,7 @@ public slots:
     void Neuwert();
     void Darstellung();
     void B1C();
-    void CB1Click();
     void CB7Click();
-    // "Spur von C" and "C frei".
-    void traceToggled(bool on);
-    void freeApexToggled(bool on);
 
     // Dragging on the drawing area.
     void PB1MD(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -102,24 +87,15 @@ public slots:
     void PB1MU(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
     // The simulation.
-    void S2C();
-    void Timer1Timer();
-    void Rx1C();
-    void Rx2C();
+    void S2C() { lesson_.toggleSimulation(); }
+    void Timer1Timer() { lesson_.tick(); }
 
-    // Display options and tool buttons.
-    void S4C();
-    void miC();
-    void ksclick();
+    // The grids' tool buttons.
+    void S4C() { lesson_.toggleSquares(); }
+    void miC() { lesson_.toggleMmPaper(); }
+    void ksclick() { lesson_.toggleAxes(); }
 
-    // Parameter slots: a track bar's change, and the spin button beside it.
-    void TB1C() { trackBarChange(Slot::TB1, TB1); }
-    void TB2C() { trackBarChange(Slot::TB2, TB2); }
-    void TB3C() { trackBarChange(Slot::TB3, TB3); }
-    void TB4C() { trackBarChange(Slot::TB4, TB4); }
-    void TB6C() { trackBarChange(Slot::TB6, TB6); }
-    void TB7C() { trackBarChange(Slot::TB7, TB7); }
-    void TB8C() { trackBarChange(Slot::TB8, TB8); }
+    // Parameter slots: the spin button beside a track bar.
     void S13C() { spinButtonClick(s13, TB1); }
     void S15C() { spinButtonClick(s15, TB2); }
     void S17C() { spinButtonClick(Rx3, TB3); }
@@ -127,21 +103,15 @@ public slots:
     void S24C() { spinButtonClick(Rx5, TB6); }
     void S26C() { spinButtonClick(Rx6, TB7); }
     void Rx8BC() { spinButtonClick(Rx8, TB8); }
-    void B3Click() { Darstellung(); }
 
 public:
     // The keyboard on the drawing area.
     void PB1KeyDown(int key, Qt::KeyboardModifiers shift);
     void saveDialog();
-    // Ctrl+Z, Ctrl+Y (Ctrl+Shift+Z) and Ctrl+R ("Neu beginnen").
-    void undoStep();
-    void redoStep();
-    void freshStart();
     void copyPicture();
     void printPicture();
     void showHelp();
 
-public:
     // Paints one cell of the table SG1.
     void SG1DrawCell(QPainter *painter, int column, int row, const QRect &rect, const QString &text);
 
@@ -149,17 +119,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void placeOnScreen();
     void connectHandlers();
+    void connectOptions();
+    void connectSimulation();
+    void connectSlots();
     void connectShortcuts();
+    void connectLesson();
     void toggleFullScreen();
-    void resetSteps();
-    FigureStep figureStep() const;
-    void stepDone();
-    void endMoves();
-    void showStep(const FigureStep &step);
-    void stopSimulation();
-    void setTimer1Interval(int delay);
-    void trackBarChange(Slot slot, QSlider *trackBar);
+    void showControls();
     void spinButtonClick(SpinButton *button, QSlider *trackBar);
 
     void updateFocusMark();
@@ -170,17 +138,13 @@ private:
     // A screen reader hears at most four states of the figure a second.
     static constexpr int DescriptionIntervalMs = 250;
 
+    PaintBuffer BackBuffer;
     std::vector<ReadoutText> readouts_;
-    Gesture gesture_;
     HelpWindow *help_ = nullptr;
     DesignSizePolicy *designSize_;
     ResultTable resultTable_;
+    ControlTreeTarget shell_;
+    LessonController lesson_;
     std::unique_ptr<Ui::Polyhedra> polyhedra_;
-    // While a reset applies its script block, the boxes it ticks would each
-    // repaint a picture that the reset's own repaint replaces unseen.
-    bool repaintHeld_ = false;
-    FigureHistory steps_;
-    // While a step is shown, its boxes and slots are no steps of their own.
-    bool stepsHeld_ = false;
     Throttle description_;
 };

@@ -32,10 +32,10 @@ void drag_move(benchmark::State &state)
 {
     SizedWindow sized(state);
     TFInter &w = sized.window;
-    const QPoint f = w.State.F() + QPoint(w.State.ShiftX, 0);
+    const QPoint f = w.lesson().state().F() + QPoint(w.lesson().state().ShiftX, 0);
     w.PB1MD(Qt::LeftButton, {}, f.x(), f.y());
     int offset = 0;
-    QImage reference = w.BackBuffer.image().copy(); // an image of the same size, beside the window's
+    QImage reference = w.shownPicture().copy(); // an image of the same size, beside the window's
     timeBesideFill(state, reference, [&] {
         offset = offset == 0 ? 1 : 0;
         w.PB1MM({}, f.x() + offset, f.y());
@@ -48,7 +48,7 @@ void simulation_tick(benchmark::State &state)
 {
     SizedWindow sized(state);
     TFInter &w = sized.window;
-    QImage reference = w.BackBuffer.image().copy(); // an image of the same size, beside the window's
+    QImage reference = w.shownPicture().copy(); // an image of the same size, beside the window's
     timeBesideFill(state, reference, [&] { w.Timer1Timer(); });
 }
 

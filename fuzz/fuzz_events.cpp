@@ -19,7 +19,7 @@ struct Bytes : FuzzBytes
 
 void check(const TFInter &w)
 {
-    const LessonState &s = w.State;
+    const LessonState &s = w.lesson().state();
     const int baseY = baseLineY(s.ViewScale);
     if (s.A().y() != baseY || s.B().y() != baseY || s.F().y() != baseY)
         std::abort();

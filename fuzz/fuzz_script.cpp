@@ -12,8 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     TFInter *w = &reusedFuzzWindow(false);
-    LessonState &state = w->State;
-    state = LessonState{};
+    LessonState state; // the reader's own; the window takes what it sets
     state.LessonScript =
         QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)).split(u'\n');
     ControlTreeTarget target(w);

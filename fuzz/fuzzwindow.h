@@ -56,7 +56,8 @@ class ControlTreeSnapshot
 public:
     explicit ControlTreeSnapshot(TFInter &window)
         : window_(window)
-        , state_(window.State)
+        , state_(window.lesson().state())
+        , ticks_(window.lesson().ticks())
         , helpContext_(window.property("helpContext"))
     {
         QList<QWidget *> widgets = window.findChildren<QWidget *>();
@@ -68,10 +69,10 @@ public:
     {
         TFInter &w = window_;
         w.PB1MU(Qt::LeftButton, {}, 0, 0); // ends a drag and forgets a tap
-        if (w.State.SimRunning)
+        if (w.lesson().state().SimRunning)
             w.S2C();
         w.PB1KeyDown(Qt::Key_F, {}); // the keyboard's point, as at the start
-        bool changed = w.State != state_ || w.property("helpContext") != helpContext_;
+        bool changed = w.lesson().state() != state_ || w.lesson().ticks() != ticks_ || w.property("helpContext") != helpContext_;
         bool panelChanged = false;
         for (const ControlRecord &r : records_) {
             const bool differs = r != record(r.widget);
@@ -79,20 +80,22 @@ public:
             panelChanged = panelChanged || (differs && r.widget->objectName() == QLatin1String("P12"));
         }
         if (!changed) {
-            w.forgetSteps();
+            w.lesson().forgetSteps();
             return; // as it started, down to the picture
         }
         for (const ControlRecord &r : records_)
             put(r);
         w.setProperty("helpContext", helpContext_);
-        w.State = state_;
+        w.lesson().replaceState(state_, ticks_);
+        // The delay came back with the signals held.
+        w.lesson().setDelay(w.findChild<QSpinBox *>(QStringLiteral("Rx1"))->value());
         // A drawing area of another size resets the lesson, as its resize
         // would have; either way one paint shows the start.
         if (panelChanged)
             w.Neuwert();
         else
-            w.Darstellung();
-        w.forgetSteps();
+            w.lesson().refresh();
+        w.lesson().forgetSteps();
     }
 
 private:
@@ -188,6 +191,7 @@ private:
 
     TFInter &window_;
     const LessonState state_;
+    const TickStates ticks_;
     const QVariant helpContext_;
     std::vector<ControlRecord> records_;
 };

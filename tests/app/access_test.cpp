@@ -43,8 +43,8 @@ protected:
 
 TEST_F(Access, KeysSelectAndMoveTheHandlesUnderTheDragRules)
 {
-    LessonState &state = window->State;
-    EXPECT_EQ(window->selectedHandle(), 3); // F at start
+    const LessonState &state = window->lesson().state();
+    EXPECT_EQ(window->lesson().selectedHandle(), 3); // F at start
     const int f = state.F().x();
     key(Qt::Key_Right);
     EXPECT_EQ(state.F().x(), f + 1);
@@ -58,7 +58,7 @@ TEST_F(Access, KeysSelectAndMoveTheHandlesUnderTheDragRules)
 
     // A pushes F ahead of itself and stops 100 pixels before B.
     key(Qt::Key_A);
-    state.A().setX(state.B().x() - 105);
+    editState([](LessonState &s) { s.A().setX(s.B().x() - 105); });
     for (int i = 0; i < 10; ++i)
         key(Qt::Key_Right);
     EXPECT_EQ(state.B().x() - state.A().x(), 100);
@@ -77,7 +77,7 @@ TEST_F(Access, SpaceStartsAndStopsTheSimulation)
 // The ring around the keyboard's point: only while the keyboard is in use.
 TEST_F(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse)
 {
-    const auto handle = [&](int slot) { return window->State.HandlePoints[slot] + QPoint(window->State.ShiftX, 0); };
+    const auto handle = [&](int slot) { return window->lesson().state().HandlePoints[slot] + QPoint(window->lesson().state().ShiftX, 0); };
     const auto shown = [&] { return control<PaintBox>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     // How many pixels of the drawing area differ from the picture the export writes.
     const auto strayPixels = [&] {
@@ -85,7 +85,7 @@ TEST_F(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse)
         int differing = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                differing += (image.pixel(x, y) & 0xFFFFFF) != (window->BackBuffer.image().pixel(x, y) & 0xFFFFFF);
+                differing += (image.pixel(x, y) & 0xFFFFFF) != (window->shownPicture().pixel(x, y) & 0xFFFFFF);
         return differing;
     };
     // Pixels of the ring around a point: black dashes on the circle of radius
@@ -119,9 +119,9 @@ TEST_F(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse)
     QTest::mouseMove(control<PaintBox>("PaintBox1"), a + QPoint(7, 0));
     QTest::mouseRelease(control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, a + QPoint(7, 0));
     EXPECT_EQ(strayPixels(), 0);
-    const int ax = window->State.A().x();
+    const int ax = window->lesson().state().A().x();
     key(Qt::Key_Right);
-    EXPECT_EQ(window->State.A().x(), ax + 1);
+    EXPECT_EQ(window->lesson().state().A().x(), ax + 1);
     EXPECT_GT(ring(handle(HandleA)).first, 30);
 
     // Tab into the drawing shows it at once; leaving it hides it.
@@ -148,7 +148,7 @@ TEST_F(Access, TheFigureSaysWhatItIsThenItsResultLines)
     EXPECT_EQ(before.count('\n'), 7); // three lines of summary, five result lines
 
     // A drag changes the lines, and the description follows when it ends.
-    const QPoint f = window->State.F() + QPoint(window->State.ShiftX, 0);
+    const QPoint f = window->lesson().state().F() + QPoint(window->lesson().state().ShiftX, 0);
     QTest::mousePress(box, Qt::LeftButton, {}, f);
     QTest::mouseMove(box, f + QPoint(80, 0));
     QTest::mouseRelease(box, Qt::LeftButton, {}, f + QPoint(80, 0));
@@ -189,14 +189,14 @@ TEST_F(Access, TheRunningFigureIsDescribedAFewTimesASecond)
     listen(1000);
     EXPECT_GE(heard.size(), 2);
     EXPECT_LE(heard.size(), 1000 / 250 + 1);
-    EXPECT_GT(window->State.F().x(), 281 + 30); // the figure moved some 60 pixels
+    EXPECT_GT(window->lesson().state().F().x(), 281 + 30); // the figure moved some 60 pixels
     key(Qt::Key_Space);
     const QString stopped = box->accessibleDescription(); // at once, without waiting
     listen(300);
     ASSERT_FALSE(heard.isEmpty());
     EXPECT_EQ(heard.back(), stopped);
     EXPECT_EQ(heard.back(), accessible(box, QAccessible::Description));
-    EXPECT_TRUE(heard.back().contains(QStringLiteral("AF = %1 mm").arg((window->State.F().x() - 99) / 2.0)
+    EXPECT_TRUE(heard.back().contains(QStringLiteral("AF = %1 mm").arg((window->lesson().state().F().x() - 99) / 2.0)
                                           .replace(u'.', u',')))
         << heard.back().toStdString();
 }

@@ -196,7 +196,7 @@ TEST_F(WindowTest, TheWindowWritesTheCycleOfItsFigure)
     QTemporaryDir folder;
     control<SpinEdit>("rx2")->setValue(15); // the step
     control<SpinEdit>("Rx1")->setValue(40); // the delay
-    ASSERT_EQ(window->State.F().x(), 281);
+    ASSERT_EQ(window->lesson().state().F().x(), 281);
     const std::vector<int> &places = CycleBy15;
     ASSERT_EQ(places.size(), 62u);
     const QString gif = folder.filePath(QStringLiteral("fenster.gif"));

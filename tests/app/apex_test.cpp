@@ -76,14 +76,11 @@ protected:
     {
         WindowTest::SetUp();
         // A diameter of 500 pixels: the circle's radius is whole.
-        state().A().setX(100);
-        state().B().setX(600);
-        state().F().setX(250);
-        window->Darstellung();
-        window->forgetSteps(); // the figure the history begins with
+        placeHandles(100, 600, 250);
+        window->lesson().forgetSteps(); // the figure the history begins with
     }
 
-    LessonState &state() const { return window->State; }
+    const LessonState &state() const { return window->lesson().state(); }
     PaintBox *box() const { return control<PaintBox>("PaintBox1"); }
     QPoint onSurface(QPoint p) const { return p + QPoint(state().ShiftX, 0); }
     int baseY() const { return state().A().y(); }
@@ -104,7 +101,7 @@ protected:
     }
     void tick(const char *name) { QTest::mouseClick(control<QCheckBox>(name), Qt::LeftButton, {}, QPoint(6, 8)); }
 
-    QRgb shown(QPoint p) const { return window->BackBuffer.image().pixel(onSurface(p)) & 0xFFFFFF; }
+    QRgb shown(QPoint p) const { return window->shownPicture().pixel(onSurface(p)) & 0xFFFFFF; }
     QStringList lines() const
     {
         QStringList texts;
@@ -205,7 +202,7 @@ TEST_F(ApexWindow, TheTraceOfCLiesOnTheThalesCircle)
     drag(apexOnArc(250), path);
     window->Timer1Timer(); // a tick of the simulation leaves its place too
 
-    const std::vector<QPoint> marked = tracePixels(window->BackBuffer.image());
+    const std::vector<QPoint> marked = tracePixels(window->shownPicture());
     EXPECT_GT(marked.size(), 40u);
     for (const QPoint &p : marked)
         EXPECT_NEAR(std::hypot(p.x() - 350.0, p.y() - 512.0), 250, 2.5) << p.x() << "," << p.y();
@@ -217,11 +214,11 @@ TEST_F(ApexWindow, TheTraceOfCLiesOnTheThalesCircle)
 
     // Unticking clears it, and so does a fresh start.
     tick("CBSpur");
-    EXPECT_TRUE(tracePixels(window->BackBuffer.image()).empty());
+    EXPECT_TRUE(tracePixels(window->shownPicture()).empty());
     tick("CBSpur");
     drag(state().F(), {QPoint(400, baseY())});
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
-    for (const QPoint &p : tracePixels(window->BackBuffer.image()))
+    for (const QPoint &p : tracePixels(window->shownPicture()))
         EXPECT_LE((p - apexOnArc(state().F().x())).manhattanLength(), 3) << "only where C starts";
 }
 

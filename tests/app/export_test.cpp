@@ -41,7 +41,7 @@ protected:
 TEST_F(Export, PngIsTheDrawingAreaPixelForPixel)
 {
     ASSERT_TRUE(window->exportPicture(path("a.png")));
-    EXPECT_EQ(comparable(QImage(path("a.png"))), comparable(window->BackBuffer.image()));
+    EXPECT_EQ(comparable(QImage(path("a.png"))), comparable(window->shownPicture()));
 }
 
 TEST_F(Export, SvgIsAVectorDrawingHoldingTheResultLines)
@@ -78,8 +78,8 @@ TEST_F(Export, PdfIsAPageOfTheAreaWithTheResultLinesAsText)
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("Page size: +([\\d.]+) x ([\\d.]+) pts")).match(facts);
     ASSERT_TRUE(size.hasMatch()) << facts.toStdString();
-    EXPECT_NEAR(size.captured(1).toDouble(), window->BackBuffer.image().width() * 0.75, 1);
-    EXPECT_NEAR(size.captured(2).toDouble(), window->BackBuffer.image().height() * 0.75, 1);
+    EXPECT_NEAR(size.captured(1).toDouble(), window->shownPicture().width() * 0.75, 1);
+    EXPECT_NEAR(size.captured(2).toDouble(), window->shownPicture().height() * 0.75, 1);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {path("a.pdf"), QStringLiteral("-")});
     text.waitForFinished();
@@ -94,7 +94,7 @@ TEST_F(Export, TheWindowCutsItsPictureToTheFigureWhenAsked)
     ASSERT_TRUE(window->exportPicture(path("whole.png")));
     ASSERT_TRUE(window->exportPicture(path("cut.png"), true));
     const QImage whole(path("whole.png")), cut(path("cut.png"));
-    EXPECT_EQ(whole.size(), window->BackBuffer.image().size());
+    EXPECT_EQ(whole.size(), window->shownPicture().size());
     EXPECT_LT(cut.width(), whole.width());
     EXPECT_LT(cut.height(), whole.height());
 }
@@ -102,7 +102,7 @@ TEST_F(Export, TheWindowCutsItsPictureToTheFigureWhenAsked)
 TEST_F(Export, CopyPutsTheDrawingOnTheClipboard)
 {
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(comparable(QGuiApplication::clipboard()->image()), comparable(window->BackBuffer.image()));
+    EXPECT_EQ(comparable(QGuiApplication::clipboard()->image()), comparable(window->shownPicture()));
 }
 
 TEST_F(Export, AFailedWriteKeepsTheFileThatWasThere)
@@ -124,18 +124,16 @@ TEST_F(Export, HeadlessPngEqualsTheWindow)
 {
     const ProgramRun run = zedazud({"--render", path("cli.png")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(comparable(QImage(path("cli.png"))), comparable(window->BackBuffer.image()));
+    EXPECT_EQ(comparable(QImage(path("cli.png"))), comparable(window->shownPicture()));
 
     // The same with other points and boxes, set in the window by hand.
-    window->State.A().setX(100);
-    window->State.B().setX(400);
-    window->State.F().setX(196);
+    placeHandles(100, 400, 196);
     for (const char *box : {"CB1", "CB4"})
         control<QCheckBox>(box)->setChecked(true);
     const ProgramRun moved = zedazud({"--render", path("moved.png"), "--points", "100,400,196", "--show",
                                "Inkreis,4,Innenwinkel,6"});
     ASSERT_EQ(moved.status, 0) << moved.err.toStdString();
-    EXPECT_EQ(comparable(QImage(path("moved.png"))), comparable(window->BackBuffer.image()));
+    EXPECT_EQ(comparable(QImage(path("moved.png"))), comparable(window->shownPicture()));
 }
 
 TEST(CommandLine, ResultLinesOfTheWorkedExample)

@@ -14,10 +14,10 @@ namespace {
 // What an input's events and script commands can do, a good deal of each.
 void useHard(TFInter &w)
 {
-    const int baseY = baseLineY(w.State.ViewScale);
-    w.PB1MD(Qt::LeftButton, {}, w.State.B().x(), baseY);
-    w.PB1MM({}, w.State.B().x() + 120, baseY);
-    w.PB1MD(Qt::LeftButton, {}, w.State.A().x(), baseY); // a second press mid-drag
+    const int baseY = baseLineY(w.lesson().state().ViewScale);
+    w.PB1MD(Qt::LeftButton, {}, w.lesson().state().B().x(), baseY);
+    w.PB1MM({}, w.lesson().state().B().x() + 120, baseY);
+    w.PB1MD(Qt::LeftButton, {}, w.lesson().state().A().x(), baseY); // a second press mid-drag
     w.PB1MM({}, -3000, 9000);
     w.PB1KeyDown(Qt::Key_A, {});
     w.PB1KeyDown(Qt::Key_Right, Qt::ShiftModifier);
@@ -46,7 +46,7 @@ void useHard(TFInter &w)
     script.clearDescription();
     script.appendDescription("Etwas anderes");
     w.findChild<QCheckBox *>("CB2")->toggle(); // a step after the reset,
-    w.undoStep();                              // undone: one to redo
+    w.lesson().undo();                              // undone: one to redo
 }
 
 TEST(FuzzWindow, PutBackItIsANewWindowInAllThatShows)
@@ -58,19 +58,19 @@ TEST(FuzzWindow, PutBackItIsANewWindowInAllThatShows)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&used));
     for (int round = 0; round < 2; ++round) {
         useHard(used);
-        ASSERT_NE(used.State, fresh.State) << "the input changed the lesson";
+        ASSERT_NE(used.lesson().state(), fresh.lesson().state()) << "the input changed the lesson";
         reusedFuzzWindow(true);
         QCoreApplication::processEvents();
 
-        EXPECT_EQ(used.State, fresh.State) << round;
-        EXPECT_EQ(used.BackBuffer.image(), fresh.BackBuffer.image()) << round;
+        EXPECT_EQ(used.lesson().state(), fresh.lesson().state()) << round;
+        EXPECT_EQ(used.shownPicture(), fresh.shownPicture()) << round;
         EXPECT_EQ(used.grab().toImage(), fresh.grab().toImage()) << round << ": every control as it shows";
         EXPECT_EQ(used.findChild<QPlainTextEdit *>("M2")->toPlainText(),
                   fresh.findChild<QPlainTextEdit *>("M2")->toPlainText());
         EXPECT_EQ(used.helpContext(), fresh.helpContext());
-        EXPECT_EQ(used.selectedHandle(), fresh.selectedHandle());
-        EXPECT_FALSE(used.Timer1.isActive());
-        EXPECT_FALSE(used.canUndo() || used.canRedo()) << round << ": no steps to undo";
+        EXPECT_EQ(used.lesson().selectedHandle(), fresh.lesson().selectedHandle());
+        EXPECT_FALSE(used.lesson().timerActive());
+        EXPECT_FALSE(used.lesson().canUndo() || used.lesson().canRedo()) << round << ": no steps to undo";
         ASSERT_EQ(used.lastReadouts().size(), fresh.lastReadouts().size());
         for (std::size_t i = 0; i < fresh.lastReadouts().size(); ++i)
             EXPECT_EQ(used.lastReadouts()[i].text, fresh.lastReadouts()[i].text);

@@ -16,7 +16,7 @@ class Interaction : public WindowTest
 {
 protected:
     PaintBox *box() const { return control<PaintBox>("PaintBox1"); }
-    LessonState &state() const { return window->State; }
+    const LessonState &state() const { return window->lesson().state(); }
     int baseY() const { return state().A().y(); }
 
     // A handle's place on the surface.
@@ -41,15 +41,8 @@ protected:
         release(from + QPoint(dx, dy));
     }
 
-    void placeHandles(int ax, int bx, int fx)
-    {
-        state().A().setX(ax);
-        state().B().setX(bx);
-        state().F().setX(fx);
-        window->Darstellung();
-    }
 
-    QRgb shown(int x, int y) const { return window->BackBuffer.image().pixel(x, y) & 0xFFFFFF; }
+    QRgb shown(int x, int y) const { return window->shownPicture().pixel(x, y) & 0xFFFFFF; }
 };
 
 TEST_F(Interaction, DraggingFMovesTheApexAlongTheCircle)
@@ -82,7 +75,7 @@ TEST_F(Interaction, FBeforeAAndUBeforeBoth)
 
 TEST_F(Interaction, LeftPressOnEmptySpaceRepaintsRightPressDoesNothing)
 {
-    state().ShowSquares = true; // not painted yet
+    editState([](LessonState &s) { s.ShowSquares = true; }); // not painted yet
     press({700, 30}, Qt::RightButton);
     release({700, 30}, Qt::RightButton);
     EXPECT_EQ(shown(50, 1), clWhite & 0xFFFFFF);
@@ -143,29 +136,29 @@ TEST_F(Interaction, SimulationButtonAndSpinEdits)
 {
     auto *button = control<QPushButton>("D2");
     control<QSpinBox>("Rx1")->setValue(20);
-    EXPECT_FALSE(window->Timer1.isActive()); // a new delay alone starts nothing
+    EXPECT_FALSE(window->lesson().timerActive()); // a new delay alone starts nothing
     button->click();
     EXPECT_EQ(button->text(), "Stopp");
-    EXPECT_EQ(window->Timer1.interval(), 20);
+    EXPECT_EQ(window->lesson().timerInterval(), 20);
     control<QSpinBox>("Rx1")->setValue(50);
-    EXPECT_EQ(window->Timer1.interval(), 50);
+    EXPECT_EQ(window->lesson().timerInterval(), 50);
     // A window timer ticks at most 64 times a second.
     control<QSpinBox>("Rx1")->setValue(1);
-    EXPECT_EQ(window->Timer1.interval(), 16);
+    EXPECT_EQ(window->lesson().timerInterval(), 16);
     control<QSpinBox>("rx2")->setValue(0);
     EXPECT_EQ(state().SimStep, 0);
 
     // Step 0: F stands still and every tick still repaints.
     const int x = state().F().x();
-    state().ShowSquares = true;
+    editState([](LessonState &s) { s.ShowSquares = true; });
     window->Timer1Timer();
     EXPECT_EQ(state().F().x(), x);
     EXPECT_EQ(shown(50, 1), clSilver & 0xFFFFFF);
 
     // Stop and start again keep the direction.
-    state().SimForward = false;
+    editState([](LessonState &s) { s.SimForward = false; });
     button->click();
-    EXPECT_FALSE(window->Timer1.isActive());
+    EXPECT_FALSE(window->lesson().timerActive());
     EXPECT_EQ(button->text(), "Simulation");
     button->click();
     EXPECT_FALSE(state().SimForward);
@@ -182,10 +175,10 @@ TEST_F(Interaction, SimulationRunsOnItsTimer)
 TEST_F(Interaction, AResizeStopsTheSimulation)
 {
     control<QPushButton>("D2")->click();
-    state().SimForward = false;
+    editState([](LessonState &s) { s.SimForward = false; });
     window->showMaximized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return control("P12")->width() != 826; }));
-    EXPECT_FALSE(window->Timer1.isActive());
+    EXPECT_FALSE(window->lesson().timerActive());
     EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
     EXPECT_FALSE(state().SimForward); // outlasts the reset
 }
@@ -201,9 +194,9 @@ TEST_F(Interaction, GridButtonsAndAxes)
     EXPECT_FALSE(state().ShowSquares);
     EXPECT_EQ(shown(10, 1), fromBGR(0xFFFFC0) & 0xFFFFFF);
     // This lesson draws no axes: their button leaves the picture as it is.
-    const QImage before = window->BackBuffer.image().copy();
+    const QImage before = window->shownPicture().copy();
     QTest::mouseClick(control<QToolButton>("S14"), Qt::LeftButton);
-    EXPECT_EQ(window->BackBuffer.image(), before);
+    EXPECT_EQ(window->shownPicture(), before);
 }
 
 TEST_F(Interaction, UntickingResultsRemovesEveryLine)
@@ -223,10 +216,10 @@ TEST_F(Interaction, TrackBarSlots)
     tb1->setValue(4);
     EXPECT_EQ(control<QLabel>("L7")->text(), "4");
 
-    state().Updating = true;
+    editState([](LessonState &s) { s.Updating = true; });
     tb1->setValue(7);
     EXPECT_EQ(control<QLabel>("L7")->text(), "4"); // ignored while the script sets it
-    state().Updating = false;
+    editState([](LessonState &s) { s.Updating = false; });
 
     auto *tb2 = control<QSlider>("TB2");
     tb2->setRange(0, 5);
@@ -251,7 +244,7 @@ TEST_F(Interaction, TrackBarSlots)
 class Steps : public Interaction
 {
 protected:
-    QImage picture() const { return window->BackBuffer.image().copy(); }
+    QImage picture() const { return window->shownPicture().copy(); }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QTest::keyClick(window.get(), Qt::Key(key), modifiers);

@@ -37,8 +37,7 @@ TEST_F(WindowTest, LongSimulationWithDragsStaysFlatAndRight)
         control<QCheckBox>(box)->setChecked(true);
     control<QSpinBox>("Rx1")->setValue(1);
     control<QSpinBox>("rx2")->setValue(20);
-    window->S2C();
-    window->Timer1.stop(); // the test steps the ticks itself
+    window->S2C(); // the test steps the ticks itself and never returns to the event loop
 
     std::mt19937 random(35);
     const int ticks = ticksToRun();
@@ -48,7 +47,7 @@ TEST_F(WindowTest, LongSimulationWithDragsStaysFlatAndRight)
         window->Timer1Timer();
         if (tick % 50 == 0) {
             const int handle = 1 + int(random() % 3);
-            const QPoint from = window->State.HandlePoints[handle] + QPoint(window->State.ShiftX, 0);
+            const QPoint from = window->lesson().state().HandlePoints[handle] + QPoint(window->lesson().state().ShiftX, 0);
             window->PB1MD(Qt::LeftButton, {}, from.x(), from.y());
             window->PB1MM({}, from.x() + int(random() % 121) - 60, from.y() + int(random() % 41) - 20);
             window->PB1MU(Qt::LeftButton, {}, 0, 0);
@@ -65,13 +64,13 @@ TEST_F(WindowTest, LongSimulationWithDragsStaysFlatAndRight)
 #endif
 
     // The last picture is the one a fresh paint of the final state gives.
-    PictureSource now{window->State, control("P12")->size(), control<PaintBox>("PaintBox1")->size(), window->currentTicks()};
-    EXPECT_EQ(renderPicture(now).image, window->BackBuffer.image());
+    PictureSource now{window->lesson().state(), control("P12")->size(), control<PaintBox>("PaintBox1")->size(), window->lesson().ticks()};
+    EXPECT_EQ(renderPicture(now).image, window->shownPicture());
 
     // With nothing drawn over it, the red dot of C sits where the geometry puts it.
     for (const char *box : {"CB1", "CB2", "CB3", "CB6"})
         control<QCheckBox>(box)->setChecked(false);
-    const LessonState &s = window->State;
+    const LessonState &s = window->lesson().state();
     const ThalesGeometry g = thalesGeometry(s.A(), s.B(), s.F(), s.A().y());
     ASSERT_TRUE(g.defined);
     EXPECT_EQ(pixel(s.F().x() + s.ShiftX, ClampRound(g.ApexY)), clRed & 0xFFFFFF);

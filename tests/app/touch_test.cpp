@@ -28,7 +28,7 @@ class Touch : public WindowTest
 {
 protected:
     PaintBox *box() const { return control<PaintBox>("PaintBox1"); }
-    LessonState &state() const { return window->State; }
+    const LessonState &state() const { return window->lesson().state(); }
     QPoint onSurface(const QPoint &entry) const { return entry + QPoint(state().ShiftX, 0); }
 
     static QPointingDevice *touchScreen()

@@ -45,7 +45,26 @@ protected:
         return found;
     }
 
-    QRgb pixel(int x, int y) const { return window->BackBuffer.image().pixel(x, y) & 0xFFFFFF; }
+    // Changes the lesson state as no control can, without a paint or a step.
+    template<typename Edit>
+    void editState(Edit edit)
+    {
+        LessonState state = window->lesson().state();
+        edit(state);
+        window->lesson().replaceState(state, window->lesson().ticks());
+    }
+    // A, B and F at these x, shown.
+    void placeHandles(int ax, int bx, int fx)
+    {
+        editState([&](LessonState &s) {
+            s.A().setX(ax);
+            s.B().setX(bx);
+            s.F().setX(fx);
+        });
+        window->lesson().refresh();
+    }
+
+    QRgb pixel(int x, int y) const { return window->shownPicture().pixel(x, y) & 0xFFFFFF; }
 
     std::unique_ptr<TFInter> window;
     QStringList errors;

@@ -53,13 +53,13 @@ TEST_F(WindowTest, StartsWithLessonThirtyFive)
     EXPECT_EQ(window->windowTitle(), "Zirkelwerk: Satz des Thales");
     EXPECT_EQ(window->size(), QSize(1001, 690));
     EXPECT_EQ(window->helpContext(), 314);
-    EXPECT_EQ(window->State.LessonNo, 35);
+    EXPECT_EQ(window->lesson().state().LessonNo, 35);
     // The description ends where the next block of the script begins.
     EXPECT_FALSE(control<QPlainTextEdit>("M2")->toPlainText().contains("Koordinatenachsen"));
-    EXPECT_EQ(window->State.AppliedBlock, "35");
-    EXPECT_EQ(window->State.SimStep, 1);
-    EXPECT_FALSE(window->State.Updating);
-    EXPECT_EQ(window->TopicList, QStringList({"Satz des Thales und Möndchen des Hippokrates"}));
+    EXPECT_EQ(window->lesson().state().AppliedBlock, "35");
+    EXPECT_EQ(window->lesson().state().SimStep, 1);
+    EXPECT_FALSE(window->lesson().state().Updating);
+    EXPECT_EQ(window->lesson().topics(), QStringList({"Satz des Thales und Möndchen des Hippokrates"}));
 
     auto *title = control<QLabel>("P14");
     EXPECT_EQ(title->text(), "Satz des Thales und Möndchen des Hippokrates");
@@ -79,11 +79,13 @@ TEST_F(WindowTest, StartsWithLessonThirtyFive)
 // message is told once, the picture is painted and the handlers work on.
 TEST_F(WindowTest, AResetWhoseScriptEndsTooSoonIsToldAndTheWindowGoesOn)
 {
-    window->State.LessonScript = {"[", "Thema", "[35", "1", "#5", "Inkreis"};
-    window->State.AppliedBlock.clear();
+    editState([](LessonState &s) {
+        s.LessonScript = {"[", "Thema", "[35", "1", "#5", "Inkreis"};
+        s.AppliedBlock.clear();
+    });
     window->Neuwert();
     EXPECT_EQ(errors, QStringList({"List index out of bounds (6)"}));
-    EXPECT_FALSE(window->State.Updating);
+    EXPECT_FALSE(window->lesson().state().Updating);
     EXPECT_EQ(pixel(5, 5), clWhite & 0xFFFFFF);
     control<QCheckBox>("CB3")->setChecked(!control<QCheckBox>("CB3")->isChecked());
     EXPECT_EQ(errors.size(), 1);
@@ -142,7 +144,7 @@ TEST_F(WindowTest, VerdanaResolvesToDejaVuSans)
 
 TEST_F(WindowTest, DrawingAreaStartsWhite)
 {
-    EXPECT_EQ(window->BackBuffer.image().size(), QSize(826, 661));
+    EXPECT_EQ(window->shownPicture().size(), QSize(826, 661));
     EXPECT_EQ(pixel(2, 2), clWhite & 0xFFFFFF);
     EXPECT_EQ(pixel(825, 660), clWhite & 0xFFFFFF);
     const QImage shown = control<PaintBox>("PaintBox1")->grab().toImage();
@@ -151,29 +153,28 @@ TEST_F(WindowTest, DrawingAreaStartsWhite)
 
 TEST_F(WindowTest, ResizeResetsButAppliesTheBlockOnlyOnce)
 {
-    window->State.F().setX(400);
+    editState([](LessonState &s) { s.F().setX(400); });
     control<QCheckBox>("CB1")->setChecked(true);
     control<QCheckBox>("CB6")->setChecked(false);
-    window->State.SimRunning = true;
-    control<QPushButton>("D2")->setText("Stopp");
+    window->S2C();
 
     maximise(*window);
     const QSize box = control<PaintBox>("PaintBox1")->size();
     LessonState expected;
     placeStartHandles(expected, box);
-    EXPECT_EQ(window->State.F(), expected.F());
-    EXPECT_EQ(window->BackBuffer.image().size(), control("P12")->size());
-    EXPECT_FALSE(window->State.SimRunning);
+    EXPECT_EQ(window->lesson().state().F(), expected.F());
+    EXPECT_EQ(window->shownPicture().size(), control("P12")->size());
+    EXPECT_FALSE(window->lesson().state().SimRunning);
     EXPECT_EQ(control<QPushButton>("D2")->text(), "Simulation");
     EXPECT_TRUE(control<QCheckBox>("CB1")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("CB6")->isChecked());
-    EXPECT_EQ(window->State.ScriptCursor, 4); // behind the mask line: the block was not applied again
+    EXPECT_EQ(window->lesson().state().ScriptCursor, 4); // behind the mask line: the block was not applied again
     EXPECT_EQ(memoLines(control<QPlainTextEdit>("M2")), Description);
 
     restore(*window);
-    EXPECT_EQ(window->State.F(), QPoint(281, 512));
-    EXPECT_EQ(window->State.HandlePoints[0], QPoint(331, 331));
-    EXPECT_EQ(window->State.ShiftX, 50);
+    EXPECT_EQ(window->lesson().state().F(), QPoint(281, 512));
+    EXPECT_EQ(window->lesson().state().HandlePoints[0], QPoint(331, 331));
+    EXPECT_EQ(window->lesson().state().ShiftX, 50);
 }
 
 // F11 is the projector view: the drawing area takes the screen but for the
@@ -185,27 +186,27 @@ TEST_F(WindowTest, FullScreenViewResetsTheLessonOnItsDrawingArea)
     for (Qt::Key leaveKey : {Qt::Key_F11, Qt::Key_Escape}) {
         QTest::keyClick(box, Qt::Key_Escape); // nothing while not full screen
         EXPECT_FALSE(window->isFullScreen());
-        window->State.F().setX(300);
+        editState([](LessonState &s) { s.F().setX(300); });
         QTest::keyClick(box, Qt::Key_F11);
         const QSize screen = window->screen()->geometry().size();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFullScreen() && window->size() == screen; }));
         EXPECT_EQ(control("P12")->size(), screen - QSize(1001 - 826, 690 - 661));
         LessonState expected;
         placeStartHandles(expected, box->size());
-        EXPECT_EQ(window->State.F(), expected.F());
-        EXPECT_EQ(window->BackBuffer.image().size(), control("P12")->size());
+        EXPECT_EQ(window->lesson().state().F(), expected.F());
+        EXPECT_EQ(window->shownPicture().size(), control("P12")->size());
 
         QTest::keyClick(box, leaveKey);
         ASSERT_TRUE(QTest::qWaitFor([&] { return control("P12")->size() == QSize(826, 661); }));
         EXPECT_FALSE(window->isFullScreen());
         EXPECT_EQ(window->size(), QSize(1001, 690));
-        EXPECT_EQ(window->State.F(), QPoint(281, 512));
+        EXPECT_EQ(window->lesson().state().F(), QPoint(281, 512));
     }
 }
 
 TEST_F(WindowTest, TickFromCodeRepaintsLikeAClick)
 {
-    window->State.ShowSquares = true; // not painted yet
+    editState([](LessonState &s) { s.ShowSquares = true; }); // not painted yet
     EXPECT_EQ(pixel(50, 1), clWhite & 0xFFFFFF);
     control<QCheckBox>("CB2")->setChecked(true);
     EXPECT_EQ(pixel(50, 1), clSilver & 0xFFFFFF);
@@ -213,15 +214,17 @@ TEST_F(WindowTest, TickFromCodeRepaintsLikeAClick)
 
 TEST_F(WindowTest, ScriptErrorReachesTheMessageAndTheResetStillRepaints)
 {
-    window->State.LessonScript = {"[", "Thema", "[35", "10000101001", "#5", "Inkreis"};
-    window->State.AppliedBlock.clear();
+    editState([](LessonState &s) {
+        s.LessonScript = {"[", "Thema", "[35", "10000101001", "#5", "Inkreis"};
+        s.AppliedBlock.clear();
+    });
     maximise(*window);
     ASSERT_EQ(errors, QStringList({"List index out of bounds (6)"}));
-    EXPECT_FALSE(window->State.Updating);
-    EXPECT_EQ(window->BackBuffer.image().size(), control("P12")->size());
+    EXPECT_FALSE(window->lesson().state().Updating);
+    EXPECT_EQ(window->shownPicture().size(), control("P12")->size());
     // The window keeps working.
     restore(*window);
-    EXPECT_EQ(window->State.F(), QPoint(281, 512));
+    EXPECT_EQ(window->lesson().state().F(), QPoint(281, 512));
 }
 
 // On the screen, over the picture: the picture itself (and so an export)
@@ -233,26 +236,26 @@ TEST_F(WindowTest, DarstellungButtonDrawsTheGridStraightOntoTheArea)
         const QPoint at = control<PaintBox>("PaintBox1")->mapTo(window.get(), QPoint(x, y));
         return window->screen()->grabWindow(window->winId()).toImage().pixel(at) & 0xFFFFFF;
     };
-    window->State.ShowSquares = true;
+    editState([](LessonState &s) { s.ShowSquares = true; });
     auto *button = control<QPushButton>("D1");
     button->click();
     EXPECT_EQ(button->text(), "Darstellung");
     EXPECT_EQ(shown(50, 1), clSilver & 0xFFFFFF);
     EXPECT_EQ(shown(50, 4), clWhite & 0xFFFFFF); // a gap of the dots keeps the picture
     EXPECT_EQ(pixel(50, 1), clWhite & 0xFFFFFF);
-    window->State.ShowSquares = false;
-    window->Darstellung();
+    editState([](LessonState &s) { s.ShowSquares = false; });
+    window->lesson().refresh();
     EXPECT_EQ(shown(50, 1), clWhite & 0xFFFFFF);
 }
 
 TEST_F(WindowTest, TableStripShrinksThePaintBoxWithoutAReset)
 {
-    window->State.F().setX(300);
+    editState([](LessonState &s) { s.F().setX(300); });
     control<QCheckBox>("CB7")->setChecked(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return control<PaintBox>("PaintBox1")->height() == 661 - 118; }));
-    window->Darstellung();
-    EXPECT_EQ(window->BackBuffer.image().size(), QSize(826, 661));
-    EXPECT_EQ(window->State.F().x(), 300);
+    window->lesson().refresh();
+    EXPECT_EQ(window->shownPicture().size(), QSize(826, 661));
+    EXPECT_EQ(window->lesson().state().F().x(), 300);
 }
 
 // The table strip and the polyhedra panel show their design when they first
@@ -322,7 +325,7 @@ TEST(ResultTableTest, KeepsWritesUntilBuilt)
 TEST_F(WindowTest, EveryPaintShowsWhatAFreshPaintGives)
 {
     const auto fresh = [&] {
-        PictureSource source{window->State, control("P12")->size(), control<PaintBox>("PaintBox1")->size(), window->currentTicks()};
+        PictureSource source{window->lesson().state(), control("P12")->size(), control<PaintBox>("PaintBox1")->size(), window->lesson().ticks()};
         return renderPicture(source).image;
     };
     const auto onScreen = [&] {
@@ -340,22 +343,21 @@ TEST_F(WindowTest, EveryPaintShowsWhatAFreshPaintGives)
         return true;
     };
     QCheckBox *boxes[] = {control<QCheckBox>("CB1"), control<QCheckBox>("CB2"), control<QCheckBox>("CB3"), control<QCheckBox>("CB4"), control<QCheckBox>("CB5"), control<QCheckBox>("CB6")};
-    LessonState &s = window->State;
     for (int step = 0; step < 40; ++step) {
         switch (step % 5) {
         case 0:
             boxes[step % 6]->toggle();
             break;
         case 1:
-            s.F().setX(s.A().x() + 7 + (step * 37) % (s.B().x() - s.A().x()));
-            window->Darstellung();
+            editState([step](LessonState &e) { e.F().setX(e.A().x() + 7 + (step * 37) % (e.B().x() - e.A().x())); });
+            window->lesson().refresh();
             break;
         case 2:
             window->Timer1Timer();
             break;
         case 3:
-            s.A().setX(60 + step);
-            window->Darstellung();
+            editState([step](LessonState &e) { e.A().setX(60 + step); });
+            window->lesson().refresh();
             break;
         case 4:
             if (step == 14)
@@ -363,8 +365,8 @@ TEST_F(WindowTest, EveryPaintShowsWhatAFreshPaintGives)
             window->Timer1Timer();
             break;
         }
-        EXPECT_TRUE(same(window->BackBuffer.image(), fresh())) << "step " << step;
-        EXPECT_TRUE(same(onScreen().convertToFormat(QImage::Format_RGB32), window->BackBuffer.image())) << "step " << step;
+        EXPECT_TRUE(same(window->shownPicture(), fresh())) << "step " << step;
+        EXPECT_TRUE(same(onScreen().convertToFormat(QImage::Format_RGB32), window->shownPicture())) << "step " << step;
     }
 }
 

@@ -1,0 +1,329 @@
+#include "control/lessoncontroller.h"
+
+#include "interact/drag.h"
+#include "interact/keys.h"
+#include "interact/options.h"
+#include "interact/simulation.h"
+#include "lesson/reset.h"
+#include "model/view.h"
+#include "thales/settle.h"
+
+#include <QScopedValueRollback>
+
+class LessonController::Hold
+{
+public:
+    explicit Hold(LessonController &lesson)
+        : lesson_(lesson)
+    {
+        ++lesson_.held_;
+    }
+    ~Hold() { --lesson_.held_; }
+    Hold(const Hold &) = delete;
+    Hold &operator=(const Hold &) = delete;
+
+private:
+    LessonController &lesson_;
+};
+
+LessonController::LessonController(ScriptTarget &shell, QObject *parent)
+    : QObject(parent)
+    , shell_(shell)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &LessonController::tick);
+}
+
+QPoint LessonController::focusPoint() const
+{
+    return handlePlace(state_, gesture_.selected()) + QPoint(state_.ShiftX, 0);
+}
+
+void LessonController::begin(const QStringList &script, const TickStates &ticks, int delay)
+{
+    state_ = LessonState{};
+    state_.Updating = true;
+    state_.LessonScript = script;
+    topics_ = listeerstellen(state_);
+    topicIndex_ = 0;
+    state_.SimStep = 1;
+    state_.LessonNo = StartLessonNo;
+    ticks_ = ticks;
+    delay_ = delay;
+}
+
+std::optional<QString> LessonController::reset(QSize panel, QSize paintBox)
+{
+    panel_ = panel;
+    paintBox_ = paintBox;
+    state_.Updating = true;
+    std::optional<QString> failure;
+    try {
+        resetFigure();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    refresh();
+    state_.Updating = false;
+    // Points of another drawing area's size would not fit this one.
+    forgetSteps();
+    return failure;
+}
+
+void LessonController::resetFigure()
+{
+    shell_.setText(QStringLiteral("D1"), tr("Darstellung"));
+    stopSimulation();
+    placeStartHandles(state_, paintBox_);
+    shell_.setText(QStringLiteral("P14"), lineAt(topics_, topicIndex_));
+    const std::optional<QString> mask = findBlock(state_);
+    if (!mask || state_.AppliedBlock == QString::number(state_.LessonNo))
+        return;
+    const Hold hold(*this);
+    applyBlock(state_, shell_, *mask);
+}
+
+void LessonController::refresh()
+{
+    if (held_)
+        return;
+    settleLesson(state_, panel_.width());
+    emit changed();
+}
+
+void LessonController::replaceState(const LessonState &state, const TickStates &ticks)
+{
+    state_ = state;
+    ticks_ = ticks;
+}
+
+void LessonController::showFigure(const FigureStep &figure)
+{
+    endMoves();
+    showStep(figure);
+    stepDone();
+}
+
+void LessonController::stepDone()
+{
+    if (!state_.Updating && !held_)
+        steps_.stepDone(figure());
+}
+
+// A drag or a run of the simulation in progress ends as a step of its own.
+void LessonController::endMoves()
+{
+    if (state_.Dragging)
+        release();
+    if (state_.SimRunning)
+        stopSimulation();
+}
+
+// The controls follow the step, but the picture is painted once, and none
+// of it is a step.
+void LessonController::showStep(const FigureStep &step)
+{
+    {
+        const Hold hold(*this);
+        if (step.slotValues[0] != state_.TB1Value)
+            shell_.setText(QStringLiteral("L7"), QString::number(step.slotValues[0]));
+        setApexTraced(state_, step.traceC); // an untraced step has no trace
+        putFigureStep(state_, step);
+        ticks_ = step.ticks;
+        emit controlsChanged();
+    }
+    refresh();
+}
+
+void LessonController::setTick(TickBox box, bool on)
+{
+    if (ticks_[box] == on)
+        return;
+    ticks_[box] = on;
+    refresh();
+    stepDone();
+}
+
+void LessonController::setTraced(bool on)
+{
+    if (state_.TraceC == on)
+        return;
+    setApexTraced(state_, on);
+    refresh();
+    stepDone();
+}
+
+void LessonController::setFree(bool on)
+{
+    if (state_.FreeC == on)
+        return;
+    setApexFree(state_, on);
+    refresh();
+    stepDone();
+}
+
+// Only slot 1 shows its value beside its track bar.
+void LessonController::setSlot(Slot slot, int position)
+{
+    if (!trackBarChanged(state_, slot, position))
+        return;
+    if (slot == Slot::TB1)
+        shell_.setText(QStringLiteral("L7"), QString::number(position));
+    refresh();
+    stepDone();
+}
+
+void LessonController::toggleSquares()
+{
+    ::toggleSquares(state_);
+    refresh();
+    stepDone();
+}
+
+void LessonController::toggleMmPaper()
+{
+    ::toggleMmPaper(state_);
+    refresh();
+    stepDone();
+}
+
+void LessonController::toggleAxes()
+{
+    ::toggleAxes(state_);
+    refresh();
+    stepDone();
+}
+
+Gesture::Press LessonController::press(Gesture::Pointer pointer, bool left, QPoint at)
+{
+    const Gesture::Press pressed = gesture_.press(state_, pointer, left, at);
+    if (pressed == Gesture::Press::Missed)
+        refresh();
+    else if (pressed == Gesture::Press::Selected)
+        emit focusMoved();
+    return pressed;
+}
+
+std::optional<Qt::CursorShape> LessonController::move(QPoint at, bool touch)
+{
+    switch (gesture_.move(state_, at)) {
+    case Gesture::Move::Hovering:
+        if (touch)
+            return std::nullopt;
+        return hoverHit(state_, at.x(), at.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    case Gesture::Move::Dragged:
+        refresh();
+        break;
+    case Gesture::Move::InTap:
+        break;
+    }
+    return std::nullopt;
+}
+
+void LessonController::release()
+{
+    gesture_.release(state_);
+    emit movesEnded();
+    stepDone();
+}
+
+void LessonController::key(int key, bool shift)
+{
+    if (const std::optional<int> handle = handleForKey(key)) {
+        gesture_.select(*handle);
+        emit focusMoved();
+    } else if (const int step = arrowStep(key, shift)) {
+        gesture_.nudge(state_, step);
+        refresh();
+        stepDone();
+    } else if (const int rise = riseStep(key, shift)) {
+        gesture_.raise(state_, rise);
+        refresh();
+        stepDone();
+    } else if (togglesSimulation(key)) {
+        toggleSimulation();
+    }
+}
+
+void LessonController::toggleSimulation()
+{
+    state_.SimRunning = !state_.SimRunning;
+    if (!state_.SimRunning) {
+        stopSimulation();
+        return;
+    }
+    setTimerInterval(delay_);
+    setSimulationCaption();
+}
+
+void LessonController::stopSimulation()
+{
+    state_.SimRunning = false;
+    setTimerInterval(0);
+    setSimulationCaption();
+    emit movesEnded();
+    stepDone(); // a run of the simulation is one step
+}
+
+void LessonController::setSimulationCaption()
+{
+    shell_.setText(QStringLiteral("D2"), state_.SimRunning ? tr("Stopp") : tr("Simulation"));
+}
+
+void LessonController::tick()
+{
+    simulationStep(state_);
+    refresh();
+}
+
+// A new delay restarts a running timer's period.
+void LessonController::setDelay(int delay)
+{
+    delay_ = delay;
+    if (timer_.isActive())
+        setTimerInterval(delay);
+}
+
+void LessonController::setSimStep(int step)
+{
+    state_.SimStep = step;
+}
+
+// Interval 0 stops the timer; a new non-zero interval restarts its period;
+// the interval it already has changes nothing. Ticks come no faster than
+// a window timer's.
+void LessonController::setTimerInterval(int delay)
+{
+    const int milliseconds = tickInterval(delay);
+    if (milliseconds == 0) {
+        timer_.stop();
+        timer_.setInterval(0);
+        return;
+    }
+    if (timer_.isActive() && timer_.interval() == milliseconds)
+        return;
+    timer_.start(milliseconds);
+}
+
+void LessonController::undo()
+{
+    endMoves();
+    if (const std::optional<FigureStep> before = steps_.undo())
+        showStep(*before);
+}
+
+void LessonController::redo()
+{
+    endMoves();
+    if (const std::optional<FigureStep> after = steps_.redo())
+        showStep(*after);
+}
+
+// A, B and F where the lesson starts them, the boxes as they are.
+void LessonController::freshStart()
+{
+    endMoves();
+    placeStartPoints(state_, paintBox_);
+    refresh();
+    stepDone();
+}

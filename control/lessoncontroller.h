@@ -1,0 +1,136 @@
+#pragma once
+
+#include "interact/figurestep.h"
+#include "interact/gesture.h"
+#include "interact/slots.h"
+#include "lesson/script.h"
+#include "model/lessonstate.h"
+#include "model/readouttext.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QStringList>
+#include <QTimer>
+
+#include <optional>
+
+// The lesson below the window: it owns the lesson state, the undo history,
+// the gesture in progress and the simulation's timer. Every change of the
+// figure goes through one of its commands, which settles the state, records
+// the step when the change is done (a drag released, a key's move, a box, a
+// slot, a run of the simulation stopped) and signals changed(); the window
+// draws what it signals. Captions that follow the lesson (the simulation's
+// button, slot 1's value, the topic) it writes through its shell, the same
+// interface the lesson script writes through.
+class LessonController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LessonController(ScriptTarget &shell, QObject *parent = nullptr);
+
+    const LessonState &state() const { return state_; }
+    // The six option boxes as the paint reads them.
+    const TickStates &ticks() const { return ticks_; }
+    // The figure as one step of the history: what a pupil set.
+    FigureStep figure() const { return figureStepOf(state_, ticks_); }
+    // The topic titles of the lesson script.
+    const QStringList &topics() const { return topics_; }
+    // A, B, F or C: the handle the keyboard moves, and where its ring goes
+    // (paint box pixels).
+    int selectedHandle() const { return gesture_.selected(); }
+    QPoint focusPoint() const;
+    bool canUndo() const { return steps_.canUndo(); }
+    bool canRedo() const { return steps_.canRedo(); }
+    // The simulation's timer: whether it ticks, and how often.
+    bool timerActive() const { return timer_.isActive(); }
+    int timerInterval() const { return timer_.interval(); }
+
+    // The lesson of this script begins, with the boxes ticked as given and
+    // the simulation's delay; reset() then lays it out.
+    void begin(const QStringList &script, const TickStates &ticks, int delay);
+    // A drawing area of this size: the simulation stops, A, B and F go to
+    // their start, the lesson's script block applies (once per lesson), and
+    // the history begins anew. A script error is returned once the figure
+    // is shown again.
+    std::optional<QString> reset(QSize panel, QSize paintBox);
+
+    // The figure settled and shown again, unchanged (a repaint the lesson
+    // did not cause).
+    void refresh();
+    // Puts a whole lesson state and the boxes back as they were, as no
+    // step; refresh() shows them.
+    void replaceState(const LessonState &state, const TickStates &ticks);
+    // Shows a figure as one step of the history (A, B, F, C, boxes, slots).
+    void showFigure(const FigureStep &figure);
+
+    // The figure's options.
+    void setTick(TickBox box, bool on);
+    void setTraced(bool on);
+    void setFree(bool on);
+    void setSlot(Slot slot, int position);
+    void toggleSquares();
+    void toggleMmPaper();
+    void toggleAxes();
+
+    // A press, its moves and its release on the drawing area. A move while
+    // no drag is under way returns the cursor the pointer shows there (none
+    // for a finger).
+    Gesture::Press press(Gesture::Pointer pointer, bool left, QPoint at);
+    std::optional<Qt::CursorShape> move(QPoint at, bool touch);
+    void release();
+    // A key on the drawing area: A, B, F and C choose, the arrows move,
+    // Space starts and stops the simulation.
+    void key(int key, bool shift);
+
+    // The simulation.
+    void toggleSimulation();
+    void stopSimulation();
+    void tick();
+    void setDelay(int delay);
+    void setSimStep(int step);
+
+    // Undo and redo of the pupil's steps, and A, B and F back at their start
+    // as a step of its own.
+    void undo();
+    void redo();
+    void freshStart();
+    // The figure as it is now begins the history anew.
+    void forgetSteps() { steps_.beginAt(figure()); }
+
+signals:
+    // The lesson state changed and is settled: show it.
+    void changed();
+    // The boxes and slots were set from a step: the controls follow.
+    void controlsChanged();
+    // The handle the keyboard moves is another one.
+    void focusMoved();
+    // A gesture or a run of the simulation ended.
+    void movesEnded();
+
+private:
+    class Hold;
+
+    void stepDone();
+    void endMoves();
+    void showStep(const FigureStep &step);
+    void resetFigure();
+    void setTimerInterval(int delay);
+    void setSimulationCaption();
+
+    ScriptTarget &shell_;
+    LessonState state_;
+    TickStates ticks_{};
+    QStringList topics_;
+    int topicIndex_ = 0;
+    FigureHistory steps_;
+    Gesture gesture_;
+    QTimer timer_;
+    int delay_ = 0;
+    QSize panel_, paintBox_;
+    // While a reset applies its script block or a step is shown, the
+    // changes it makes are neither paints nor steps of their own.
+    int held_ = 0;
+    bool refreshPending_ = false;
+};
