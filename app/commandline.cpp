@@ -21,8 +21,6 @@
 
 namespace {
 
-const char *const Captions[] = {"Inkreis", "Außenkreise", "Innenkreise", "Möndchen", "Innenwinkel", "Ergebnisse"};
-
 void printTo(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -43,8 +41,8 @@ QString typedForm(const QString &name)
 QString numberedCaptions()
 {
     QStringList names;
-    for (int i = 0; i < 6; ++i)
-        names << QStringLiteral("%1 %2").arg(i + 1).arg(QString::fromUtf8(Captions[i]));
+    for (int i = 0; i < TickBoxCount; ++i)
+        names << QStringLiteral("%1 %2").arg(i + 1).arg(QString::fromUtf8(TickCaptions[i]));
     return names.join(QLatin1String(", "));
 }
 
@@ -244,7 +242,7 @@ std::variant<CommandLineJob, int> readWorksheet(const QCommandLineParser &parser
             return badInput(parser, QStringLiteral("Falsche Angabe --seed %1: erwartet wird eine ganze Zahl von 0 bis 4294967295.")
                                         .arg(parser.value(options.seed)));
     }
-    TickStates ticks{false, false, false, false, false, true, true};
+    TickStates ticks{false, false, false, false, true, true};
     if (parser.isSet(options.show)) {
         const std::optional<TickStates> shown = ::parseShow(parser.value(options.show));
         if (!shown)
@@ -382,12 +380,12 @@ std::optional<TickStates> parseShow(const QString &list)
         return ticks;
     for (const QString &item : list.split(u',')) {
         const QString name = typedForm(item);
-        int box = 0;
-        for (int i = 0; i < 6; ++i) {
-            if (name == typedForm(QString::fromUtf8(Captions[i])) || name == QString::number(i + 1))
-                box = i + 1;
+        int box = -1;
+        for (int i = 0; i < TickBoxCount; ++i) {
+            if (name == typedForm(QString::fromUtf8(TickCaptions[i])) || name == QString::number(i + 1))
+                box = i;
         }
-        if (box == 0)
+        if (box < 0)
             return std::nullopt;
         ticks[box] = true;
     }

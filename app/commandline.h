@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/options.h"
 #include "model/lessonstate.h"
 #include "model/view.h"
 #include "render/paintcontext.h"
@@ -24,7 +25,7 @@ struct RenderRequest
     QSize size = DesignPanelSize;
     std::optional<std::array<int, 3>> points; // x of A, B and F
     std::optional<QPoint> apex; // C set free: x and y in the same pixels
-    TickStates ticks{false, false, false, false, false, true, true};
+    TickStates ticks{false, false, false, false, true, true};
     bool readouts = false;
     bool crop = false; // cut to the figure
 };

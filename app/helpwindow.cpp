@@ -26,7 +26,7 @@ QImage helpFigure()
     source.state.F().setX((source.state.A().x() + 2 * source.state.B().x()) / 3);
     source.panel = size;
     source.paintBox = size;
-    source.ticks = {false, false, false, false, true, true, false};
+    source.ticks = {false, false, false, true, true, false};
     const QImage image = renderPicture(source).image;
     // Only the figure, without the empty rows above it.
     int top = 0;

@@ -8,14 +8,24 @@
 
 namespace {
 
+// Paints one cell of the table SG1 below its header row.
+void SG1DrawCell(QPainter *painter, const QRect &rect, const QString &text)
+{
+    painter->save();
+    painter->fillRect(rect, Qt::white);
+    painter->setPen(Qt::black);
+    painter->setClipRect(rect);
+    painter->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    painter->setPen(Qt::white);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+// The header row keeps the table's own look on grey.
 class CellDelegate : public QStyledItemDelegate
 {
 public:
-    CellDelegate(QObject *parent, ResultTable::CellPainter paint)
-        : QStyledItemDelegate(parent)
-        , paint_(std::move(paint))
-    {
-    }
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -24,11 +34,8 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        paint_(painter, index.column(), index.row(), option.rect, index.data().toString());
+        SG1DrawCell(painter, option.rect, index.data().toString());
     }
-
-private:
-    ResultTable::CellPainter paint_;
 };
 
 } // namespace
@@ -69,14 +76,9 @@ QTableWidget *ResultTable::table(Panel *panel)
         for (const auto &[place, text] : cells_)
             writeCell(ui_->SG1, place.second, place.first, text);
         cells_.clear();
+        ui_->SG1->setItemDelegate(new CellDelegate(ui_->SG1));
     }
     return ui_->SG1;
-}
-
-void ResultTable::paintCellsWith(CellPainter paint)
-{
-    if (ui_)
-        ui_->SG1->setItemDelegate(new CellDelegate(ui_->SG1, std::move(paint)));
 }
 
 void writeCell(QTableWidget *table, int column, int row, const QString &text)

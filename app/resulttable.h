@@ -2,13 +2,11 @@
 
 #include <QString>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 
 class Panel;
-class QPainter;
 class QRect;
 class QTableWidget;
 namespace Ui {
@@ -32,12 +30,6 @@ public:
 
     // The table, built into panel now if it is not yet.
     QTableWidget *table(Panel *panel);
-
-    // Who paints a cell below the header row (column, row, its box, its text).
-    using CellPainter = std::function<void(QPainter *, int, int, const QRect &, const QString &)>;
-    // The built table's cells are painted by paint; the header row keeps
-    // the table's own look on grey.
-    void paintCellsWith(CellPainter paint);
 
 private:
     std::unique_ptr<Ui::ResultTable> ui_;

@@ -6,7 +6,6 @@
 #include "app/toolglyphs.h"
 #include "render/grids.h"
 #include "render/paintcycle.h"
-#include "thales/summary.h"
 #include "toolkit/application.h"
 #include "toolkit/designsize.h"
 #include "toolkit/windowframe.h"
@@ -15,8 +14,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -46,7 +43,7 @@ TFInter::TFInter(QWidget *parent)
     setToolGlyphs(S10, S16, S14, SpeedButton1);
     applyFontHeights(this);
     resize(DesignSize);
-    placeOnScreen();
+    centreOnScreen(this);
     layOutNow(this);
     designSize_ = new DesignSizePolicy(this, DesignSize, P12);
     PaintBox1->setSource(&BackBuffer.image());
@@ -59,21 +56,16 @@ TFInter::~TFInter()
     FormDestroy();
 }
 
-// Centred, but never with its title bar above or left of the free area.
-void TFInter::placeOnScreen()
-{
-    if (QScreen *where = screen()) {
-        const QRect free = where->availableGeometry();
-        const QPoint centred = free.center() - QPoint(DesignSize.width() / 2, DesignSize.height() / 2);
-        move(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
-    }
-}
-
-// The option boxes in the order of the lesson's ticks.
-static std::array<QCheckBox *, 6> optionBoxes(QCheckBox *CB1, QCheckBox *CB2, QCheckBox *CB3, QCheckBox *CB4,
-                                              QCheckBox *CB5, QCheckBox *CB6)
+// The option boxes in the order of TickBox.
+std::array<QCheckBox *, TickBoxCount> TFInter::optionBoxes() const
 {
     return {CB1, CB2, CB3, CB4, CB5, CB6};
+}
+
+// The track bars in the order of the slots.
+std::array<QSlider *, SlotCount> TFInter::trackBars() const
+{
+    return {TB1, TB2, TB3, TB4, TB6, TB7, TB8};
 }
 
 void TFInter::connectHandlers()
@@ -103,9 +95,8 @@ void TFInter::connectHandlers()
 
 void TFInter::connectOptions()
 {
-    const auto boxes = optionBoxes(CB1, CB2, CB3, CB4, CB5, CB6);
-    for (int box = InkreisBox; box <= ErgebnisseBox; ++box) {
-        connect(boxes[box - InkreisBox], &QCheckBox::toggled, &lesson_,
+    for (int box = 0; box < TickBoxCount; ++box) {
+        connect(optionBoxes()[box], &QCheckBox::toggled, &lesson_,
                 [this, box](bool on) { lesson_.setTick(TickBox(box), on); });
     }
     connect(CB7, &QCheckBox::toggled, this, &TFInter::CB7Click);
@@ -122,13 +113,9 @@ void TFInter::connectSimulation()
 
 void TFInter::connectSlots()
 {
-    const std::pair<QSlider *, Slot> trackBars[] = {
-        {TB1, Slot::TB1}, {TB2, Slot::TB2}, {TB3, Slot::TB3}, {TB4, Slot::TB4},
-        {TB6, Slot::TB6}, {TB7, Slot::TB7}, {TB8, Slot::TB8},
-    };
-    for (const auto &[trackBar, slot] : trackBars) {
-        connect(trackBar, &QSlider::valueChanged, &lesson_,
-                [this, slot](int position) { lesson_.setSlot(slot, position); });
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        connect(trackBars()[slot], &QSlider::valueChanged, &lesson_,
+                [this, slot](int position) { lesson_.setSlot(Slot(slot), position); });
     }
     const std::pair<SpinButton *, void (TFInter::*)()> spinButtons[] = {
         {s13, &TFInter::S13C}, {s15, &TFInter::S15C}, {Rx3, &TFInter::S17C}, {Rx4, &TFInter::S22C},
@@ -188,9 +175,8 @@ void TFInter::FormCreate()
     for (int i = 0; i < ListBox1->count(); ++i)
         script.append(ListBox1->item(i)->text());
     TickStates ticks{};
-    const auto boxes = optionBoxes(CB1, CB2, CB3, CB4, CB5, CB6);
-    for (int box = InkreisBox; box <= ErgebnisseBox; ++box)
-        ticks[box] = boxes[box - InkreisBox]->isChecked();
+    for (int box = 0; box < TickBoxCount; ++box)
+        ticks[box] = optionBoxes()[box]->isChecked();
     lesson_.begin(script, ticks, Rx1->value());
     Neuwert();
 }
@@ -240,19 +226,13 @@ void TFInter::Neuwert()
 // what the lesson has already.
 void TFInter::showControls()
 {
-    const TickStates &ticks = lesson_.ticks();
-    const auto boxes = optionBoxes(CB1, CB2, CB3, CB4, CB5, CB6);
-    for (int box = InkreisBox; box <= ErgebnisseBox; ++box)
-        boxes[box - InkreisBox]->setChecked(ticks[box]);
+    for (int box = 0; box < TickBoxCount; ++box)
+        optionBoxes()[box]->setChecked(lesson_.ticks()[box]);
     const LessonState &state = lesson_.state();
     CBSpur->setChecked(state.TraceC);
     CBFrei->setChecked(state.FreeC);
-    const std::pair<QSlider *, int> trackBars[] = {
-        {TB1, state.TB1Value}, {TB2, state.TB2Value}, {TB3, state.TB3Value}, {TB4, state.TB4Value},
-        {TB6, state.TB6Value}, {TB7, state.TB7Value}, {TB8, state.TB8Value},
-    };
-    for (const auto &[trackBar, value] : trackBars)
-        trackBar->setValue(value);
+    for (int slot = 0; slot < SlotCount; ++slot)
+        trackBars()[slot]->setValue(slotValue(state, Slot(slot)));
 }
 
 void TFInter::Darstellung()
@@ -271,12 +251,7 @@ void TFInter::Darstellung()
 // A screen reader hears a few states a second of a moving figure, and the last one.
 void TFInter::describeFigure()
 {
-    QStringList shown;
-    for (const QCheckBox *box : {CB1, CB2, CB3, CB4, CB5, CB6, CBSpur, CBFrei}) {
-        if (box->isChecked())
-            shown << box->text();
-    }
-    description_.offer(figureDescription(lesson_.state(), shown, readouts_));
+    description_.offer(lesson_.description(readouts_));
 }
 
 void TFInter::updateFocusMark()
@@ -310,8 +285,6 @@ void TFInter::buildResultTable()
     QTableWidget *SG1 = resultTable_.table(P18);
     applyFontHeights(P18);
     connect(SG1, &QTableWidget::cellClicked, &lesson_, &LessonController::refresh);
-    resultTable_.paintCellsWith([this](QPainter *painter, int column, int row, const QRect &rect,
-                                       const QString &text) { SG1DrawCell(painter, column, row, rect, text); });
 }
 
 void TFInter::buildPolyhedra()
@@ -348,18 +321,6 @@ void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 void TFInter::spinButtonClick(SpinButton *button, QSlider *trackBar)
 {
     trackBar->setValue(trackBar->value() + button->heldStep());
-}
-
-void TFInter::SG1DrawCell(QPainter *painter, int, int, const QRect &rect, const QString &text)
-{
-    painter->save();
-    painter->fillRect(rect, Qt::white);
-    painter->setPen(Qt::black);
-    painter->setClipRect(rect);
-    painter->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-    painter->setPen(Qt::white);
-    painter->drawRect(rect.adjusted(0, 0, -1, -1));
-    painter->restore();
 }
 
 void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)

@@ -18,7 +18,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class QPainter;
 class DesignSizePolicy;
 class HelpWindow;
 namespace Ui {
@@ -112,14 +111,12 @@ public:
     void printPicture();
     void showHelp();
 
-    // Paints one cell of the table SG1.
-    void SG1DrawCell(QPainter *painter, int column, int row, const QRect &rect, const QString &text);
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void placeOnScreen();
+    std::array<QCheckBox *, TickBoxCount> optionBoxes() const;
+    std::array<QSlider *, SlotCount> trackBars() const;
     void connectHandlers();
     void connectOptions();
     void connectSimulation();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/options.h"
 #include "render/paintcontext.h"
 #include "thales/sheet.h"
 #include "toolkit/commitfile.h"

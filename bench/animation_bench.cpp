@@ -31,7 +31,7 @@ void gif_cycle(benchmark::State &state)
     PictureSource start;
     placeStartHandles(start.state, size);
     start.panel = start.paintBox = size;
-    start.ticks = {false, true, true, true, true, true, true};
+    start.ticks = {true, true, true, true, true, true};
     LessonState first = start.state;
     first.SimStep = 5;
     const std::vector<LessonState> states = simulationCycle(first, size.width(), MaxAnimationFrames);

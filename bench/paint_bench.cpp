@@ -49,12 +49,12 @@ void paintWith(benchmark::State &state, const TickStates &ticks)
 
 void paint_start_ticks(benchmark::State &state)
 {
-    paintWith(state, {false, false, false, false, false, true, true});
+    paintWith(state, {false, false, false, false, true, true});
 }
 
 void paint_all_ticks(benchmark::State &state)
 {
-    paintWith(state, {false, true, true, true, true, true, true});
+    paintWith(state, {true, true, true, true, true, true});
 }
 
 } // namespace

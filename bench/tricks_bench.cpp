@@ -61,7 +61,7 @@ void trick_saving(benchmark::State &state, Trick trick)
 {
     using Clock = std::chrono::steady_clock;
     const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const TickStates ticks{false, true, true, true, true, true, true};
+    const TickStates ticks{true, true, true, true, true, true};
     LessonState lesson;
     placeStartHandles(lesson, size);
     settleLesson(lesson, size.width());

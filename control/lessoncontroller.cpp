@@ -7,6 +7,9 @@
 #include "lesson/reset.h"
 #include "model/view.h"
 #include "thales/settle.h"
+#include "thales/summary.h"
+
+#include <QCoreApplication>
 
 #include <QScopedValueRollback>
 
@@ -37,6 +40,21 @@ LessonController::LessonController(ScriptTarget &shell, QObject *parent)
 QPoint LessonController::focusPoint() const
 {
     return handlePlace(state_, gesture_.selected()) + QPoint(state_.ShiftX, 0);
+}
+
+QString LessonController::description(const std::vector<ReadoutText> &readouts) const
+{
+    const auto caption = [](const char *text) { return QCoreApplication::translate("Options", text); };
+    QStringList shown;
+    for (int box = 0; box < TickBoxCount; ++box) {
+        if (ticks_[box])
+            shown << caption(TickCaptions[box]);
+    }
+    if (state_.TraceC)
+        shown << caption(TraceCaption);
+    if (state_.FreeC)
+        shown << caption(FreeCaption);
+    return figureDescription(state_, shown, readouts);
 }
 
 void LessonController::begin(const QStringList &script, const TickStates &ticks, int delay)

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <vector>
+
 #include <optional>
 
 // The lesson below the window: it owns the lesson state, the undo history,
@@ -41,6 +43,9 @@ public:
     // (paint box pixels).
     int selectedHandle() const { return gesture_.selected(); }
     QPoint focusPoint() const;
+    // What a screen reader hears of the figure whose paint wrote these
+    // result lines, with the boxes ticked named by their captions.
+    QString description(const std::vector<ReadoutText> &readouts) const;
     bool canUndo() const { return steps_.canUndo(); }
     bool canRedo() const { return steps_.canRedo(); }
     // The simulation's timer: whether it ticks, and how often.

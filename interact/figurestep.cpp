@@ -1,44 +1,41 @@
 #include "interact/figurestep.h"
 
+#include "interact/slots.h"
 #include "model/view.h"
 
 namespace {
 
-constexpr int LessonState::*SlotValues[] = {&LessonState::TB1Value, &LessonState::TB2Value, &LessonState::TB3Value,
-                                            &LessonState::TB4Value, &LessonState::TB6Value, &LessonState::TB7Value,
-                                            &LessonState::TB8Value};
+// Every field of a step beside the field of the lesson state it keeps: the
+// one list of what a step holds. visit(stateField, stepField).
+template<typename State, typename Step, typename Visit>
+void pairFields(State &state, Step &step, Visit visit)
+{
+    visit(state.A(), step.points[0]);
+    visit(state.B(), step.points[1]);
+    visit(state.F(), step.points[2]);
+    for (int i = 0; i < SlotCount; ++i)
+        visit(state.*SlotFields[i], step.slotValues[i]);
+    visit(state.ShowSquares, step.squares);
+    visit(state.ShowMmPaper, step.mmPaper);
+    visit(state.ShowAxes, step.axes);
+    visit(state.TraceC, step.traceC);
+    visit(state.FreeC, step.freeC);
+    visit(state.FreeApexY, step.freeApexY);
+}
 
 } // namespace
 
 FigureStep figureStepOf(const LessonState &state, const TickStates &ticks)
 {
     FigureStep step;
-    step.points = {state.A(), state.B(), state.F()};
     step.ticks = ticks;
-    for (std::size_t i = 0; i < step.slotValues.size(); ++i)
-        step.slotValues[i] = state.*SlotValues[i];
-    step.squares = state.ShowSquares;
-    step.mmPaper = state.ShowMmPaper;
-    step.axes = state.ShowAxes;
-    step.traceC = state.TraceC;
-    step.freeC = state.FreeC;
-    step.freeApexY = state.FreeApexY;
+    pairFields(state, step, [](const auto &from, auto &to) { to = from; });
     return step;
 }
 
 void putFigureStep(LessonState &state, const FigureStep &step)
 {
-    state.A() = step.points[0];
-    state.B() = step.points[1];
-    state.F() = step.points[2];
-    for (std::size_t i = 0; i < step.slotValues.size(); ++i)
-        state.*SlotValues[i] = step.slotValues[i];
-    state.ShowSquares = step.squares;
-    state.ShowMmPaper = step.mmPaper;
-    state.ShowAxes = step.axes;
-    state.TraceC = step.traceC;
-    state.FreeC = step.freeC;
-    state.FreeApexY = step.freeApexY;
+    pairFields(state, step, [](auto &to, const auto &from) { to = from; });
 }
 
 void placeStartPoints(LessonState &state, QSize paintBox)

@@ -2,6 +2,7 @@
 
 #include "model/history.h"
 #include "model/lessonstate.h"
+#include "model/options.h"
 #include "model/readouttext.h"
 
 #include <QSize>
@@ -17,7 +18,7 @@ struct FigureStep
 {
     std::array<QPoint, 3> points{}; // A, B, F
     TickStates ticks{};
-    std::array<int, 7> slotValues{}; // TB1Value … TB8Value
+    std::array<int, 7> slotValues{}; // TB1Value … TB8Value, in the order of Slot
     bool squares = false, mmPaper = false, axes = false;
     bool traceC = false, freeC = false;
     std::optional<int> freeApexY;

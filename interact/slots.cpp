@@ -2,23 +2,12 @@
 
 int &slotValue(LessonState &state, Slot slot)
 {
-    switch (slot) {
-    case Slot::TB1:
-        return state.TB1Value;
-    case Slot::TB2:
-        return state.TB2Value;
-    case Slot::TB3:
-        return state.TB3Value;
-    case Slot::TB4:
-        return state.TB4Value;
-    case Slot::TB6:
-        return state.TB6Value;
-    case Slot::TB7:
-        return state.TB7Value;
-    case Slot::TB8:
-        break;
-    }
-    return state.TB8Value;
+    return state.*SlotFields[static_cast<int>(slot)];
+}
+
+int slotValue(const LessonState &state, Slot slot)
+{
+    return state.*SlotFields[static_cast<int>(slot)];
 }
 
 bool trackBarChanged(LessonState &state, Slot slot, int position)

@@ -22,8 +22,3 @@ inline std::vector<ReadoutText> topToBottom(std::vector<ReadoutText> lines)
     std::stable_sort(lines.begin(), lines.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
     return lines;
 }
-
-// The tick states of the six option boxes, Ticks[1] to Ticks[6].
-using TickStates = std::array<bool, 7>;
-// The option boxes CB1 to CB6 by their captions, as a TickStates holds them.
-enum TickBox : int { InkreisBox = 1, AussenkreiseBox, InnenkreiseBox, MoendchenBox, InnenwinkelBox, ErgebnisseBox };

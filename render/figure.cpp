@@ -37,8 +37,6 @@ constexpr int RightAngleSquare = 12;
 // The rows of the angle at a free C, below the radii.
 constexpr int GammaRow = 170, ApexPlaceRow = 186;
 
-enum Tick { Inkreis = 1, Aussenkreise, Innenkreise, Moendchen, Innenwinkel, Ergebnisse };
-
 // Draws one paint's figure. Every x is shifted by ShiftX when drawn; the
 // pen and brush each step leaves behind are part of the picture (the label
 // boxes and the result lines depend on them).
@@ -57,7 +55,7 @@ public:
     void paint();
 
 private:
-    bool ticked(Tick box) const { return ctx.Ticks[box]; }
+    bool ticked(TickBox box) const { return ctx.Ticks[box]; }
 
     void TextAt(int x, int y, const QString &text) { canvas.TextOut(x + shift, y, text); }
     void DotAt(int x, int y) { canvas.Ellipse(x - 4, y - 4, x + 5, y + 5); }
@@ -227,13 +225,13 @@ void FigurePainter::rightAngleSquare()
 
 void FigurePainter::radiusReadout(int row, const QString &caption, double radius)
 {
-    if (ticked(Ergebnisse))
+    if (ticked(ErgebnisseBox))
         ReadoutLine(ctx, row, caption, DecimalText(radius / ReadoutScale, 1, 1), QString());
 }
 
 void FigurePainter::closingReadouts()
 {
-    if (!ticked(Ergebnisse))
+    if (!ticked(ErgebnisseBox))
         return;
     const QString none;
     const QString degree = QStringLiteral("°");
@@ -242,7 +240,7 @@ void FigurePainter::closingReadouts()
     ReadoutLine(ctx, 42, QStringLiteral("Kathete BC = "), DecimalText(g.LegBC / ReadoutScale, 1, 1), none);
     ReadoutLine(ctx, 74, QStringLiteral("Winkel Beta = "), DegreeText(AngleBeta(g), 1, 1), degree);
     ReadoutLine(ctx, 58, QStringLiteral("Winkel Alpha = "), DecimalText(AngleAlpha(g), 1, 1), degree);
-    if (!ticked(Moendchen))
+    if (!ticked(MoendchenBox))
         return;
     canvas.setFontColor(clBlack);
     canvas.setBrushStyle(BrushStyle::Clear);
@@ -260,7 +258,7 @@ void FigurePainter::closingReadouts()
 // The angles of a triangle whose C is off the circle; its sides are no legs.
 void FigurePainter::freeReadouts()
 {
-    if (!ticked(Ergebnisse))
+    if (!ticked(ErgebnisseBox))
         return;
     const RealPoint A{double(a.x()), double(a.y())}, B{double(b.x()), double(b.y())};
     const QString degree = QStringLiteral("°");
@@ -271,7 +269,7 @@ void FigurePainter::freeReadouts()
 // While C may leave the circle: its angle, and where it lies.
 void FigurePainter::apexReadouts()
 {
-    if (!st.FreeC || !ticked(Ergebnisse))
+    if (!st.FreeC || !ticked(ErgebnisseBox))
         return;
     canvas.setFontColor(clBlack);
     canvas.setBrushStyle(BrushStyle::Clear);
@@ -297,7 +295,7 @@ void FigurePainter::paint()
     // the circles on the legs wait until C is back on the circle.
     const bool rightTriangle = !apex.free;
 
-    if (rightTriangle && ticked(Moendchen))
+    if (rightTriangle && ticked(MoendchenBox))
         lunes();
 
     canvas.setPenColor(clBlack);
@@ -311,7 +309,7 @@ void FigurePainter::paint()
     canvas.Polygon({corners[0], corners[1], corners[2]});
 
     canvas.setPenColor(clRed);
-    if (rightTriangle && g.Incircle.valid && ticked(Inkreis)) {
+    if (rightTriangle && g.Incircle.valid && ticked(InkreisBox)) {
         CircleAt(g.Incircle);
         canvas.setBrushStyle(BrushStyle::Clear);
         radiusReadout(90, QStringLiteral("Inkreisradius = "), g.Incircle.radius);
@@ -319,7 +317,7 @@ void FigurePainter::paint()
 
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(AngleBlue);
-    if (ticked(Innenwinkel)) {
+    if (ticked(InnenwinkelBox)) {
         if (rightTriangle)
             angleMarks();
         else
@@ -334,7 +332,7 @@ void FigurePainter::paint()
 
     canvas.setPenColor(clBlue);
     const QString outerCaption = QStringLiteral("Außenkreisradius = ");
-    if (rightTriangle && ticked(Aussenkreise)) {
+    if (rightTriangle && ticked(AussenkreiseBox)) {
         CircleAt(g.OuterCircleBC);
         canvas.setBrushStyle(BrushStyle::Clear);
         radiusReadout(106, outerCaption, g.OuterRadiusBC);
@@ -347,7 +345,7 @@ void FigurePainter::paint()
     const QString innerCaption = QStringLiteral("Innenkreisradius = ");
     const std::pair<const Circle *, int> inner[] = {{&g.InnerCircleAFC, 138}, {&g.InnerCircleBFC, 154}};
     for (const auto &[circle, row] : inner) {
-        if (rightTriangle && circle->valid && ticked(Innenkreise)) {
+        if (rightTriangle && circle->valid && ticked(InnenkreiseBox)) {
             CircleAt(*circle);
             canvas.setBrushStyle(BrushStyle::Clear);
             radiusReadout(row, innerCaption, circle->radius);
@@ -359,18 +357,18 @@ void FigurePainter::paint()
     TextAt(f.x() - 6, ClampRound(apex.at.y - 20), QStringLiteral("C"));
 
     if (rightTriangle) {
-        if (ticked(Inkreis))
+        if (ticked(InkreisBox))
             MarkCentre(SlotIncircle, QStringLiteral("I"));
-        if (ticked(Aussenkreise)) {
+        if (ticked(AussenkreiseBox)) {
             MarkCentre(SlotOuterBC, QStringLiteral("S"));
             MarkCentre(SlotOuterAC, QStringLiteral("T"));
         }
-        if (ticked(Innenkreise)) {
+        if (ticked(InnenkreiseBox)) {
             MarkCentre(SlotInnerAFC, QStringLiteral("U"));
             MarkCentre(SlotInnerBFC, QStringLiteral("V"));
         }
     }
-    if (st.FreeC && apex.place == ApexPlace::On && ticked(Innenwinkel))
+    if (st.FreeC && apex.place == ApexPlace::On && ticked(InnenwinkelBox))
         rightAngleSquare();
 
     if (rightTriangle)

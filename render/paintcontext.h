@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/readouttext.h"
+#include "model/options.h"
 #include "toolkit/canvas.h"
 
 #include <QSize>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/lessonstate.h"
+#include "model/options.h"
 #include "render/paintcontext.h"
 #include "toolkit/canvas.h"
 #include "toolkit/commitfile.h"

@@ -1,6 +1,7 @@
 #include "toolkit/windowframe.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #ifdef ZEDAZUD_HAVE_XCB
@@ -53,4 +54,13 @@ void fixWindowBorder([[maybe_unused]] QWidget *window)
                         hintsAtom, 32, 5, &hints);
     xcb_flush(connection);
 #endif
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (QScreen *where = window->screen()) {
+        const QRect free = where->availableGeometry();
+        const QPoint centred = free.center() - QPoint(window->width() / 2, window->height() / 2);
+        window->move(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
+    }
 }

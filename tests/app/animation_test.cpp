@@ -140,7 +140,7 @@ TEST(Animation, EveryThreadSettingWritesTheSameBytes)
     PictureSource start;
     start.panel = start.paintBox = QSize(360, 240);
     placeStartHandles(start.state, start.panel);
-    start.ticks = {false, true, true, true, true, true, true};
+    start.ticks = {true, true, true, true, true, true};
     const int frames = 24;
     const auto frameAt = [&](int i) {
         PictureSource frame = start;

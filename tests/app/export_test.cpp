@@ -264,7 +264,7 @@ TEST(CommandLine, ShowTakesTypedNames)
         ASSERT_TRUE(ticks) << list;
         TickStates expected{};
         for (int box : boxes)
-            expected[box] = true;
+            expected[box - 1] = true; // numbered from 1 as on the command line
         EXPECT_EQ(*ticks, expected) << list;
     }
     for (const char *refused : {"Moendchn", "Ausenkreise", "0", ""})
@@ -429,7 +429,7 @@ TEST(HighDensity, SameReadoutsTwiceThePixelsAndCrispLines)
     PictureSource source;
     placeStartHandles(source.state, {826, 661});
     source.panel = source.paintBox = QSize(826, 661);
-    source.ticks = {false, true, true, true, true, true, true};
+    source.ticks = {true, true, true, true, true, true};
     const RenderedPicture single = renderPicture(source, 1);
     const RenderedPicture twice = renderPicture(source, 2);
     EXPECT_EQ(twice.readouts, single.readouts);
@@ -462,11 +462,11 @@ TEST_P(ScreenScale, TheFigureLiesWhereItLiesAtScaleOne)
     PictureSource source;
     placeStartHandles(source.state, {826, 661});
     source.panel = source.paintBox = QSize(826, 661);
-    source.ticks = {false, true, true, true, true, true, true};
+    source.ticks = {true, true, true, true, true, true};
     EXPECT_EQ(renderPicture(source, ratio).readouts, renderPicture(source, 1).readouts);
     // The lines of text would run longer or shorter at another font size:
     // the pixels are compared without them.
-    source.ticks[6] = false;
+    source.ticks[ErgebnisseBox] = false;
     const RenderedPicture single = renderPicture(source, 1);
     const RenderedPicture scaled = renderPicture(source, ratio);
     ASSERT_EQ(scaled.image.size(), (QSizeF(826, 661) * ratio).toSize());

@@ -44,7 +44,7 @@ TEST(Printing, TheFigureIsPrintedAtTrueScaleWithItsScaleBeneath)
     PictureSource source;
     source.panel = source.paintBox = QSize(826, 661);
     source.state = lessonWithHandlesAt(source.panel, {250, 490, 330}); // AB 120 mm
-    source.ticks = {false, false, false, false, true, true, true};     // lunes, angles, result lines
+    source.ticks = {false, false, false, true, true, true};     // lunes, angles, result lines
     const QString text = printToPdf(source, pdf);
     EXPECT_TRUE(text.contains(
         QStringLiteral("Satz des Thales und Möndchen des Hippokrates · 14. Dezember 2026 · Maßstab 1:1")))
@@ -71,7 +71,7 @@ TEST(Printing, AFigureTooLargeForThePageIsReducedAndSaysSo)
     PictureSource source;
     source.panel = source.paintBox = QSize(1600, 1000);
     source.state = lessonWithHandlesAt(source.panel, {100, 1500, 600});
-    source.ticks = {false, false, false, false, true, true, true};
+    source.ticks = {false, false, false, true, true, true};
     const QString text = printToPdf(source, folder.filePath(QStringLiteral("gross.pdf")));
     const QRegularExpressionMatch reduced =
         QRegularExpression(QStringLiteral("Maßstab 1:(\\d+,\\d+) \\(verkleinert\\)")).match(text);

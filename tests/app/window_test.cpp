@@ -91,6 +91,20 @@ TEST_F(WindowTest, AResetWhoseScriptEndsTooSoonIsToldAndTheWindowGoesOn)
     EXPECT_EQ(errors.size(), 1);
 }
 
+// The lesson script captions the six boxes; the command line's --show and
+// the screen reader name them by the same words.
+TEST_F(WindowTest, TheBoxesCarryTheCaptionsTheirNamesElsewhereUse)
+{
+    const char *const expected[] = {"Inkreis", "Außenkreise", "Innenkreise", "Möndchen", "Innenwinkel", "Ergebnisse"};
+    for (int box = 0; box < TickBoxCount; ++box) {
+        const QString name = QStringLiteral("CB%1").arg(box + 1);
+        EXPECT_EQ(control<QCheckBox>(name.toLatin1().constData())->text(), QString::fromUtf8(expected[box])) << box;
+        EXPECT_STREQ(TickCaptions[box], expected[box]);
+    }
+    EXPECT_EQ(control<QCheckBox>("CBSpur")->text(), QString::fromUtf8(TraceCaption));
+    EXPECT_EQ(control<QCheckBox>("CBFrei")->text(), QString::fromUtf8(FreeCaption));
+}
+
 TEST_F(WindowTest, ColumnShowsOnlyTheLessonsGroups)
 {
     for (const char *name : {"P22", "P28", "P19", "PApex", "P30", "P14", "P12", "PaintBox1", "S14"})

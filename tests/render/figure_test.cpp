@@ -15,7 +15,6 @@
 
 namespace {
 
-enum Box { Inkreis = 1, Aussenkreise, Innenkreise, Moendchen, Innenwinkel, Ergebnisse };
 
 constexpr QRgb rgb(QRgb colour)
 {
@@ -43,10 +42,10 @@ struct Figure : ::testing::Test
         state.F().setX(fx);
     }
 
-    void paint(std::initializer_list<Box> boxes)
+    void paint(std::initializer_list<TickBox> boxes)
     {
         TickStates ticks{};
-        for (Box box : boxes)
+        for (TickBox box : boxes)
             ticks[box] = true;
         Canvas canvas(&image);
         PaintContext context(canvas, image.size(), image.size(), ticks);
@@ -79,7 +78,7 @@ struct Figure : ::testing::Test
 TEST_F(Figure, WorkedExampleOfTheResultLines)
 {
     place(100, 400, 196);
-    paint({Moendchen, Ergebnisse});
+    paint({MoendchenBox, ErgebnisseBox});
     const int area = ToView(330, state.ViewScale);
     EXPECT_EQ(texts(), QStringList({"Hypotenuse AB = 150", "Kathete AC = 84,9", "Kathete BC = 123,7",
                                     "Winkel Beta = 34,4°", "Winkel Alpha = 55,6°",
@@ -92,7 +91,7 @@ TEST_F(Figure, WorkedExampleOfTheResultLines)
 TEST_F(Figure, MidpointExampleOfTheResultLines)
 {
     place(100, 300, 200);
-    paint({Moendchen, Ergebnisse});
+    paint({MoendchenBox, ErgebnisseBox});
     EXPECT_EQ(texts(), QStringList({"Hypotenuse AB = 100", "Kathete AC = 70,7", "Kathete BC = 70,7",
                                     "Winkel Beta = 45°", "Winkel Alpha = 45°",
                                     "Flächeninhalt Möndchen über BC = 12,5 cm²",
@@ -102,17 +101,17 @@ TEST_F(Figure, MidpointExampleOfTheResultLines)
 
 TEST_F(Figure, LinesFollowTheirBoxesInWritingOrder)
 {
-    paint({Inkreis, Aussenkreise, Innenkreise, Moendchen, Innenwinkel, Ergebnisse});
+    paint({InkreisBox, AussenkreiseBox, InnenkreiseBox, MoendchenBox, InnenwinkelBox, ErgebnisseBox});
     const int area = ToView(330, state.ViewScale);
     EXPECT_EQ(rows(), QList<int>({90, 106, 122, 138, 154, 10, 26, 42, 74, 58, area + 26, area + 42, area + 10}));
     EXPECT_TRUE(texts()[0].startsWith("Inkreisradius = "));
     EXPECT_TRUE(texts()[1].startsWith("Außenkreisradius = "));
     EXPECT_TRUE(texts()[3].startsWith("Innenkreisradius = "));
 
-    paint({Inkreis, Aussenkreise, Innenkreise, Moendchen, Innenwinkel});
+    paint({InkreisBox, AussenkreiseBox, InnenkreiseBox, MoendchenBox, InnenwinkelBox});
     EXPECT_TRUE(readouts.empty()); // no line without "Ergebnisse"
 
-    paint({Ergebnisse});
+    paint({ErgebnisseBox});
     EXPECT_EQ(rows(), QList<int>({10, 26, 42, 74, 58}));
 }
 
@@ -121,7 +120,7 @@ TEST_F(Figure, LinesFollowTheirBoxesInWritingOrder)
 // font (DejaVu Sans for Verdana, 10 points at 96 pixels an inch).
 TEST_F(Figure, TheRecordedTextsAreTheDrawnPixels)
 {
-    paint({Ergebnisse});
+    paint({ErgebnisseBox});
     const ReadoutText first = readouts.front();
     EXPECT_EQ(first.text, "Hypotenuse AB = 232");
     QImage expected(image.size(), QImage::Format_RGB32);
@@ -191,7 +190,7 @@ TEST_F(Figure, DotsTriangleAndTheUpperHalfOfTheCircle)
 TEST_F(Figure, LunesCoverEverythingBelowTheBaseLine)
 {
     state.ShowSquares = true;
-    paint({Moendchen});
+    paint({MoendchenBox});
     for (int y = baseY + 20; y < 661; ++y)
         for (int x = 0; x < 826; ++x)
             ASSERT_EQ(rgb(image.pixel(x, y)), rgb(clWhite)) << x << "," << y;
@@ -212,7 +211,7 @@ TEST_F(Figure, LunesCoverEverythingBelowTheBaseLine)
 
 TEST_F(Figure, RightAngleMarkLiesOverTheAnglePies)
 {
-    paint({Innenwinkel});
+    paint({InnenwinkelBox});
     const ThalesGeometry g = geometry();
     const double cx = state.F().x(), cy = g.ApexY;
     EXPECT_EQ(at(cx + 4, cy + 12), rgb(clYellow));
@@ -225,7 +224,7 @@ TEST_F(Figure, RightAngleMarkLiesOverTheAnglePies)
 
 TEST_F(Figure, IncircleIsARedOutlineOverTheTriangleFill)
 {
-    paint({Inkreis});
+    paint({InkreisBox});
     const Circle c = geometry().Incircle;
     EXPECT_EQ(at(c.centre.x, c.centre.y + c.radius / 2), rgb(fromBGR(0xF0F0F0)));
     int red = 0;
@@ -240,7 +239,7 @@ TEST_F(Figure, HandleLabelsAreOpaqueAndTheMLabelIsNot)
     // Vertical grid lines at x = 200 and 350 run through the label boxes of A and M.
     state.ShowSquares = true;
     place(144, 444, 380); // A's label from x = 198, M = 294 with its label from x = 348
-    paint({Innenwinkel});
+    paint({InnenwinkelBox});
     ASSERT_EQ(state.ShiftX, 50);
     const auto silverBelowTheLine = [&](int x) {
         int n = 0;
@@ -257,14 +256,14 @@ TEST_F(Figure, ShortDiameterDrawsOnlyTheHandles)
 {
     place(300, 305, 302);
     state.HandlePoints[11] = QPoint(9, 9);
-    paint({Inkreis, Aussenkreise, Innenkreise, Moendchen, Innenwinkel, Ergebnisse});
+    paint({InkreisBox, AussenkreiseBox, InnenkreiseBox, MoendchenBox, InnenwinkelBox, ErgebnisseBox});
     EXPECT_TRUE(readouts.empty());
     EXPECT_EQ(state.HandlePoints[11], QPoint(0, 0));
     EXPECT_EQ(state.F().x(), 300); // the upper bound wins when the bounds cross
     EXPECT_EQ(at(300, baseY), rgb(clRed));
     // The figure comes back once the points are apart again.
     place(100, 400, 200);
-    paint({Ergebnisse});
+    paint({ErgebnisseBox});
     EXPECT_EQ(readouts.size(), 5u);
 }
 
@@ -274,7 +273,7 @@ TEST_F(Figure, ShortDiameterDrawsOnlyTheHandles)
 // red, the outer circles blue, the inner circles green.
 TEST_F(Figure, TheHelpsDescriptionMatchesThePicture)
 {
-    paint({Inkreis, Aussenkreise, Innenkreise, Innenwinkel});
+    paint({InkreisBox, AussenkreiseBox, InnenkreiseBox, InnenwinkelBox});
     const int shift = state.ShiftX;
     const ThalesGeometry g = thalesGeometry(state.A(), state.B(), state.F(), baseY);
     const QPoint a(state.A().x() + shift, baseY), b(state.B().x() + shift, baseY);

@@ -91,7 +91,7 @@ struct Paint
     QImage image;
     std::vector<ReadoutText> readouts;
 
-    void run(QSize panel, QSize paintBox, TickStates ticks = {false, false, false, false, false, true, true})
+    void run(QSize panel, QSize paintBox, TickStates ticks = {false, false, false, false, true, true})
     {
         if (image.size() != panel)
             image = QImage(panel, QImage::Format_RGB32);
@@ -133,7 +133,7 @@ TEST(PaintCycle, AnySizeDownToNothingPaints)
         placeStartHandles(paint.state, size);
         paint.image = QImage(size, QImage::Format_RGB32);
         paint.image.fill(Qt::magenta); // a colour the figure never has
-        paint.run(size, size, {true, true, true, true, true, true, true});
+        paint.run(size, size, {true, true, true, true, true, true});
         int old = 0;
         for (int y = 0; y < paint.image.height(); ++y)
             for (int x = 0; x < paint.image.width(); ++x)
