@@ -37,20 +37,12 @@ constexpr double LeastScale = 0.5, MostScale = 4;
 std::optional<double> parseScale(const QString &text);
 inline const QString FitScale = QStringLiteral("fit");
 
-// What the arguments ask for: the window, with its scale if one is given,
-// or the command line (the headless export, help, version, or an answer
-// about bad input).
+// The window, with its scale if one is given.
 struct WindowStart
 {
     std::optional<double> scale;
     bool fit = false; // --scale fit
 };
-std::optional<WindowStart> windowStart(int argc, char **argv);
-
-// Runs the command line: the headless export, --help or --version. Returns
-// the exit status: 0 done, 1 the file could not be written (or standard
-// output failed, or memory ran out), 2 bad input.
-int runCommandLine(const QStringList &arguments);
 
 // A job the command line asks for, read and checked; nothing is done yet.
 struct CommandLineJob
@@ -65,12 +57,31 @@ struct CommandLineJob
     bool mono = false; // a worksheet in black and white
 };
 
-// Reads the arguments: a job, or, where the arguments are answered already
-// (help, version, bad input, on standard output or error), the exit status.
-std::variant<CommandLineJob, int> readCommandLine(const QStringList &arguments);
+struct HelpRequest
+{
+};
+struct VersionRequest
+{
+};
+// Why the arguments are refused: one sentence, without the program's name.
+struct Refusal
+{
+    QString message;
+};
 
-// Does the job and returns the exit status.
-int runJob(const CommandLineJob &job);
+// What the arguments ask for.
+using Command = std::variant<WindowStart, CommandLineJob, HelpRequest, VersionRequest, Refusal>;
+
+// Reads the arguments (the program's name first) once, and checks them;
+// prints nothing and needs no application.
+Command readCommand(const QStringList &arguments);
+
+// Does what the command line asked for but the window: prints the help,
+// the version or the refusal, or writes the file. Returns the exit status:
+// 0 done, 1 the file could not be written (or standard output failed, or
+// memory ran out), 2 bad input. outputClosed: standard output was closed
+// when the program started, so nothing printed there reaches anyone.
+int runCommandLine(const Command &command, bool outputClosed = false);
 
 // The lesson state a picture of the request shows: the window's start for
 // the drawing area, with the handles moved to the points as a drag would.

@@ -4,6 +4,7 @@
 #include "toolkit/application.h"
 #include "toolkit/fontwarmup.h"
 #include "toolkit/screenroom.h"
+#include "toolkit/standardstreams.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -45,7 +46,7 @@ void quietNotices(QtMsgType type, const QMessageLogContext &, const QString &mes
 }
 
 // The command line draws without a window, so it needs no display.
-int runHeadless(int argc, char *argv[])
+int runHeadless(int argc, char *argv[], const Command &command, bool outputClosed)
 {
     qInstallMessageHandler(quietNotices);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -56,7 +57,7 @@ int runHeadless(int argc, char *argv[])
     QTranslator qtTexts;
     if (loadGermanQtTexts(qtTexts))
         QCoreApplication::installTranslator(&qtTexts);
-    return runCommandLine(app.arguments());
+    return runCommandLine(command, outputClosed);
 }
 
 // The window needs a display; without one Qt would end with an abort and a
@@ -83,25 +84,24 @@ void startupNotices(QtMsgType type, const QMessageLogContext &, const QString &m
     std::_Exit(1);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// As the screen's own scaling would: fonts and lines drawn at the device's
+// resolution, crisp at fractional factors too. The screen is measured
+// before the application starts, which fixes the factor.
+std::optional<WindowScale> scaleWindow(const WindowStart &start)
 {
-    const std::optional<WindowStart> start = windowStart(argc, argv);
-    if (!start)
-        return runHeadless(argc, argv);
-    // As the screen's own scaling would: fonts and lines drawn at the
-    // device's resolution, crisp at fractional factors too. The screen is
-    // measured before the application starts, which fixes the factor.
-    std::optional<WindowScale> scaled;
-    if (start->scale || start->fit) {
-        const double asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
-        const double screen = asked > 0 ? asked : 1;
-        scaled = chooseWindowScale(*start, TFInter::DesignSize, screenRoom(), screen);
-        std::fputs(scaled->note.toLocal8Bit().constData(), stderr);
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(screen * scaled->scale));
-    }
+    if (!start.scale && !start.fit)
+        return std::nullopt;
+    const double asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
+    const double screen = asked > 0 ? asked : 1;
+    const WindowScale scaled = chooseWindowScale(start, TFInter::DesignSize, screenRoom(), screen);
+    std::fputs(scaled.note.toLocal8Bit().constData(), stderr);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(screen * scaled.scale));
+    return scaled;
+}
 
+int runWindow(int argc, char *argv[], const WindowStart &start)
+{
+    const std::optional<WindowScale> scaled = scaleWindow(start);
     if (!displayNamed()) {
         std::fputs(NoDisplay, stderr);
         return 1;
@@ -119,4 +119,24 @@ int main(int argc, char *argv[])
     // Reading the icon's pictures waits until the window is on the screen.
     QTimer::singleShot(0, &app, [&app] { app.setWindowIcon(lessonIcon()); });
     return app.exec();
+}
+
+// The arguments as Qt reads them.
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const ClosedStreams closed = reopenClosedStreams();
+    const Command command = readCommand(argumentsOf(argc, argv));
+    if (const auto *start = std::get_if<WindowStart>(&command))
+        return runWindow(argc, argv, *start);
+    return runHeadless(argc, argv, command, closed.output);
 }

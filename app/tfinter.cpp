@@ -8,6 +8,7 @@
 #include "render/paintcycle.h"
 #include "toolkit/application.h"
 #include "toolkit/designsize.h"
+#include "toolkit/uppercase.h"
 #include "toolkit/windowframe.h"
 
 #include "ui_polyhedra.h"
@@ -78,16 +79,14 @@ void TFInter::connectHandlers()
     connect(PaintBox1, &PaintBox::mouseMove, this, &TFInter::PB1MM);
     connect(PaintBox1, &PaintBox::mouseUp, this, &TFInter::PB1MU);
     connect(PaintBox1, &PaintBox::keyDown, this, &TFInter::PB1KeyDown);
-    connectSimulation();
+    connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
+    connect(Rx1, &QSpinBox::valueChanged, &lesson_, &LessonController::setDelay);
+    connect(rx2, &QSpinBox::valueChanged, &lesson_, &LessonController::setSimStep);
     connect(S10, &QToolButton::clicked, this, &TFInter::S4C);
     connect(S16, &QToolButton::clicked, this, &TFInter::miC);
     connect(S14, &QToolButton::clicked, this, &TFInter::ksclick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFInter::ksclick);
-    // E1 takes upper-case input.
-    connect(E1, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (text != text.toUpper())
-            E1->setText(text.toUpper());
-    });
+    takeUpperCase(E1);
     connectSlots();
     connectShortcuts();
     connectLesson();
@@ -104,26 +103,17 @@ void TFInter::connectOptions()
     connect(CBFrei, &QCheckBox::toggled, &lesson_, &LessonController::setFree);
 }
 
-void TFInter::connectSimulation()
-{
-    connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
-    connect(Rx1, &QSpinBox::valueChanged, &lesson_, &LessonController::setDelay);
-    connect(rx2, &QSpinBox::valueChanged, &lesson_, &LessonController::setSimStep);
-}
-
+// Each slot's track bar, and the spin button beside it.
 void TFInter::connectSlots()
 {
+    SpinButton *const spinButtons[SlotCount] = {s13, s15, Rx3, Rx4, Rx5, Rx6, Rx8};
     for (int slot = 0; slot < SlotCount; ++slot) {
-        connect(trackBars()[slot], &QSlider::valueChanged, &lesson_,
+        QSlider *trackBar = trackBars()[slot];
+        connect(trackBar, &QSlider::valueChanged, &lesson_,
                 [this, slot](int position) { lesson_.setSlot(Slot(slot), position); });
-    }
-    const std::pair<SpinButton *, void (TFInter::*)()> spinButtons[] = {
-        {s13, &TFInter::S13C}, {s15, &TFInter::S15C}, {Rx3, &TFInter::S17C}, {Rx4, &TFInter::S22C},
-        {Rx5, &TFInter::S24C}, {Rx6, &TFInter::S26C}, {Rx8, &TFInter::Rx8BC},
-    };
-    for (const auto &[button, handler] : spinButtons) {
-        connect(button, &SpinButton::topClick, this, handler);
-        connect(button, &SpinButton::bottomClick, this, handler);
+        SpinButton *button = spinButtons[slot];
+        for (auto click : {&SpinButton::topClick, &SpinButton::bottomClick})
+            connect(button, click, this, [button, trackBar] { spinButtonClick(button, trackBar); });
     }
 }
 

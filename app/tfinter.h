@@ -94,15 +94,6 @@ public slots:
     void miC() { lesson_.toggleMmPaper(); }
     void ksclick() { lesson_.toggleAxes(); }
 
-    // Parameter slots: the spin button beside a track bar.
-    void S13C() { spinButtonClick(s13, TB1); }
-    void S15C() { spinButtonClick(s15, TB2); }
-    void S17C() { spinButtonClick(Rx3, TB3); }
-    void S22C() { spinButtonClick(Rx4, TB4); }
-    void S24C() { spinButtonClick(Rx5, TB6); }
-    void S26C() { spinButtonClick(Rx6, TB7); }
-    void Rx8BC() { spinButtonClick(Rx8, TB8); }
-
 public:
     // The keyboard on the drawing area.
     void PB1KeyDown(int key, Qt::KeyboardModifiers shift);
@@ -119,13 +110,12 @@ private:
     std::array<QSlider *, SlotCount> trackBars() const;
     void connectHandlers();
     void connectOptions();
-    void connectSimulation();
     void connectSlots();
     void connectShortcuts();
     void connectLesson();
     void toggleFullScreen();
     void showControls();
-    void spinButtonClick(SpinButton *button, QSlider *trackBar);
+    static void spinButtonClick(SpinButton *button, QSlider *trackBar);
 
     void updateFocusMark();
     void describeFigure();

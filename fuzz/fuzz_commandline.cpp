@@ -72,10 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList arguments{QStringLiteral("zedazud")};
     for (const QByteArray &piece : pieces)
         arguments << QString::fromUtf8(piece);
-    const std::variant<CommandLineJob, int> read = readCommandLine(arguments);
+    const Command read = readCommand(arguments);
     const CommandLineJob *job = std::get_if<CommandLineJob>(&read);
     if (!job) {
-        require(std::get<int>(read) == 0 || std::get<int>(read) == 2);
+        if (const Refusal *refusal = std::get_if<Refusal>(&read))
+            require(!refusal->message.isEmpty());
         return 0;
     }
     if (job->kind == CommandLineJob::Kind::Worksheet)

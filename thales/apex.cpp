@@ -13,6 +13,11 @@ constexpr double ShownRightAngle = 0.05;
 
 } // namespace
 
+ApexRoom apexRoom(const LessonState &state)
+{
+    return {state.A().x() + FootMargin, state.B().x() - FootMargin, baseLineY(state.ViewScale)};
+}
+
 double angleBetween(RealPoint vertex, RealPoint p, RealPoint q)
 {
     const long double ux = p.x - vertex.x, uy = p.y - vertex.y;

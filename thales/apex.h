@@ -22,6 +22,16 @@ struct Apex
     ApexPlace place = ApexPlace::On;
 };
 
+// Where a free C may stand: above the segment AB (y below baseY, which grows
+// downwards), where F can go below it (x from leastX to mostX; view
+// pixels, without ShiftX).
+struct ApexRoom
+{
+    int leastX = 0, mostX = 0, baseY = 0;
+    bool holds(QPoint c) const { return c.x() >= leastX && c.x() <= mostX && c.y() < baseY; }
+};
+ApexRoom apexRoom(const LessonState &state);
+
 // C of a defined figure (g from the state's A, B and F).
 Apex apexOf(const LessonState &state, const ThalesGeometry &g);
 

@@ -192,6 +192,11 @@ TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
         {"window scale with a file", {"--render", "OUT", "--scale", "1.5"}, 2},
         {"scale too large", {"--scale", "5"}, 2},
         {"scale not a number", {"--scale", "gross"}, 2},
+        {"a picture twice", {"--render", "OUT", "--render", "OUT"}, 2},
+        {"the level twice", {"--worksheet", "OUT", "--level", "1", "--level", "3"}, 2},
+        {"the scale twice", {"--scale", "1.5", "--scale=2"}, 2},
+        {"a flag twice", {"--render", "OUT", "--crop", "--crop"}, 2},
+        {"a value missing", {"--render"}, 2},
     };
     for (const BadInput &c : cases) {
         QTemporaryDir folder;
@@ -199,8 +204,11 @@ TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
         arguments.replaceInStrings("OUT", folder.filePath("x.png"));
         const ProgramRun run = zedazud(arguments);
         EXPECT_EQ(run.status, c.status) << c.why;
-        EXPECT_TRUE(run.err.startsWith("zedazud: ")) << c.why << ": " << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("--render <DATEI>")) << c.why << ": the usage follows";
+        // The reason, and where to read more; not the whole help, which would scroll it away.
+        const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << c.why << ": " << run.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith("zedazud: ")) << c.why << ": " << run.err.toStdString();
+        EXPECT_EQ(lines[1], "Mehr dazu: zedazud --help") << c.why;
         EXPECT_TRUE(QDir(folder.path()).isEmpty()) << c.why;
     }
 
@@ -234,13 +242,14 @@ TEST(CommandLine, OnlyAScaleOpensTheWindow)
         {{"--help"}, std::nullopt, false},
     };
     for (const Case &c : cases) {
-        std::vector<char *> argv{const_cast<char *>("zedazud")};
+        QStringList arguments{"zedazud"};
         for (const char *argument : c.arguments)
-            argv.push_back(const_cast<char *>(argument));
-        const std::optional<WindowStart> start = windowStart(static_cast<int>(argv.size()), argv.data());
-        EXPECT_EQ(start.has_value(), c.window) << argv.size();
+            arguments << QString::fromUtf8(argument);
+        const Command command = readCommand(arguments);
+        const WindowStart *start = std::get_if<WindowStart>(&command);
+        EXPECT_EQ(start != nullptr, c.window) << arguments.join(' ').toStdString();
         if (start) {
-            EXPECT_EQ(start->scale, c.scale) << argv.size();
+            EXPECT_EQ(start->scale, c.scale) << arguments.join(' ').toStdString();
             EXPECT_EQ(start->fit, c.arguments.size() == 2 && c.arguments[1] == std::string("fit"));
         }
     }

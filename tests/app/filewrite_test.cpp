@@ -8,6 +8,7 @@
 #include "smalltmpfs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QThread>
 
@@ -240,6 +241,30 @@ TEST(FileWrite, AFullStandardOutputIsAFailure)
                                  + QString::fromUtf8(DiskFull)))
             << err.toStdString();
     }
+}
+
+// Standard output closed before the program starts: what would be printed
+// there reaches no one, and that is said as such; a file alone is written
+// as usual.
+TEST(FileWrite, AClosedStandardOutputIsAFailureWithItsReason)
+{
+    QTemporaryDir folder;
+    const auto runClosed = [](const QStringList &arguments) {
+        QProcess process;
+        process.start(QStringLiteral("/bin/sh"),
+                      QStringList{"-c", "exec \"$0\" \"$@\" >&-", QStringLiteral(ZEDAZUD_BINARY)} + arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::pair(process.exitCode(), QString::fromUtf8(process.readAllStandardError()));
+    };
+    for (const QStringList &arguments :
+         {QStringList{"--render", folder.filePath("r.png"), "--readouts"}, QStringList{"--version"}}) {
+        const auto [status, err] = runClosed(arguments);
+        EXPECT_EQ(status, 1) << arguments.first().toStdString();
+        EXPECT_EQ(err, "zedazud: Die Ausgabe lässt sich nicht schreiben: Die Standardausgabe ist geschlossen.\n");
+    }
+    const auto [status, err] = runClosed({"--render", folder.filePath("quiet.png")});
+    EXPECT_EQ(status, 0) << err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("quiet.png")));
 }
 
 } // namespace

@@ -16,11 +16,22 @@ struct ProgramRun
     QString err;
 };
 
+// A program that does not start, or does not end within two minutes, is a
+// failed test, and its status is -1.
 inline ProgramRun zedazud(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral(ZEDAZUD_BINARY), arguments);
-    process.waitForFinished(120000);
+    if (!process.waitForStarted(60000)) {
+        ADD_FAILURE() << "zedazud did not start: " << process.errorString().toStdString();
+        return {};
+    }
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << "zedazud did not end within two minutes";
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }

@@ -19,7 +19,7 @@ def check(what, ok, detail=""):
     failures += 0 if ok else 1
 
 
-def wait_for(condition, seconds=10.0):
+def wait_for(condition, seconds=60.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = condition()
@@ -58,7 +58,7 @@ def find(app, role, name):
 def press(app, role, name):
     """Presses the control once the bus shows it (a caption changes a moment
     after the click that changed it)."""
-    node = wait_for(lambda: find(app, role, name), 5.0)
+    node = wait_for(lambda: find(app, role, name))
     if node is None:
         raise AssertionError(f"no {role} '{name}' on the bus")
     node.queryAction().doAction(0)

@@ -10,15 +10,29 @@ check() { # description, expected, actual
   fi
 }
 
+# How long a check waits for what a loaded machine shows later (a window,
+# a dialog, a file), in seconds; what is there sooner ends the wait at once.
+wait_limit=${E2E_WAIT_LIMIT:-60}
+
+# Runs the command until it succeeds, for up to wait_limit seconds; fails
+# when it never did.
+wait_for() { # command...
+  local end=$((SECONDS + wait_limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
 # The output of a command once it equals the expected text, or its last
-# output after five seconds: for what a loaded machine shows a little later.
+# output once wait_limit has passed.
 settled() { # expected, command...
-  local expected=$1 got
+  local expected=$1 got end=$((SECONDS + wait_limit))
   shift
-  for _ in $(seq 50); do
+  while :; do
     got=$("$@")
-    [ "$got" = "$expected" ] && break
-    sleep 0.1
+    [ "$got" = "$expected" ] || [ "$SECONDS" -ge "$end" ] && break
+    sleep 0.05
   done
   echo "$got"
 }
@@ -27,8 +41,6 @@ settled() { # expected, command...
 start_openbox() { # log file
   openbox --sm-disable >"$1" 2>&1 &
   wm=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-  done
+  managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for managing || true
 }

@@ -24,8 +24,8 @@ role() { xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p
 # A shown window titled "Zeichnung speichern" of the given role (GTK's
 # chooser, or none for Qt's message box), once it is there.
 shown() { # role
-  local w
-  for _ in $(seq 100); do
+  local w end=$((SECONDS + wait_limit))
+  while [ "$SECONDS" -lt "$end" ]; do
     for w in $(xdotool search --onlyvisible --name '^Zeichnung speichern$' 2>/dev/null || true); do
       [ "$(role "$w")" = "$1" ] && { echo "$w"; return; }
     done
@@ -63,7 +63,7 @@ check "Ctrl+S opens the desktop's own file dialog (qt6-gtk-platformtheme)" "yes"
 
 # A name without an extension, under the first kind: a PNG of the drawing area.
 type_name "$chooser" "$saved/bild"
-for _ in $(seq 100); do [ -s "$saved/bild.png" ] && break; sleep 0.05; done
+wait_for test -s "$saved/bild.png" || true
 check "the name gets the kind's extension and is written" "PNG 826x661" \
   "$(identify -format '%m %wx%h' "$saved/bild.png" 2>/dev/null || echo missing)"
 

@@ -25,7 +25,8 @@ stop_server() {
 }
 trap stop_server EXIT
 
-for _ in $(seq 200); do
+# Xvfb writes its display number once it listens; a generous minute for a loaded machine.
+for _ in $(seq 1200); do
   [ -s "$scratch/display" ] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.05
