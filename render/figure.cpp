@@ -57,22 +57,43 @@ public:
 private:
     bool ticked(TickBox box) const { return ctx.Ticks[box]; }
 
-    void TextAt(int x, int y, const QString &text) { canvas.TextOut(x + shift, y, text); }
-    void DotAt(int x, int y) { canvas.Ellipse(x - 4, y - 4, x + 5, y + 5); }
+    // The one mapping from the figure's pixels to the drawing's: x moves by
+    // ShiftX, y stays. Every helper below takes the figure's pixels.
+    int toScreen(int x) const { return x + shift; }
+    long double toScreen(long double x) const { return x + shift; }
+    QPoint toScreen(QPoint p) const { return {toScreen(p.x()), p.y()}; }
+
+    void TextAt(int x, int y, const QString &text) { canvas.TextOut(toScreen(x), y, text); }
+    void DotAt(QPoint centre)
+    {
+        const QPoint c = toScreen(centre);
+        canvas.Ellipse(c.x() - 4, c.y() - 4, c.x() + 5, c.y() + 5);
+    }
     void CircleAt(const Circle &c)
     {
         const long double cx = c.centre.x, cy = c.centre.y, r = c.radius;
-        canvas.Ellipse(ClampRound(cx - r + shift), ClampRound(cy - r), ClampRound(cx + r + 1 + shift),
+        canvas.Ellipse(ClampRound(toScreen(cx - r)), ClampRound(cy - r), ClampRound(toScreen(cx + r + 1)),
                        ClampRound(cy + r + 1));
     }
     void LineAt(int x1, int y1, int x2, int y2)
     {
-        canvas.MoveTo(x1 + shift, y1);
-        canvas.LineTo(x2 + shift, y2);
+        canvas.MoveTo(toScreen(x1), y1);
+        canvas.LineTo(toScreen(x2), y2);
+    }
+    // A pie of radius around x between the rows top and bottom, from the ray
+    // through from counterclockwise to the ray through to.
+    void PieAt(int x, int top, int bottom, int radius, QPoint from, QPoint to)
+    {
+        const QPoint p = toScreen(from), q = toScreen(to);
+        canvas.Pie(toScreen(x) - radius, top, toScreen(x) + radius + 1, bottom, p.x(), p.y(), q.x(), q.y());
+    }
+    void PieAround(QPoint centre, int radius, QPoint from, QPoint to)
+    {
+        PieAt(centre.x(), centre.y() - radius, centre.y() + radius + 1, radius, from, to);
     }
     std::array<QPoint, 3> trianglePoints() const
     {
-        return {QPoint(a.x() + shift, baseY), QPoint(b.x() + shift, baseY), QPoint(f.x() + shift, apexY)};
+        return {toScreen(QPoint(a.x(), baseY)), toScreen(QPoint(b.x(), baseY)), toScreen(QPoint(f.x(), apexY))};
     }
     void MarkHandles();
     void MarkCentre(int slot, const QString &letter);
@@ -105,7 +126,7 @@ void FigurePainter::MarkHandles()
         const QPoint p = st.HandlePoints[n];
         canvas.setBrushColor(clRed);
         canvas.setPenColor(clBlack);
-        DotAt(p.x() + shift, p.y());
+        DotAt(p);
         canvas.setBrushColor(clWhite);
         if (n < int(std::size(labels)))
             TextAt(p.x() + 4, p.y() + 4, labels[n]);
@@ -116,7 +137,7 @@ void FigurePainter::MarkCentre(int slot, const QString &letter)
 {
     const QPoint p = st.HandlePoints[slot];
     canvas.setBrushColor(clYellow);
-    DotAt(p.x() + shift, p.y());
+    DotAt(p);
     canvas.setBrushStyle(BrushStyle::Clear);
     TextAt(p.x() + 4, p.y() + 4, letter);
 }
@@ -135,7 +156,7 @@ void FigurePainter::lunes()
     // The white Thales disc leaves only the lunes of the leg circles coloured.
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clBlack);
-    canvas.Ellipse(a.x() + shift, baseY - g.ThalesRadius, b.x() + shift + 1, baseY + g.ThalesRadius + 1);
+    canvas.Ellipse(toScreen(a.x()), baseY - g.ThalesRadius, toScreen(b.x()) + 1, baseY + g.ThalesRadius + 1);
     canvas.clearClip();
     // Everything from the base line down is covered, over the whole width.
     canvas.setPenStyle(PenStyle::Clear);
@@ -146,19 +167,17 @@ void FigurePainter::lunes()
 
 void FigurePainter::angleMarks()
 {
-    const int cx = f.x() + shift;
+    const QPoint c(f.x(), apexY);
     const int top = ClampRound(g.ApexY - AngleRadius);
     const int bottom = ClampRound(g.ApexY + AngleRadius + 1);
-    canvas.Pie(cx - AngleRadius, top, cx + AngleRadius + 1, bottom, cx, f.y(), b.x() + shift, b.y());
-    canvas.Pie(a.x() + shift - AngleRadius, a.y() - AngleRadius, a.x() + shift + AngleRadius + 1,
-               a.y() + AngleRadius + 1, cx, f.y(), cx, apexY);
+    PieAt(f.x(), top, bottom, AngleRadius, f, b);
+    PieAround(a, AngleRadius, f, c);
     canvas.setBrushColor(AngleGreen);
-    canvas.Pie(cx - AngleRadius, top, cx + AngleRadius + 1, bottom, a.x() + shift, a.y(), cx, f.y());
-    canvas.Pie(b.x() + shift - AngleRadius, b.y() - AngleRadius, b.x() + shift + AngleRadius + 1,
-               b.y() + AngleRadius + 1, cx, apexY, a.x() + shift, a.y());
+    PieAt(f.x(), top, bottom, AngleRadius, a, f);
+    PieAround(b, AngleRadius, c, a);
     canvas.setBrushColor(clYellow);
-    canvas.Pie(cx - RightAngleRadius, ClampRound(g.ApexY - RightAngleRadius), cx + RightAngleRadius + 1,
-               ClampRound(g.ApexY + RightAngleRadius + 1), a.x() + shift, a.y(), b.x() + shift, b.y());
+    PieAt(f.x(), ClampRound(g.ApexY - RightAngleRadius), ClampRound(g.ApexY + RightAngleRadius + 1),
+          RightAngleRadius, a, b);
     LineAt(f.x(), apexY, (a.x() + b.x()) / 2, b.y());
     markCentreM();
 }
@@ -169,7 +188,7 @@ void FigurePainter::markCentreM()
     const int mx = (a.x() + b.x()) / 2;
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(clBlue);
-    DotAt(mx + shift, a.y());
+    DotAt(QPoint(mx, a.y()));
     canvas.setBrushStyle(BrushStyle::Clear);
     TextAt(mx + 4, a.y() + 4, QStringLiteral("M"));
 }
@@ -182,34 +201,29 @@ void FigurePainter::traceOfApex()
     canvas.setPenColor(TraceColor);
     canvas.setBrushColor(TraceColor);
     for (const QPoint &place : st.ApexTrace)
-        canvas.Rectangle(place.x() - 1 + shift, place.y() - 1, place.x() + 2 + shift, place.y() + 2);
+        canvas.Rectangle(toScreen(place.x()) - 1, place.y() - 1, toScreen(place.x()) + 2, place.y() + 2);
     canvas.setPenColor(clBlack);
 }
 
 // The angles of a triangle whose C is off the circle: γ in a colour of its own.
 void FigurePainter::freeAngleMarks()
 {
-    const int cx = f.x() + shift;
-    const auto pieAt = [&](QPoint at, QPoint from, QPoint to) {
-        canvas.Pie(at.x() - AngleRadius, at.y() - AngleRadius, at.x() + AngleRadius + 1, at.y() + AngleRadius + 1,
-                   from.x(), from.y(), to.x(), to.y());
-    };
-    const QPoint A(a.x() + shift, a.y()), B(b.x() + shift, b.y()), C(cx, apexY);
+    const QPoint c(f.x(), apexY);
     canvas.setBrushColor(AngleBlue);
-    pieAt(A, B, C);
+    PieAround(a, AngleRadius, b, c);
     canvas.setBrushColor(AngleGreen);
-    pieAt(B, C, A);
+    PieAround(b, AngleRadius, c, a);
     canvas.setBrushColor(AngleGamma);
-    pieAt(C, A, B);
+    PieAround(c, AngleRadius, a, b);
     markCentreM();
 }
 
 // The usual mark of a right angle at C: a square along both legs, a dot in it.
 void FigurePainter::rightAngleSquare()
 {
-    const QPointF c(f.x() + shift, apexY);
+    const QPointF c(toScreen(QPoint(f.x(), apexY)));
     const auto along = [&](QPoint to) {
-        const QPointF d = QPointF(to.x() + shift, to.y()) - c;
+        const QPointF d = QPointF(toScreen(to)) - c;
         return d * (RightAngleSquare / std::hypot(d.x(), d.y()));
     };
     const QPointF u = along(a), v = along(b);
@@ -301,7 +315,8 @@ void FigurePainter::paint()
     canvas.setPenColor(clBlack);
     LineAt(a.x() - 1, a.y(), b.x() + 1, b.y());
     const int r = g.ThalesRadius;
-    canvas.Arc(a.x() + shift, baseY - r, b.x() + shift + 1, baseY + r + 1, b.x() + shift, baseY, a.x() + shift, baseY);
+    canvas.Arc(toScreen(a.x()), baseY - r, toScreen(b.x()) + 1, baseY + r + 1, toScreen(b.x()), baseY, toScreen(a.x()),
+               baseY);
     traceOfApex();
 
     canvas.setBrushColor(TriangleFill);
@@ -327,7 +342,7 @@ void FigurePainter::paint()
     LineAt(f.x(), apexY, f.x(), f.y());
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(clRed);
-    DotAt(f.x() + shift, apexY);
+    DotAt(QPoint(f.x(), apexY));
     canvas.setBrushStyle(BrushStyle::Clear);
 
     canvas.setPenColor(clBlue);
