@@ -1,5 +1,7 @@
 #include "render/figure.h"
 
+#include "render/resultlines.h"
+
 #include "model/view.h"
 #include "numtext/numtext.h"
 #include "thales/apex.h"
@@ -13,11 +15,12 @@
 
 namespace {
 
-// Writes caption + value + unit with its top-left corner at (16, y), not
-// shifted, and records it in the paint context.
-void ReadoutLine(PaintContext &context, int y, const QString &caption, const QString &value, const QString &unit)
+// Writes the line with its top-left corner at (16, y) of the drawing area,
+// where the result lines stand whatever the figure's place, and records it
+// in the paint context.
+void ReadoutLine(PaintContext &context, int y, const QString &text)
 {
-    context.ScratchText = caption + value + unit;
+    context.ScratchText = text;
     context.canvas.TextOut(16, y, context.ScratchText);
     context.Readouts.push_back({y, context.ScratchText});
 }
@@ -30,12 +33,9 @@ constexpr QRgb AngleGreen = fromBGR(0x40FF40);
 constexpr QRgb AngleGamma = qRgb(255, 140, 0); // the angle at a free C
 constexpr QRgb TraceColor = qRgb(160, 0, 160);
 
-constexpr int AreaRowsDesignY = 330;
 constexpr int AngleRadius = 40;
 constexpr int RightAngleRadius = 20;
 constexpr int RightAngleSquare = 12;
-// The rows of the angle at a free C, below the radii.
-constexpr int GammaRow = 170, ApexPlaceRow = 186;
 
 // Draws one paint's figure. Every x is shifted by ShiftX when drawn; the
 // pen and brush each step leaves behind are part of the picture (the label
@@ -103,7 +103,7 @@ private:
     void traceOfApex();
     void freeAngleMarks();
     void rightAngleSquare();
-    void radiusReadout(int row, const QString &caption, double radius);
+    void write(ResultLine line);
     void closingReadouts();
     void freeReadouts();
     void apexReadouts();
@@ -237,47 +237,35 @@ void FigurePainter::rightAngleSquare()
     canvas.setBrushStyle(BrushStyle::Clear);
 }
 
-void FigurePainter::radiusReadout(int row, const QString &caption, double radius)
+// A result line from the table, where "Ergebnisse" and its own box are ticked.
+void FigurePainter::write(ResultLine line)
 {
-    if (ticked(ErgebnisseBox))
-        ReadoutLine(ctx, row, caption, DecimalText(radius / ReadoutScale, 1, 1), QString());
+    const ResultRow &row = resultRow(line);
+    if (!ticked(ErgebnisseBox) || (row.box && !ticked(*row.box)))
+        return;
+    ReadoutLine(ctx, resultRowY(row, st.ViewScale), resultText(row, {g, apex, a, b}));
 }
 
 void FigurePainter::closingReadouts()
 {
     if (!ticked(ErgebnisseBox))
         return;
-    const QString none;
-    const QString degree = QStringLiteral("°");
-    ReadoutLine(ctx, 10, QStringLiteral("Hypotenuse AB = "), hypotenuseText(g.HypotenuseAB), none);
-    ReadoutLine(ctx, 26, QStringLiteral("Kathete AC = "), DecimalText(g.LegAC / ReadoutScale, 1, 1), none);
-    ReadoutLine(ctx, 42, QStringLiteral("Kathete BC = "), DecimalText(g.LegBC / ReadoutScale, 1, 1), none);
-    ReadoutLine(ctx, 74, QStringLiteral("Winkel Beta = "), DegreeText(AngleBeta(g), 1, 1), degree);
-    ReadoutLine(ctx, 58, QStringLiteral("Winkel Alpha = "), DecimalText(AngleAlpha(g), 1, 1), degree);
+    for (ResultLine line : {ResultLine::Hypotenuse, ResultLine::LegAC, ResultLine::LegBC, ResultLine::Beta,
+                            ResultLine::Alpha})
+        write(line);
     if (!ticked(MoendchenBox))
         return;
     canvas.setFontColor(clBlack);
     canvas.setBrushStyle(BrushStyle::Clear);
-    const int diameter = b.x() - a.x();
-    const double areaBC = LuneArea(diameter, LuneChordBC(g, b.x()));
-    const double areaAC = LuneArea(diameter, LuneChordAC(g, a.x()));
-    const int row = ToView(AreaRowsDesignY, st.ViewScale);
-    const QString cm2 = QStringLiteral(" cm²");
-    ReadoutLine(ctx, row + 26, QStringLiteral("Flächeninhalt Möndchen über BC = "), DecimalText(areaBC, 1, 2), cm2);
-    ReadoutLine(ctx, row + 42, QStringLiteral("Flächeninhalt Möndchen über AC = "), DecimalText(areaAC, 1, 2), cm2);
-    ReadoutLine(ctx, row + 10, QStringLiteral("Flächeninhalt Dreieck = Flächeninhalt Möndchen = "),
-                DecimalText(areaBC + areaAC, 1, 2), cm2);
+    for (ResultLine line : {ResultLine::LuneBC, ResultLine::LuneAC, ResultLine::LuneSum})
+        write(line);
 }
 
 // The angles of a triangle whose C is off the circle; its sides are no legs.
 void FigurePainter::freeReadouts()
 {
-    if (!ticked(ErgebnisseBox))
-        return;
-    const RealPoint A{double(a.x()), double(a.y())}, B{double(b.x()), double(b.y())};
-    const QString degree = QStringLiteral("°");
-    ReadoutLine(ctx, 58, QStringLiteral("Winkel Alpha = "), DecimalText(angleBetween(A, B, apex.at), 1, 1), degree);
-    ReadoutLine(ctx, 74, QStringLiteral("Winkel Beta = "), DecimalText(angleBetween(B, apex.at, A), 1, 1), degree);
+    write(ResultLine::FreeAlpha);
+    write(ResultLine::FreeBeta);
 }
 
 // While C may leave the circle: its angle, and where it lies.
@@ -287,8 +275,8 @@ void FigurePainter::apexReadouts()
         return;
     canvas.setFontColor(clBlack);
     canvas.setBrushStyle(BrushStyle::Clear);
-    ReadoutLine(ctx, GammaRow, gammaLine(apex), QString(), QString());
-    ReadoutLine(ctx, ApexPlaceRow, apexPlaceLine(apex.place), QString(), QString());
+    write(ResultLine::Gamma);
+    write(ResultLine::ApexPlace);
 }
 
 void FigurePainter::paint()
@@ -327,7 +315,7 @@ void FigurePainter::paint()
     if (rightTriangle && g.Incircle.valid && ticked(InkreisBox)) {
         CircleAt(g.Incircle);
         canvas.setBrushStyle(BrushStyle::Clear);
-        radiusReadout(90, QStringLiteral("Inkreisradius = "), g.Incircle.radius);
+        write(ResultLine::Incircle);
     }
 
     canvas.setPenColor(clBlack);
@@ -346,24 +334,23 @@ void FigurePainter::paint()
     canvas.setBrushStyle(BrushStyle::Clear);
 
     canvas.setPenColor(clBlue);
-    const QString outerCaption = QStringLiteral("Außenkreisradius = ");
     if (rightTriangle && ticked(AussenkreiseBox)) {
         CircleAt(g.OuterCircleBC);
         canvas.setBrushStyle(BrushStyle::Clear);
-        radiusReadout(106, outerCaption, g.OuterRadiusBC);
+        write(ResultLine::OuterBC);
         CircleAt(g.OuterCircleAC);
         canvas.setBrushStyle(BrushStyle::Clear);
-        radiusReadout(122, outerCaption, g.OuterRadiusAC);
+        write(ResultLine::OuterAC);
     }
 
     canvas.setPenColor(clGreen);
-    const QString innerCaption = QStringLiteral("Innenkreisradius = ");
-    const std::pair<const Circle *, int> inner[] = {{&g.InnerCircleAFC, 138}, {&g.InnerCircleBFC, 154}};
-    for (const auto &[circle, row] : inner) {
+    const std::pair<const Circle *, ResultLine> inner[] = {{&g.InnerCircleAFC, ResultLine::InnerAFC},
+                                                           {&g.InnerCircleBFC, ResultLine::InnerBFC}};
+    for (const auto &[circle, line] : inner) {
         if (rightTriangle && circle->valid && ticked(InnenkreiseBox)) {
             CircleAt(*circle);
             canvas.setBrushStyle(BrushStyle::Clear);
-            radiusReadout(row, innerCaption, circle->radius);
+            write(line);
         }
     }
 
