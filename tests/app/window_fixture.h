@@ -10,12 +10,6 @@
 #include <memory>
 #include <ostream>
 
-// Texts read as texts in a failed expectation.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 // A shown main window on the offscreen platform; exceptions that reach the
 // event boundary are recorded instead of shown in a message box.
 class WindowTest : public ::testing::Test
