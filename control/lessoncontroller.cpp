@@ -122,6 +122,14 @@ void LessonController::showFigure(const FigureStep &figure)
     stepDone();
 }
 
+template<typename Change>
+void LessonController::changeStep(Change change)
+{
+    change(state_);
+    refresh();
+    stepDone();
+}
+
 void LessonController::stepDone()
 {
     if (!state_.Updating && !held_)
@@ -164,20 +172,14 @@ void LessonController::setTick(TickBox box, bool on)
 
 void LessonController::setTraced(bool on)
 {
-    if (state_.TraceC == on)
-        return;
-    setApexTraced(state_, on);
-    refresh();
-    stepDone();
+    if (state_.TraceC != on)
+        changeStep([on](LessonState &state) { setApexTraced(state, on); });
 }
 
 void LessonController::setFree(bool on)
 {
-    if (state_.FreeC == on)
-        return;
-    setApexFree(state_, on);
-    refresh();
-    stepDone();
+    if (state_.FreeC != on)
+        changeStep([on](LessonState &state) { setApexFree(state, on); });
 }
 
 // Only slot 1 shows its value beside its track bar.
@@ -193,23 +195,17 @@ void LessonController::setSlot(Slot slot, int position)
 
 void LessonController::toggleSquares()
 {
-    ::toggleSquares(state_);
-    refresh();
-    stepDone();
+    changeStep(::toggleSquares);
 }
 
 void LessonController::toggleMmPaper()
 {
-    ::toggleMmPaper(state_);
-    refresh();
-    stepDone();
+    changeStep(::toggleMmPaper);
 }
 
 void LessonController::toggleAxes()
 {
-    ::toggleAxes(state_);
-    refresh();
-    stepDone();
+    changeStep(::toggleAxes);
 }
 
 Gesture::Press LessonController::press(Gesture::Pointer pointer, bool left, QPoint at)
@@ -251,13 +247,9 @@ void LessonController::key(int key, bool shift)
         gesture_.select(*handle);
         emit focusMoved();
     } else if (const int step = arrowStep(key, shift)) {
-        gesture_.nudge(state_, step);
-        refresh();
-        stepDone();
+        changeStep([this, step](LessonState &state) { gesture_.nudge(state, step); });
     } else if (const int rise = riseStep(key, shift)) {
-        gesture_.raise(state_, rise);
-        refresh();
-        stepDone();
+        changeStep([this, rise](LessonState &state) { gesture_.raise(state, rise); });
     } else if (togglesSimulation(key)) {
         toggleSimulation();
     }
@@ -341,7 +333,5 @@ void LessonController::redo()
 void LessonController::freshStart()
 {
     endMoves();
-    placeStartPoints(state_, paintBox_);
-    refresh();
-    stepDone();
+    changeStep([this](LessonState &state) { placeStartPoints(state, paintBox_); });
 }

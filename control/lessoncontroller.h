@@ -117,6 +117,10 @@ signals:
 private:
     class Hold;
 
+    // A change of the figure that is a step of its own once made: shown,
+    // then recorded.
+    template<typename Change>
+    void changeStep(Change change);
     void stepDone();
     void endMoves();
     void showStep(const FigureStep &step);
