@@ -9,8 +9,6 @@
 
 namespace {
 
-// Enough places for any pupil's trace; the oldest go first beyond it.
-constexpr std::size_t MostTracePlaces = 4096;
 
 // The place C takes joins its trace, once.
 void traceApex(LessonState &state, const ThalesGeometry &g)

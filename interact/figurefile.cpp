@@ -1,0 +1,224 @@
+#include "interact/figurefile.h"
+
+#include "model/view.h"
+#include "thales/settle.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+constexpr char FormatName[] = "zedazud figure";
+// The boxes' keys in the order of TickBox.
+constexpr const char *BoxKeys[TickBoxCount] = {"incircle", "outerCircles", "innerCircles", "lunes", "angles", "results"};
+constexpr const char *PointKeys[3] = {"A", "B", "F"};
+// A place further out than this (design units) is no figure's.
+constexpr double FarthestPlace = ClampLimit;
+
+class Figures
+{
+    Q_DECLARE_TR_FUNCTIONS(FigureFile)
+};
+
+// Why a file is refused: what in it is wrong.
+struct Refused
+{
+    QString reason;
+};
+
+double place(const QJsonValue &value, const char *what)
+{
+    const double v = value.toDouble(std::nan(""));
+    if (!value.isDouble() || !std::isfinite(v) || std::fabs(v) > FarthestPlace)
+        throw Refused{Figures::tr("„%1“ ist keine Zahl der Zeichnung.").arg(QString::fromLatin1(what))};
+    return v;
+}
+
+bool flag(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined())
+        return false;
+    if (!value.isBool())
+        throw Refused{Figures::tr("„%1“ ist weder true noch false.").arg(QString::fromLatin1(key))};
+    return value.toBool();
+}
+
+QJsonObject part(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isUndefined() && !value.isObject())
+        throw Refused{Figures::tr("„%1“ hat nicht die Form einer Figur.").arg(QString::fromLatin1(key))};
+    return value.toObject();
+}
+
+void readPoints(const QJsonObject &root, FigureFile &figure)
+{
+    const QJsonObject points = part(root, "points");
+    for (int i = 0; i < 3; ++i)
+        figure.x[i] = place(points.value(QLatin1String(PointKeys[i])), PointKeys[i]);
+    if (figure.x[0] >= figure.x[1])
+        throw Refused{Figures::tr("A liegt nicht links von B.")};
+    const QJsonObject apex = part(root, "apex");
+    figure.freeC = flag(apex, "free");
+    if (apex.contains(QLatin1String("y")))
+        figure.freeApexY = place(apex.value(QLatin1String("y")), "apex y");
+}
+
+void readOptions(const QJsonObject &root, FigureFile &figure)
+{
+    const QJsonObject boxes = part(root, "boxes");
+    for (int box = 0; box < TickBoxCount; ++box)
+        figure.ticks[box] = flag(boxes, BoxKeys[box]);
+    const QJsonObject grids = part(root, "grids");
+    figure.squares = flag(grids, "squares");
+    figure.mmPaper = flag(grids, "mmPaper");
+    figure.axes = flag(grids, "axes");
+    const QJsonArray slotList = root.value(QLatin1String("slots")).toArray();
+    if (!slotList.isEmpty() && slotList.size() != SlotCount)
+        throw Refused{Figures::tr("„slots“ hat nicht %1 Werte.").arg(SlotCount)};
+    for (int i = 0; i < int(slotList.size()); ++i) {
+        const double v = slotList[i].toDouble(std::nan(""));
+        if (!slotList[i].isDouble() || v != std::trunc(v) || std::fabs(v) > FarthestPlace)
+            throw Refused{Figures::tr("„slots“ enthält keine ganze Zahl.")};
+        figure.slotValues[std::size_t(i)] = int(v);
+    }
+}
+
+void readTrace(const QJsonObject &root, FigureFile &figure)
+{
+    const QJsonObject trace = part(root, "trace");
+    figure.traceC = flag(trace, "on");
+    for (const QJsonValue &entry : trace.value(QLatin1String("places")).toArray()) {
+        const QJsonArray at = entry.toArray();
+        if (at.size() != 2)
+            throw Refused{Figures::tr("Ein Ort der Spur ist kein Punkt.")};
+        figure.trace.emplace_back(place(at[0], "trace x"), place(at[1], "trace y"));
+    }
+    if (figure.trace.size() > MostTracePlaces)
+        throw Refused{Figures::tr("Die Spur hat mehr als %1 Orte.").arg(MostTracePlaces)};
+}
+
+void checkFormat(const QJsonObject &root)
+{
+    if (root.value(QLatin1String("format")).toString() != QLatin1String(FormatName))
+        throw Refused{Figures::tr("Die Datei ist keine Figur dieses Programms.")};
+    const QJsonValue version = root.value(QLatin1String("version"));
+    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::trunc(version.toDouble()))
+        throw Refused{Figures::tr("Die Fassung der Figur fehlt oder ist unlesbar.")};
+    if (version.toDouble() > FigureFormatVersion)
+        throw Refused{Figures::tr("Die Figur stammt aus einer neueren Fassung des Programms (Fassung %1).")
+                          .arg(version.toDouble())};
+}
+
+int toPixels(double units, double viewScale)
+{
+    return ClampRound(static_cast<long double>(units) * static_cast<long double>(viewScale));
+}
+
+} // namespace
+
+QByteArray figureText(const FigureFile &figure)
+{
+    QJsonObject points, boxes, grids, apex, trace;
+    for (int i = 0; i < 3; ++i)
+        points.insert(QLatin1String(PointKeys[i]), figure.x[i]);
+    apex.insert(QLatin1String("free"), figure.freeC);
+    if (figure.freeApexY)
+        apex.insert(QLatin1String("y"), *figure.freeApexY);
+    for (int box = 0; box < TickBoxCount; ++box)
+        boxes.insert(QLatin1String(BoxKeys[box]), figure.ticks[box]);
+    grids.insert(QLatin1String("squares"), figure.squares);
+    grids.insert(QLatin1String("mmPaper"), figure.mmPaper);
+    grids.insert(QLatin1String("axes"), figure.axes);
+    QJsonArray slotList, places;
+    for (int value : figure.slotValues)
+        slotList.append(value);
+    for (const QPointF &at : figure.trace)
+        places.append(QJsonArray{at.x(), at.y()});
+    trace.insert(QLatin1String("on"), figure.traceC);
+    trace.insert(QLatin1String("places"), places);
+    const QJsonObject root{{QLatin1String("format"), QLatin1String(FormatName)},
+                           {QLatin1String("version"), FigureFormatVersion},
+                           {QLatin1String("points"), points},
+                           {QLatin1String("apex"), apex},
+                           {QLatin1String("boxes"), boxes},
+                           {QLatin1String("grids"), grids},
+                           {QLatin1String("slots"), slotList},
+                           {QLatin1String("trace"), trace}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::variant<FigureFile, QString> readFigureText(const QByteArray &text)
+{
+    if (text.trimmed().isEmpty())
+        return Figures::tr("Die Datei ist leer.");
+    if (text.size() > MostFigureBytes)
+        return Figures::tr("Die Datei ist zu groß für eine Figur.");
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return Figures::tr("Die Datei ist keine Figur dieses Programms.");
+    const QJsonObject root = document.object();
+    FigureFile figure;
+    try {
+        checkFormat(root);
+        readPoints(root, figure);
+        readOptions(root, figure);
+        readTrace(root, figure);
+    } catch (const Refused &refused) {
+        return refused.reason;
+    }
+    return figure;
+}
+
+FigureFile figureFileOf(const FigureStep &step, const std::vector<QPoint> &trace, double viewScale)
+{
+    FigureFile figure;
+    for (int i = 0; i < 3; ++i)
+        figure.x[i] = step.points[i].x() / viewScale;
+    if (step.freeApexY)
+        figure.freeApexY = *step.freeApexY / viewScale;
+    figure.ticks = step.ticks;
+    figure.traceC = step.traceC;
+    figure.freeC = step.freeC;
+    figure.slotValues = step.slotValues;
+    figure.squares = step.squares;
+    figure.mmPaper = step.mmPaper;
+    figure.axes = step.axes;
+    for (const QPoint &at : trace)
+        figure.trace.emplace_back(at.x() / viewScale, at.y() / viewScale);
+    return figure;
+}
+
+FigureStep figureStepAt(const FigureFile &figure, double viewScale)
+{
+    FigureStep step;
+    const int baseY = baseLineY(viewScale);
+    for (int i = 0; i < 3; ++i)
+        step.points[i] = QPoint(toPixels(figure.x[i], viewScale), baseY);
+    if (figure.freeC && figure.freeApexY)
+        step.freeApexY = std::min(toPixels(*figure.freeApexY, viewScale), baseY - 1); // C stays above AB
+    step.ticks = figure.ticks;
+    step.traceC = figure.traceC;
+    step.freeC = figure.freeC;
+    step.slotValues = figure.slotValues;
+    step.squares = figure.squares;
+    step.mmPaper = figure.mmPaper;
+    step.axes = figure.axes;
+    return step;
+}
+
+std::vector<QPoint> traceAt(const FigureFile &figure, double viewScale)
+{
+    std::vector<QPoint> places;
+    if (!figure.traceC)
+        return places;
+    for (const QPointF &at : figure.trace)
+        places.emplace_back(toPixels(at.x(), viewScale), toPixels(at.y(), viewScale));
+    return places;
+}

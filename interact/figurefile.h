@@ -1,0 +1,49 @@
+#pragma once
+
+#include "interact/figurestep.h"
+#include "interact/slots.h"
+#include "model/options.h"
+
+#include <QByteArray>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+// A figure as its file keeps it: what the pupil set, with every place in
+// the lesson's design units (the 400 × 400 square the view maps onto the
+// drawing area), so that the file opens at any size of the window.
+struct FigureFile
+{
+    std::array<double, 3> x{}; // A, B and F along the base line
+    std::optional<double> freeApexY; // a free C off the circle: its y
+    TickStates ticks{};
+    bool traceC = false, freeC = false;
+    std::array<int, SlotCount> slotValues{};
+    bool squares = false, mmPaper = false, axes = false;
+    std::vector<QPointF> trace; // the places C took while traced
+
+    bool operator==(const FigureFile &) const = default;
+};
+
+// The file's extension, and its format's version: a file of a newer one is
+// refused, not guessed at.
+inline const QString FigureSuffix = QStringLiteral("zedazud");
+constexpr int FigureFormatVersion = 1;
+// Larger files are no figure of ours (a full trace takes about 200 kB).
+constexpr qint64 MostFigureBytes = 1024 * 1024;
+
+// The figure as the file's text: JSON, UTF-8.
+QByteArray figureText(const FigureFile &figure);
+// The figure a file's text holds, or why it holds none (a German sentence
+// without the file's name).
+std::variant<FigureFile, QString> readFigureText(const QByteArray &text);
+
+// The figure shown now (its step and C's trace, in view pixels of this
+// scale), and back.
+FigureFile figureFileOf(const FigureStep &step, const std::vector<QPoint> &trace, double viewScale);
+FigureStep figureStepAt(const FigureFile &figure, double viewScale);
+std::vector<QPoint> traceAt(const FigureFile &figure, double viewScale);

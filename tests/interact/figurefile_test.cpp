@@ -1,0 +1,158 @@
+// A figure's file: saved and read back, at the same size and another, and
+// every kind of text that is no figure of ours.
+#include "interact/figurefile.h"
+#include "model/view.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+// The design's drawing area (826 × 661) maps the 400-unit square by its
+// height: 661 / 400 pixels a unit.
+constexpr double DesignScale = 661.0 / 400;
+
+FigureStep someStep(std::mt19937 &random, double viewScale)
+{
+    const auto pick = [&](int low, int high) { return low + int(random() % unsigned(high - low + 1)); };
+    const int baseY = baseLineY(viewScale);
+    FigureStep step;
+    const int a = pick(-200, 500), b = a + pick(100, 900);
+    step.points = {QPoint(a, baseY), QPoint(b, baseY), QPoint(pick(a, b), baseY)};
+    for (bool &tick : step.ticks)
+        tick = random() % 2;
+    for (int &value : step.slotValues)
+        value = pick(-50, 50);
+    step.squares = random() % 2;
+    step.mmPaper = !step.squares && random() % 2;
+    step.axes = random() % 2;
+    step.traceC = random() % 2;
+    step.freeC = random() % 2;
+    if (step.freeC && random() % 2)
+        step.freeApexY = pick(-300, baseY - 1);
+    return step;
+}
+
+// Saving, then opening at the same size, gives the same figure: points,
+// C, boxes, slots, grids and the trace, whatever the drawing area's size.
+TEST(FigureFile, SavedAndOpenedAtTheSameSizeIsTheSameFigure)
+{
+    std::mt19937 random(32);
+    for (int round = 0; round < 2000; ++round) {
+        const double scale = viewScaleFor(QSize(100 + int(random() % 3000), 60 + int(random() % 2000)));
+        const FigureStep step = someStep(random, scale);
+        std::vector<QPoint> trace;
+        if (step.traceC) {
+            for (int i = int(random() % 50); i > 0; --i)
+                trace.emplace_back(int(random() % 2000) - 500, int(random() % 1500) - 500);
+        }
+        const auto read = readFigureText(figureText(figureFileOf(step, trace, scale)));
+        ASSERT_TRUE(std::holds_alternative<FigureFile>(read)) << std::get<QString>(read).toStdString();
+        const FigureFile &file = std::get<FigureFile>(read);
+        EXPECT_EQ(figureStepAt(file, scale), step) << round;
+        EXPECT_EQ(traceAt(file, scale), trace) << round;
+    }
+}
+
+// A file saved in the design's window opens in one twice as high with every
+// place twice as far from the top left, the base line where that size has it.
+TEST(FigureFile, OpenedAtAnotherSizeIsTheSameFigureScaled)
+{
+    FigureStep step;
+    const int baseY = baseLineY(DesignScale);
+    step.points = {QPoint(100, baseY), QPoint(600, baseY), QPoint(250, baseY)};
+    step.freeC = true;
+    step.freeApexY = 200;
+    const FigureFile file = figureFileOf(step, {QPoint(250, 300)}, DesignScale);
+    EXPECT_NEAR(file.x[0], 100 / DesignScale, 1e-12);
+
+    const double twice = 2 * DesignScale;
+    const FigureStep big = figureStepAt(file, twice);
+    EXPECT_EQ(big.points[0], QPoint(200, baseLineY(twice)));
+    EXPECT_EQ(big.points[1], QPoint(1200, baseLineY(twice)));
+    EXPECT_EQ(big.points[2], QPoint(500, baseLineY(twice)));
+    EXPECT_EQ(big.freeApexY, 400);
+    EXPECT_TRUE(traceAt(file, twice).empty()); // the trace is off
+}
+
+QByteArray withChange(const char *key, const QJsonValue &value)
+{
+    FigureStep step;
+    step.points = {QPoint(100, 512), QPoint(600, 512), QPoint(250, 512)};
+    QJsonObject root = QJsonDocument::fromJson(figureText(figureFileOf(step, {}, DesignScale))).object();
+    const QString path = QString::fromLatin1(key);
+    if (path.contains(u'.')) {
+        const QString outer = path.section(u'.', 0, 0), inner = path.section(u'.', 1);
+        QJsonObject part = root.value(outer).toObject();
+        if (value.isUndefined())
+            part.remove(inner);
+        else
+            part.insert(inner, value);
+        root.insert(outer, part);
+    } else if (value.isUndefined()) {
+        root.remove(path);
+    } else {
+        root.insert(path, value);
+    }
+    return QJsonDocument(root).toJson();
+}
+
+// Every text that is no figure of ours is refused with its reason.
+TEST(FigureFile, ATextThatIsNoFigureIsRefusedWithItsReason)
+{
+    QJsonArray tooMany;
+    for (int i = 0; i < 4097; ++i)
+        tooMany.append(QJsonArray{1.0, 2.0});
+    const std::pair<QByteArray, const char *> cases[] = {
+        {"", "Die Datei ist leer."},
+        {"  \n", "Die Datei ist leer."},
+        {"not json at all", "Die Datei ist keine Figur dieses Programms."},
+        {"[1, 2, 3]", "Die Datei ist keine Figur dieses Programms."},
+        {"{\"format\": \"kig\", \"version\": 1}", "Die Datei ist keine Figur dieses Programms."},
+        {"\xff\xfe{\"format\"", "Die Datei ist keine Figur dieses Programms."},
+        {withChange("format", QJsonValue()), "Die Datei ist keine Figur dieses Programms."},
+        {withChange("version", 2), "Die Figur stammt aus einer neueren Fassung des Programms (Fassung 2)."},
+        {withChange("version", "1"), "Die Fassung der Figur fehlt oder ist unlesbar."},
+        {withChange("version", 1.5), "Die Fassung der Figur fehlt oder ist unlesbar."},
+        {withChange("points.A", QJsonValue()), "„A“ ist keine Zahl der Zeichnung."},
+        {withChange("points.B", "600"), "„B“ ist keine Zahl der Zeichnung."},
+        {withChange("points.F", 1e300), "„F“ ist keine Zahl der Zeichnung."},
+        {withChange("points.A", 700), "A liegt nicht links von B."},
+        {withChange("points", 3), "„points“ hat nicht die Form einer Figur."},
+        {withChange("boxes.lunes", "ja"), "„lunes“ ist weder true noch false."},
+        {withChange("slots", QJsonArray{1, 2, 3}), "„slots“ hat nicht 7 Werte."},
+        {withChange("slots", QJsonArray{0, 0, 0, 0.5, 0, 0, 0}), "„slots“ enthält keine ganze Zahl."},
+        {withChange("trace.places", QJsonArray{QJsonArray{1.0}}), "Ein Ort der Spur ist kein Punkt."},
+        {withChange("trace.places", tooMany), "Die Spur hat mehr als 4096 Orte."},
+        {QByteArray(MostFigureBytes + 1, ' ') + "{}", "Die Datei ist zu groß für eine Figur."},
+    };
+    for (const auto &[text, reason] : cases) {
+        const auto read = readFigureText(text);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << text.left(80).toStdString();
+        EXPECT_EQ(std::get<QString>(read), QString::fromUtf8(reason)) << text.left(80).toStdString();
+    }
+    // Missing parts that have a default are no fault: a file written by hand.
+    const auto bare = readFigureText(
+        "{\"format\": \"zedazud figure\", \"version\": 1, \"points\": {\"A\": 60, \"B\": 360, \"F\": 150}}");
+    ASSERT_TRUE(std::holds_alternative<FigureFile>(bare));
+    EXPECT_EQ(std::get<FigureFile>(bare).x, (std::array<double, 3>{60, 360, 150}));
+}
+
+TEST(FigureFile, NoiseIsRefusedNotACrash)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray noise(int(random() % 5000), '\0');
+        for (char &c : noise)
+            c = char(random());
+        EXPECT_TRUE(std::holds_alternative<QString>(readFigureText(noise)));
+    }
+}
+
+} // namespace
