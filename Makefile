@@ -78,12 +78,12 @@ sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure --no-tests=error -j 2 -E '_e2e$$'
 
-# Each fuzz target for FUZZ_SECONDS; with FUZZ_SEED and FUZZ_RUNS (five counts:
-# numtext script events shapes commandline) the run is the same on every machine.
+# Each fuzz target for FUZZ_SECONDS; with FUZZ_SEED and FUZZ_RUNS (six counts:
+# numtext script events shapes commandline figure) the run is the same on every machine.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_SEED ?= 0
-FUZZ_RUNS ?= -1 -1 -1 -1 -1
+FUZZ_RUNS ?= -1 -1 -1 -1 -1 -1
 fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEDAZUD_FUZZ=ON -DZEDAZUD_WERROR=ON \
 	  -DCMAKE_CXX_COMPILER=clang++

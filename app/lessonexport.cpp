@@ -1,5 +1,6 @@
 #include "app/lessonexport.h"
 
+#include "app/figurefiles.h"
 #include "app/lessonanimation.h"
 #include "app/worksheet.h"
 #include "interact/simulation.h"
@@ -34,6 +35,12 @@ WriteResult LessonExport::writeWorksheetFile(const QString &path, int figures, s
     return writeWorksheet(path, {sheetFigures(figures, level, seed), level, picture.ticks});
 }
 
+WriteResult LessonExport::writeFigure(const QString &path) const
+{
+    const LessonState &state = picture.state;
+    return writeFigureFile(path, figureFileOf(figureStepOf(state, picture.ticks), state.ApexTrace, state.ViewScale));
+}
+
 void LessonExport::save(QWidget *parent, const SaveDialog::Choice &choice) const
 {
     WriteResult written;
@@ -56,6 +63,9 @@ void LessonExport::save(QWidget *parent, const SaveDialog::Choice &choice) const
     }
     case SaveDialog::Choice::What::Picture:
         written = writePictureFile(choice.path, choice.crop);
+        break;
+    case SaveDialog::Choice::What::Figure:
+        written = writeFigure(choice.path);
         break;
     }
     if (!written.error.isEmpty())

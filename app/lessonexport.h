@@ -27,6 +27,9 @@ struct LessonExport
     // with the boxes ticked as they are, and its answers.
     WriteResult writeWorksheetFile(const QString &path, int figures, std::uint32_t seed, int level) const;
 
+    // The figure as a file that opens again (.zedazud).
+    WriteResult writeFigure(const QString &path) const;
+
     // Writes what the save dialog chose: a GIF behind a progress dialog that
     // can cancel it; a failure is told in a message box over parent.
     void save(QWidget *parent, const SaveDialog::Choice &choice) const;

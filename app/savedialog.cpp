@@ -31,6 +31,7 @@ constexpr Kind Kinds[] = {
     {"Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)", "pdf", "arbeitsblatt.pdf", 1, false},
     {"Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)", "pdf", "arbeitsblatt.pdf", 2, false},
     {"Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)", "pdf", "arbeitsblatt.pdf", 3, false},
+    {"Figur zum Wiederöffnen (*.zedazud)", "zedazud", "figur.zedazud", 0, false},
 };
 
 const Kind *kindOf(const QString &filter)
@@ -67,17 +68,20 @@ std::optional<SaveDialog::Choice> choiceOf(const Kind &kind, const QString &path
         return SaveDialog::Choice{What::Worksheet, path, false, kind.level};
     if (suffix == QLatin1String("gif"))
         return SaveDialog::Choice{What::Animation, path, false, 0};
+    if (suffix == QLatin1String("zedazud"))
+        return SaveDialog::Choice{What::Figure, path, false, 0};
     return SaveDialog::Choice{What::Picture, path, crop, 0};
 }
 
 // The offered name follows the chosen kind while the user has not typed
-// one of their own.
+// one of their own (Qt's dialog gives an offered name the new kind's
+// extension first).
 void offerNameOf(QFileDialog &dialog, const Kind &kind)
 {
     bool offered = false;
     for (const QString &file : dialog.selectedFiles()) {
         for (const Kind &other : Kinds)
-            offered = offered || QFileInfo(file).fileName() == QLatin1String(other.name);
+            offered = offered || QFileInfo(file).completeBaseName() == QFileInfo(QLatin1String(other.name)).completeBaseName();
     }
     if (offered || dialog.selectedFiles().isEmpty())
         dialog.selectFile(QString::fromLatin1(kind.name));
@@ -117,7 +121,8 @@ SaveDialog::SaveDialog(QWidget *parent)
             return;
         setDefaultSuffix(QString::fromLatin1(kind->suffix));
         offerNameOf(*this, *kind);
-        crop_->setEnabled(kind->level == 0 && QLatin1String(kind->suffix) != QLatin1String("gif"));
+        crop_->setEnabled(kind->level == 0 && QLatin1String(kind->suffix) != QLatin1String("gif")
+                          && QLatin1String(kind->suffix) != QLatin1String("zedazud"));
     });
     selectFile(QString::fromLatin1(Kinds[0].name));
 }
@@ -201,7 +206,8 @@ QString SaveDialog::unknownKindText(const QString &name)
 {
     return QStringLiteral("„%1“ hat keine Endung, die zedazud schreiben kann. Die Zeichnung wird als PNG-Bild "
                           "(.png), SVG-Zeichnung (.svg) oder PDF-Dokument (.pdf) gespeichert, die Animation als "
-                          "GIF (.gif) und das Arbeitsblatt mit Lösungen als PDF (.pdf). Bitte gib einen Namen "
+                          "GIF (.gif), das Arbeitsblatt mit Lösungen als PDF (.pdf) und die Figur zum "
+                          "Wiederöffnen als .zedazud. Bitte gib einen Namen "
                           "mit einer dieser Endungen an.")
         .arg(name);
 }

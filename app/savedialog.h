@@ -25,7 +25,7 @@ public:
     // comes from the chosen filter, or for a GIF from the name's extension.
     struct Choice
     {
-        enum class What { Picture, Animation, Worksheet };
+        enum class What { Picture, Animation, Worksheet, Figure };
         What what = What::Picture;
         QString path;
         bool crop = false; // a picture cut to the figure

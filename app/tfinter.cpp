@@ -1,6 +1,7 @@
 #include "app/tfinter.h"
 
 #include "app/about.h"
+#include "app/figurefiles.h"
 #include "app/helpwindow.h"
 #include "app/printing.h"
 #include "app/toolglyphs.h"
@@ -57,17 +58,6 @@ TFInter::~TFInter()
     FormDestroy();
 }
 
-// The option boxes in the order of TickBox.
-std::array<QCheckBox *, TickBoxCount> TFInter::optionBoxes() const
-{
-    return {CB1, CB2, CB3, CB4, CB5, CB6};
-}
-
-// The track bars in the order of the slots.
-std::array<QSlider *, SlotCount> TFInter::trackBars() const
-{
-    return {TB1, TB2, TB3, TB4, TB6, TB7, TB8};
-}
 
 void TFInter::connectHandlers()
 {
@@ -123,6 +113,7 @@ void TFInter::connectShortcuts()
         connect(new QShortcut(keys, this), &QShortcut::activated, receiver, slot);
     };
     shortcut(QKeySequence::Save, this, &TFInter::saveDialog);
+    shortcut(QKeySequence::Open, this, [this] { openFigureWithDialog(this, lesson_); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &lesson_, &LessonController::undo);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &lesson_, &LessonController::redo);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &lesson_, &LessonController::redo);
@@ -316,6 +307,11 @@ void TFInter::spinButtonClick(SpinButton *button, QSlider *trackBar)
 void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
 {
     lesson_.key(key, shift & Qt::ShiftModifier);
+}
+
+bool TFInter::openFigure(const QString &path)
+{
+    return openFigureInto(this, lesson_, path);
 }
 
 LessonExport TFInter::exports() const

@@ -64,6 +64,9 @@ public:
     {
         return exports().writeWorksheetFile(path, DefaultSheetFigures, seed, level);
     }
+    // Opens the figure saved at path as one step; a file that holds none is
+    // told in a message box.
+    bool openFigure(const QString &path);
     // The help window, once F1 has opened it.
     HelpWindow *helpWindow() const { return help_; }
     // The result lines of the last paint, top to bottom as they were written.
@@ -106,8 +109,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::array<QCheckBox *, TickBoxCount> optionBoxes() const;
-    std::array<QSlider *, SlotCount> trackBars() const;
+    // The option boxes in the order of TickBox, the track bars in the order of the slots.
+    std::array<QCheckBox *, TickBoxCount> optionBoxes() const { return {CB1, CB2, CB3, CB4, CB5, CB6}; }
+    std::array<QSlider *, SlotCount> trackBars() const { return {TB1, TB2, TB3, TB4, TB6, TB7, TB8}; }
     void connectHandlers();
     void connectOptions();
     void connectSlots();

@@ -130,6 +130,23 @@ void LessonController::changeStep(Change change)
     stepDone();
 }
 
+FigureFile LessonController::figureFile() const
+{
+    return figureFileOf(figure(), state_.ApexTrace, state_.ViewScale);
+}
+
+void LessonController::openFigure(const FigureFile &file)
+{
+    endMoves();
+    {
+        const Hold hold(*this);
+        showStep(figureStepAt(file, state_.ViewScale));
+        state_.ApexTrace = traceAt(file, state_.ViewScale);
+    }
+    refresh();
+    stepDone();
+}
+
 void LessonController::stepDone()
 {
     if (!state_.Updating && !held_)

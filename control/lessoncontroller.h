@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interact/figurefile.h"
 #include "interact/figurestep.h"
 #include "interact/gesture.h"
 #include "interact/slots.h"
@@ -69,6 +70,10 @@ public:
     void replaceState(const LessonState &state, const TickStates &ticks);
     // Shows a figure as one step of the history (A, B, F, C, boxes, slots).
     void showFigure(const FigureStep &figure);
+    // The figure as its file keeps it, and a figure's file opened as one
+    // step of the history, scaled to the drawing area.
+    FigureFile figureFile() const;
+    void openFigure(const FigureFile &file);
 
     // The figure's options.
     void setTick(TickBox box, bool on);

@@ -52,7 +52,8 @@ TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
                             "Animation (GIF) (*.gif)",
                             "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)",
                             "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)",
-                            "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)"};
+                            "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)",
+                            "Figur zum Wiederöffnen (*.zedazud)"};
     EXPECT_EQ(dialog.nameFilters(), kinds);
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(SaveDialog::startFolder()).absolutePath());
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -65,7 +66,7 @@ TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
         const char *name;
         std::optional<int> level;
     } offered[] = {{"thales.png", {}},       {"thales.svg", {}},       {"thales.pdf", {}}, {"thales.gif", {}},
-                   {"arbeitsblatt.pdf", 1}, {"arbeitsblatt.pdf", 2}, {"arbeitsblatt.pdf", 3}};
+                   {"arbeitsblatt.pdf", 1}, {"arbeitsblatt.pdf", 2}, {"arbeitsblatt.pdf", 3}, {"figur.zedazud", {}}};
     auto *crop = dialog.findChild<QCheckBox *>(QStringLiteral("crop"));
     ASSERT_NE(crop, nullptr);
     crop->setChecked(true);
@@ -73,12 +74,15 @@ TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
         EXPECT_EQ(name->text(), kind.name);
         EXPECT_EQ(dialog.worksheetLevel(), kind.level) << kind.name;
         // The cut-out is a picture's: not an animation's or a worksheet's.
-        EXPECT_EQ(dialog.crop(), !kind.level && !QString::fromLatin1(kind.name).endsWith(".gif")) << kind.name;
+        EXPECT_EQ(dialog.crop(), QString::fromLatin1(kind.name).startsWith("thales.")
+                                     && !QString::fromLatin1(kind.name).endsWith(".gif"))
+            << kind.name;
         QTest::keyClick(filter, Qt::Key_Down);
     }
 
     // A name typed without an extension gets the chosen kind's.
-    filter->setCurrentIndex(2);
+    while (filter->currentIndex() > 2)
+        QTest::keyClick(filter, Qt::Key_Up);
     EXPECT_EQ(dialog.defaultSuffix(), "pdf");
     QTemporaryDir folder;
     dialog.setDirectory(folder.path());
@@ -98,7 +102,8 @@ TEST(Dialogs, TheDesktopsDialogOffersTheCutOutsAsKindsOfTheirOwn)
                            "PDF-Dokument, nur die Figur (*.pdf)", "Animation (GIF) (*.gif)",
                            "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)",
                            "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)",
-                           "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)"}));
+                           "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)",
+                           "Figur zum Wiederöffnen (*.zedazud)"}));
     using What = SaveDialog::Choice::What;
     const struct
     {
@@ -120,6 +125,8 @@ TEST(Dialogs, TheDesktopsDialogOffersTheCutOutsAsKindsOfTheirOwn)
         {"Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)", "/t/blatt", What::Worksheet,
          "/t/blatt.pdf", false, 2},
         {"Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)", "/t/blatt.png", {}, "", false, 0},
+        {"Figur zum Wiederöffnen (*.zedazud)", "/t/stunde", What::Figure, "/t/stunde.zedazud", false, 0},
+        {"PNG-Bild (*.png)", "/t/stunde.zedazud", What::Figure, "/t/stunde.zedazud", false, 0},
         {"PNG-Bild (*.png)", "/t/bild.jpg", {}, "", false, 0},
         {"Bilder (*.jpg)", "/t/bild.png", {}, "", false, 0},
     };

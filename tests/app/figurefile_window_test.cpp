@@ -1,0 +1,140 @@
+// A teacher's figure kept in a file: saved from the window, opened again as
+// one step, and every file that holds no figure told by name and reason
+// with the lesson left as it was.
+#include "window_fixture.h"
+
+#include "app/figurefiles.h"
+#include "smalltmpfs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class FigureFiles : public WindowTest
+{
+protected:
+    // A, B and F moved, "Möndchen" ticked, C set free and raised by keys,
+    // its trace on: a figure unlike the start.
+    void prepareFigure()
+    {
+        placeHandles(100, 600, 250);
+        control<QCheckBox>("CB4")->setChecked(true);
+        control<QCheckBox>("CBSpur")->setChecked(true);
+        control<QCheckBox>("CBFrei")->setChecked(true);
+        auto *box = control<QWidget>("PaintBox1");
+        QTest::keyClick(box, Qt::Key_C);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(box, Qt::Key_Up, Qt::ShiftModifier);
+    }
+
+    // The message box a bad file gets, read and closed.
+    QString openAnswered(const QString &path)
+    {
+        QString said;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        EXPECT_FALSE(window->openFigure(path));
+        return said;
+    }
+
+    QTemporaryDir folder;
+};
+
+// Saved, then opened over a fresh start, the figure is the same to the
+// pixel; Ctrl+Z goes back to the figure before the opening.
+TEST_F(FigureFiles, AFigureOpensAsItWasSavedAndOpeningIsOneStep)
+{
+    prepareFigure();
+    const QImage prepared = window->shownPicture().copy();
+    const LessonState before = window->lesson().state();
+    const QString path = folder.filePath("stunde.zedazud");
+    ASSERT_TRUE(window->exports().writeFigure(path));
+
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    for (const char *name : {"CB4", "CBSpur", "CBFrei"})
+        control<QCheckBox>(name)->setChecked(false);
+    const QImage fresh = window->shownPicture().copy();
+    ASSERT_NE(fresh, prepared);
+
+    ASSERT_TRUE(window->openFigure(path));
+    EXPECT_EQ(window->shownPicture(), prepared);
+    EXPECT_EQ(window->lesson().state().F(), before.F());
+    EXPECT_EQ(window->lesson().state().FreeApexY, before.FreeApexY);
+    EXPECT_EQ(window->lesson().state().ApexTrace, before.ApexTrace);
+    for (const char *name : {"CB4", "CBSpur", "CBFrei"})
+        EXPECT_TRUE(control<QCheckBox>(name)->isChecked()) << name;
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(control<QCheckBox>("CB4")->isChecked());
+    EXPECT_EQ(window->shownPicture(), fresh);
+}
+
+// Every kind of file that holds no figure is said by its name and reason,
+// and the lesson and its picture stay exactly as they were.
+TEST_F(FigureFiles, AFileThatHoldsNoFigureIsToldAndChangesNothing)
+{
+    const auto put = [&](const char *name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QFile large(folder.filePath("rauschen.zedazud"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(100 * 1024 * 1024)); // 100 MB, read no further than its size
+    large.close();
+    const std::pair<QString, const char *> cases[] = {
+        {folder.filePath("fehlt.zedazud"), "Die Datei gibt es nicht."},
+        {folder.path(), "Das ist ein Ordner."},
+        {large.fileName(), "Die Datei ist zu groß für eine Figur."},
+        {put("leer.zedazud", ""), "Die Datei ist leer."},
+        {put("bild.zedazud", "\x89PNG\r\n\x1a\n"), "Die Datei ist keine Figur dieses Programms."},
+        {put("neu.zedazud", "{\"format\": \"zedazud figure\", \"version\": 9}"),
+         "Die Figur stammt aus einer neueren Fassung des Programms (Fassung 9)."},
+    };
+    prepareFigure();
+    const LessonState before = window->lesson().state();
+    const QImage picture = window->shownPicture().copy();
+    for (const auto &[path, reason] : cases) {
+        const QString said = openAnswered(path);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Die Figur „%1“ lässt sich nicht öffnen: ").arg(path)))
+            << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QString::fromUtf8(reason))) << said.toStdString();
+        EXPECT_EQ(window->lesson().state(), before) << path.toStdString();
+        EXPECT_EQ(window->shownPicture(), picture) << path.toStdString();
+    }
+}
+
+// Saving a figure onto a disk that runs full keeps the figure saved before.
+TEST_F(FigureFiles, ASaveOntoAFullDiskKeepsTheOldFigure)
+{
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString path = disk.path() + QStringLiteral("/stunde.zedazud");
+    ASSERT_TRUE(window->exports().writeFigure(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray old = saved.readAll();
+    saved.close();
+
+    prepareFigure();
+    ASSERT_TRUE(disk.leaveFree(64));
+    const WriteResult full = window->exports().writeFigure(path);
+    disk.emptyAgain();
+    EXPECT_FALSE(full);
+    EXPECT_TRUE(full.error.contains(path)) << full.error.toStdString();
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), old);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList("stunde.zedazud"));
+}
+
+} // namespace
