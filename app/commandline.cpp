@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/commandoptions.h"
+#include "app/figurefiles.h"
 #include "app/lessonanimation.h"
 #include "app/worksheet.h"
 #include "interact/drag.h"
@@ -72,6 +73,12 @@ Refusal refused(const QString &message)
 LessonState requestedState(const RenderRequest &request)
 {
     LessonState state = request.points ? lessonWithHandlesAt(request.size, *request.points) : lessonAtStart(request.size);
+    if (request.figure) {
+        const FigureStep step = figureStepAt(*request.figure, state.ViewScale);
+        setApexTraced(state, step.traceC);
+        putFigureStep(state, step);
+        state.ApexTrace = traceAt(*request.figure, state.ViewScale);
+    }
     if (request.apex) {
         setApexFree(state, true);
         placeApex(state, *request.apex, baseLineY(state.ViewScale), ApexCatch::Exact);
@@ -170,21 +177,30 @@ std::optional<Refusal> givenTwice(const CommandParser &p)
     return std::nullopt;
 }
 
-// --scale alone opens the window.
+// --scale alone, or with a figure's file, opens the window.
 Command readWindow(const CommandParser &p)
 {
-    const QString value = p.parser.value(p.options.scale);
-    if (value != FitScale && !parseScale(value))
-        return refused(CommandLine::tr("Falsche Angabe --scale %1: erwartet wird ein Faktor von %2 bis %3 oder fit.")
-                           .arg(value)
-                           .arg(LeastScale)
-                           .arg(MostScale));
-    if (p.parser.optionNames().size() > 1)
-        return refused(CommandLine::tr("--scale gilt für das Fenster und gehört nicht zu den Datei-Optionen."));
     WindowStart start;
-    start.fit = value == FitScale;
-    if (!start.fit)
-        start.scale = parseScale(value);
+    const QStringList figures = p.parser.positionalArguments();
+    if (figures.size() > 1)
+        return refused(CommandLine::tr("Unerwartete Angabe: %1").arg(figures[1]));
+    start.figure = figures.value(0);
+    const bool scaled = p.parser.isSet(p.options.scale);
+    if (scaled) {
+        const QString value = p.parser.value(p.options.scale);
+        if (value != FitScale && !parseScale(value))
+            return refused(CommandLine::tr("Falsche Angabe --scale %1: erwartet wird ein Faktor von %2 bis %3 oder fit.")
+                               .arg(value)
+                               .arg(LeastScale)
+                               .arg(MostScale));
+        start.fit = value == FitScale;
+        if (!start.fit)
+            start.scale = parseScale(value);
+    }
+    if (p.parser.optionNames().size() > (scaled ? 1 : 0))
+        return refused(start.figure.isEmpty()
+                           ? CommandLine::tr("--scale gilt für das Fenster und gehört nicht zu den Datei-Optionen.")
+                           : CommandLine::tr("Unerwartete Angabe: %1").arg(start.figure));
     return start;
 }
 
@@ -212,6 +228,23 @@ Reading<std::uint32_t> readSeed(const CommandParser &p)
         return seed;
     return refused(CommandLine::tr("Falsche Angabe --seed %1: erwartet wird eine ganze Zahl von 0 bis 4294967295.")
                        .arg(p.parser.value(p.options.seed)));
+}
+
+// --figure: the figure, its C and its boxes from a file, in place of
+// --points, --apex and --show.
+std::optional<Refusal> readFigure(const CommandParser &p, RenderRequest &request)
+{
+    const Options &o = p.options;
+    if (!p.parser.isSet(o.figure))
+        return std::nullopt;
+    if (p.parser.isSet(o.points) || p.parser.isSet(o.apex) || p.parser.isSet(o.show))
+        return refused(CommandLine::tr("--figure gibt die Figur vor: --points, --apex und --show gehören nicht dazu."));
+    std::variant<FigureFile, QString> read = readFigureFile(p.parser.value(o.figure));
+    if (const QString *why = std::get_if<QString>(&read))
+        return refused(*why);
+    request.figure = std::get<FigureFile>(std::move(read));
+    request.ticks = request.figure->ticks;
+    return std::nullopt;
 }
 
 std::optional<Refusal> foreignToWorksheet(const CommandParser &p)
@@ -243,6 +276,8 @@ Command readWorksheet(const CommandParser &p)
                            .arg(MaxWorksheetFigures));
     const Reading<std::uint32_t> seed = readSeed(p);
     if (const Refusal *why = std::get_if<Refusal>(&seed))
+        return *why;
+    if (const std::optional<Refusal> why = readFigure(p, job.request))
         return *why;
     const Reading<TickStates> ticks = readShow(p, job.request.ticks);
     if (const Refusal *why = std::get_if<Refusal>(&ticks))
@@ -384,7 +419,7 @@ Command readPicture(const CommandParser &p)
         if (const std::optional<Refusal> why = read(p, job))
             return *why;
     }
-    for (const auto read : {readPoints, readApex}) {
+    for (const auto read : {readFigure, readPoints, readApex}) {
         if (const std::optional<Refusal> why = read(p, job.request))
             return *why;
     }
@@ -411,12 +446,10 @@ Command readCommand(const QStringList &arguments)
         return HelpRequest{};
     if (parser.isSet(p.version))
         return VersionRequest{};
+    if (parser.optionNames().isEmpty() || parser.isSet(p.options.scale))
+        return readWindow(p);
     if (!parser.positionalArguments().isEmpty())
         return refused(CommandLine::tr("Unerwartete Angabe: %1").arg(parser.positionalArguments().first()));
-    if (parser.optionNames().isEmpty())
-        return WindowStart{};
-    if (parser.isSet(p.options.scale))
-        return readWindow(p);
     if (parser.isSet(p.options.worksheet))
         return readWorksheet(p);
     return readPicture(p);

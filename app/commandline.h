@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interact/figurefile.h"
 #include "model/options.h"
 #include "model/lessonstate.h"
 #include "model/view.h"
@@ -26,6 +27,7 @@ struct RenderRequest
     std::optional<std::array<int, 3>> points; // x of A, B and F
     std::optional<QPoint> apex; // C set free: x and y in the same pixels
     TickStates ticks{false, false, false, false, true, true};
+    std::optional<FigureFile> figure; // --figure, in place of points, apex and ticks
     bool readouts = false;
     bool crop = false; // cut to the figure
 };
@@ -42,6 +44,7 @@ struct WindowStart
 {
     std::optional<double> scale;
     bool fit = false; // --scale fit
+    QString figure;   // a figure's file to open, or none
 };
 
 // A job the command line asks for, read and checked; nothing is done yet.

@@ -39,6 +39,10 @@ struct Options
                                            "%1; oder \"none\" (Vorgabe Innenwinkel,Ergebnisse).")
                                 .arg(numberedCaptions()),
                             CommandLine::tr("LISTE")};
+    QCommandLineOption figure{QStringLiteral("figure"),
+                              CommandLine::tr("Datei: nimmt die Figur aus DATEI (.zedazud, mit Strg+S gespeichert) "
+                                              "statt --points, --apex und --show."),
+                              CommandLine::tr("DATEI")};
     QCommandLineOption crop{QStringLiteral("crop"),
                             CommandLine::tr("Datei, mit --render: schneidet das Bild auf die Figur mit ihren "
                                            "Beschriftungen zu, mit schmalem Rand.")};

@@ -116,6 +116,8 @@ int runWindow(int argc, char *argv[], const WindowStart &start)
     if (scaled && scaled->place)
         FInter.setGeometry(QRect(*scaled->place, TFInter::DesignSize));
     FInter.show();
+    if (!start.figure.isEmpty())
+        QTimer::singleShot(0, &FInter, [&FInter, &start] { FInter.openFigure(start.figure); });
     // Reading the icon's pictures waits until the window is on the screen.
     QTimer::singleShot(0, &app, [&app] { app.setWindowIcon(lessonIcon()); });
     return app.exec();

@@ -120,6 +120,31 @@ TEST_F(Export, AFailedWriteKeepsTheFileThatWasThere)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"keep.png"}));
 }
 
+// A figure saved from the window draws, on the command line, the picture
+// the window shows; --figure takes the place of --points, --apex and --show.
+TEST_F(Export, AFigureFileDrawsTheWindowsPicture)
+{
+    placeHandles(100, 400, 196);
+    for (const char *box : {"CB1", "CB4", "CBFrei"})
+        control<QCheckBox>(box)->setChecked(true);
+    QTest::keyClick(control<QWidget>("PaintBox1"), Qt::Key_C);
+    QTest::keyClick(control<QWidget>("PaintBox1"), Qt::Key_Up, Qt::ShiftModifier);
+    ASSERT_TRUE(window->exports().writeFigure(path("stunde.zedazud")));
+    const ProgramRun run = zedazud({"--render", path("cli.png"), "--figure", path("stunde.zedazud")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(comparable(QImage(path("cli.png"))), comparable(window->shownPicture()));
+
+    const ProgramRun both = zedazud({"--render", path("x.png"), "--figure", path("stunde.zedazud"), "--show", "4"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(both.err.contains("--figure gibt die Figur vor")) << both.err.toStdString();
+    const ProgramRun missing = zedazud({"--render", path("x.png"), "--figure", path("fehlt.zedazud")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("zedazud: Die Figur „%1“ lässt sich nicht öffnen: Die Datei gibt es nicht.")
+                                           .arg(path("fehlt.zedazud"))))
+        << missing.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("x.png")));
+}
+
 TEST_F(Export, HeadlessPngEqualsTheWindow)
 {
     const ProgramRun run = zedazud({"--render", path("cli.png")});
@@ -240,6 +265,10 @@ TEST(CommandLine, OnlyAScaleOpensTheWindow)
         {{"--render", "x.png"}, std::nullopt, false},
         {{"--scale", "1.5", "--render", "x.png"}, std::nullopt, false},
         {{"--help"}, std::nullopt, false},
+        {{"stunde.zedazud"}, std::nullopt, true},
+        {{"--scale", "1.5", "stunde.zedazud"}, 1.5, true},
+        {{"a.zedazud", "b.zedazud"}, std::nullopt, false},
+        {{"--render", "x.png", "stunde.zedazud"}, std::nullopt, false},
     };
     for (const Case &c : cases) {
         QStringList arguments{"zedazud"};
@@ -251,6 +280,9 @@ TEST(CommandLine, OnlyAScaleOpensTheWindow)
         if (start) {
             EXPECT_EQ(start->scale, c.scale) << arguments.join(' ').toStdString();
             EXPECT_EQ(start->fit, c.arguments.size() == 2 && c.arguments[1] == std::string("fit"));
+            EXPECT_EQ(start->figure, c.arguments.empty() || !QString(c.arguments.back()).endsWith(".zedazud")
+                                         ? QString()
+                                         : QString(c.arguments.back()));
         }
     }
 }

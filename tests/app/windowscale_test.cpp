@@ -32,15 +32,15 @@ TEST(WindowScale, TheScaleAskedForTheScreenAndTheNote)
         const char *noteHas; // empty: no note
     };
     const Case cases[] = {
-        {"fit on the projector", {std::nullopt, true}, Projector, 1, 1.12, ""},
-        {"fit on the panel", {std::nullopt, true}, Panel, 1, 1.53, ""},
-        {"1.5 fits the panel", {1.5, false}, Panel, 1, 1.5, ""},
-        {"1.5 is too large for the projector", {1.5, false}, Projector, 1, 1.12, "--scale 1,5 passt"},
-        {"the note names the screen and the factor", {1.5, false}, Projector, 1, 1.12, "(1280 × 800); es öffnet sich mit dem größten Faktor, der passt: 1,12."},
-        {"a screen scaled by 2 leaves half", {std::nullopt, true}, Panel, 2, 0.765, ""},
-        {"a small scale stays", {0.75, false}, Projector, 1, 0.75, ""},
-        {"no screen to measure: fit keeps 1", {std::nullopt, true}, std::nullopt, 1, 1, "nicht zu erfahren"},
-        {"no screen to measure: 1.5 stays", {1.5, false}, std::nullopt, 1, 1.5, ""},
+        {"fit on the projector", {std::nullopt, true, {}}, Projector, 1, 1.12, ""},
+        {"fit on the panel", {std::nullopt, true, {}}, Panel, 1, 1.53, ""},
+        {"1.5 fits the panel", {1.5, false, {}}, Panel, 1, 1.5, ""},
+        {"1.5 is too large for the projector", {1.5, false, {}}, Projector, 1, 1.12, "--scale 1,5 passt"},
+        {"the note names the screen and the factor", {1.5, false, {}}, Projector, 1, 1.12, "(1280 × 800); es öffnet sich mit dem größten Faktor, der passt: 1,12."},
+        {"a screen scaled by 2 leaves half", {std::nullopt, true, {}}, Panel, 2, 0.765, ""},
+        {"a small scale stays", {0.75, false, {}}, Projector, 1, 0.75, ""},
+        {"no screen to measure: fit keeps 1", {std::nullopt, true, {}}, std::nullopt, 1, 1, "nicht zu erfahren"},
+        {"no screen to measure: 1.5 stays", {1.5, false, {}}, std::nullopt, 1, 1.5, ""},
     };
     for (const Case &c : cases) {
         const WindowScale chosen = chooseWindowScale(c.start, TFInter::DesignSize, c.room, c.screenFactor);
