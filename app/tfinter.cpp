@@ -123,7 +123,7 @@ void TFInter::connectShortcuts()
     shortcut(QKeySequence::HelpContents, this, &TFInter::showHelp);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this, [this] { showAbout(this); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
-    // The projector view; its new drawing area resets the lesson, as a maximise does.
+    // The projector view, which keeps the figure; a maximise resets the lesson.
     shortcut(QKeySequence(Qt::Key_F11), this, &TFInter::toggleFullScreen);
     shortcut(QKeySequence(Qt::Key_Escape), this, [this] {
         if (isFullScreen())
@@ -183,8 +183,10 @@ void TFInter::showEvent(QShowEvent *event)
     FormShow();
 }
 
+// Full screen and back keep the figure; the next drawing area shows it.
 void TFInter::toggleFullScreen()
 {
+    nextResize_ = LessonController::Resize::KeepFigure;
     if (isFullScreen()) {
         showNormal();
         return;
@@ -199,7 +201,8 @@ void TFInter::toggleFullScreen()
 void TFInter::Neuwert()
 {
     designSize_->acceptAreaSize();
-    if (const std::optional<QString> failure = lesson_.reset(P12->size(), PaintBox1->size()))
+    const LessonController::Resize how = std::exchange(nextResize_, LessonController::Resize::Reset);
+    if (const std::optional<QString> failure = lesson_.reset(P12->size(), PaintBox1->size(), how))
         showError(*failure);
 }
 

@@ -138,4 +138,5 @@ private:
     LessonController lesson_;
     std::unique_ptr<Ui::Polyhedra> polyhedra_;
     Throttle description_;
+    LessonController::Resize nextResize_ = LessonController::Resize::Reset;
 };

@@ -70,8 +70,11 @@ void LessonController::begin(const QStringList &script, const TickStates &ticks,
     delay_ = delay;
 }
 
-std::optional<QString> LessonController::reset(QSize panel, QSize paintBox)
+std::optional<QString> LessonController::reset(QSize panel, QSize paintBox, Resize how)
 {
+    const double before = state_.ViewScale; // 0 before the first reset
+    const bool unmoved = shownUnscaled_ && *shownUnscaled_ == figure();
+    const FigureFile shown = unmoved ? *unscaled_ : figureFile();
     panel_ = panel;
     paintBox_ = paintBox;
     state_.Updating = true;
@@ -81,11 +84,35 @@ std::optional<QString> LessonController::reset(QSize panel, QSize paintBox)
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }
+    if (before > 0 && how == Resize::KeepFigure)
+        keepFigure(shown);
     refresh();
     state_.Updating = false;
-    // Points of another drawing area's size would not fit this one.
-    forgetSteps();
+    if (before > 0) {
+        rescaleSteps(before, state_.ViewScale);
+        steps_.stepDone(figure()); // a reset is one step back from the figure before
+    } else {
+        forgetSteps();
+    }
+    unscaled_ = before > 0 && how == Resize::KeepFigure ? shown : figureFile();
+    shownUnscaled_ = figure();
     return failure;
+}
+
+// The figure as it was, at the new size, as no step.
+void LessonController::keepFigure(const FigureFile &figure)
+{
+    const Hold hold(*this);
+    showStep(figureStepAt(figure, state_.ViewScale));
+    state_.ApexTrace = traceAt(figure, state_.ViewScale);
+}
+
+// The steps of the last drawing area, in its design units, at this one's.
+void LessonController::rescaleSteps(double from, double to)
+{
+    if (from == to)
+        return;
+    steps_.transform([from, to](const FigureStep &step) { return figureStepAt(figureFileOf(step, {}, from), to); });
 }
 
 void LessonController::resetFigure()

@@ -56,11 +56,15 @@ public:
     // The lesson of this script begins, with the boxes ticked as given and
     // the simulation's delay; reset() then lays it out.
     void begin(const QStringList &script, const TickStates &ticks, int delay);
-    // A drawing area of this size: the simulation stops, A, B and F go to
-    // their start, the lesson's script block applies (once per lesson), and
-    // the history begins anew. A script error is returned once the figure
+    // What a new size of the drawing area does to the figure: the lesson's
+    // reset (A, B and F at their start, the figure before one step back),
+    // or the figure kept, scaled to the new area (full screen and back).
+    enum class Resize { Reset, KeepFigure };
+    // A drawing area of this size: the simulation stops, the lesson's script
+    // block applies (once per lesson), and the figure is reset or kept; the
+    // steps before stay, scaled. A script error is returned once the figure
     // is shown again.
-    std::optional<QString> reset(QSize panel, QSize paintBox);
+    std::optional<QString> reset(QSize panel, QSize paintBox, Resize how = Resize::Reset);
 
     // The figure settled and shown again, unchanged (a repaint the lesson
     // did not cause).
@@ -130,6 +134,13 @@ private:
     void endMoves();
     void showStep(const FigureStep &step);
     void resetFigure();
+    void rescaleSteps(double from, double to);
+    void keepFigure(const FigureFile &figure);
+    // The figure in design units as a size change found it, and its step as
+    // it was shown after: while nothing moves, a size change back starts
+    // from it again, so that the figure comes back to the pixel.
+    std::optional<FigureFile> unscaled_;
+    std::optional<FigureStep> shownUnscaled_;
     void setTimerInterval(int delay);
     void setSimulationCaption();
 

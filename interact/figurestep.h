@@ -63,6 +63,13 @@ public:
     }
     bool canUndo() const { return steps_.canUndo(); }
     bool canRedo() const { return steps_.canRedo(); }
+    // Every step, the last one too, changed by change.
+    template<typename Change>
+    void transform(Change change)
+    {
+        steps_.transform(change);
+        last_ = change(last_);
+    }
 
 private:
     std::optional<FigureStep> take(std::optional<FigureStep> step)

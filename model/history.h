@@ -26,6 +26,16 @@ public:
     // The state the last undo left, with now kept for an undo again.
     std::optional<State> redo(const State &now) { return move(undone_, steps_, now); }
 
+    // Every state kept, changed by change (a new size of the drawing area).
+    template<typename Change>
+    void transform(Change change)
+    {
+        for (std::vector<State> *states : {&steps_, &undone_}) {
+            for (State &state : *states)
+                state = change(state);
+        }
+    }
+
     bool canUndo() const { return !steps_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
     void clear()

@@ -192,30 +192,38 @@ TEST_F(WindowTest, ResizeResetsButAppliesTheBlockOnlyOnce)
 }
 
 // F11 is the projector view: the drawing area takes the screen but for the
-// title panel and the control column, and the lesson starts anew on it; F11
-// or Esc bring back the design size and its lesson.
-TEST_F(WindowTest, FullScreenViewResetsTheLessonOnItsDrawingArea)
+// title panel and the control column, and the pupil's figure stays, scaled
+// to it; F11 or Esc bring back the design size and the figure to the pixel.
+TEST_F(WindowTest, FullScreenViewKeepsTheFigureScaledAndBringsItBack)
 {
     PaintBox *box = control<PaintBox>("PaintBox1");
+    control<QCheckBox>("CB4")->setChecked(true);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier); // F at 291
+    const QImage before = window->shownPicture().copy();
     for (Qt::Key leaveKey : {Qt::Key_F11, Qt::Key_Escape}) {
         QTest::keyClick(box, Qt::Key_Escape); // nothing while not full screen
         EXPECT_FALSE(window->isFullScreen());
-        editState([](LessonState &s) { s.F().setX(300); });
         QTest::keyClick(box, Qt::Key_F11);
         const QSize screen = window->screen()->geometry().size();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFullScreen() && window->size() == screen; }));
         EXPECT_EQ(control("P12")->size(), screen - QSize(1001 - 826, 690 - 661));
-        LessonState expected;
-        placeStartHandles(expected, box->size());
-        EXPECT_EQ(window->lesson().state().F(), expected.F());
+        // The design's 400 units span the drawing area's smaller side: 661
+        // pixels then, the full screen's now; F stays at its place of them.
+        const double grown = double(std::min(box->width(), box->height())) / 661;
+        EXPECT_EQ(window->lesson().state().F().x(), std::lround(291 * grown));
+        EXPECT_TRUE(control<QCheckBox>("CB4")->isChecked());
         EXPECT_EQ(window->shownPicture().size(), control("P12")->size());
 
         QTest::keyClick(box, leaveKey);
         ASSERT_TRUE(QTest::qWaitFor([&] { return control("P12")->size() == QSize(826, 661); }));
         EXPECT_FALSE(window->isFullScreen());
         EXPECT_EQ(window->size(), QSize(1001, 690));
-        EXPECT_EQ(window->lesson().state().F(), QPoint(281, 512));
+        EXPECT_EQ(window->lesson().state().F(), QPoint(291, 512));
+        EXPECT_EQ(window->shownPicture(), before);
     }
+    // Neither the way there nor back is a step: Ctrl+Z undoes the key's move.
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->lesson().state().F(), QPoint(281, 512));
 }
 
 TEST_F(WindowTest, TickFromCodeRepaintsLikeAClick)

@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 namespace {
 
 // The design's drawing area: the panel and the paint box that fills it.
@@ -165,8 +167,9 @@ TEST_F(Lesson, BoxesAndSlotsAreStepsAndComeBackToTheControls)
 }
 
 // A fresh start puts A, B and F back as a step; a new area size resets the
-// lesson and forgets the steps.
-TEST_F(Lesson, AFreshStartIsAStepAResetForgetsTheSteps)
+// lesson as a step too, and the steps before stay, scaled to it (the
+// design's 400 units span the area's smaller side: 661 pixels, then 800).
+TEST_F(Lesson, AFreshStartAndAResetAreStepsAndTheStepsBeforeStay)
 {
     drag(HandleF, 330);
     lesson.freshStart();
@@ -174,9 +177,31 @@ TEST_F(Lesson, AFreshStartIsAStepAResetForgetsTheSteps)
     lesson.undo();
     EXPECT_EQ(state().F().x(), 330);
 
-    EXPECT_EQ(lesson.reset({1000, 800}, {900, 800}), std::nullopt);
-    EXPECT_FALSE(lesson.canUndo());
-    EXPECT_NE(state().F().x(), 330);
+    EXPECT_EQ(lesson.reset({1000, 800}, {1000, 800}), std::nullopt);
+    EXPECT_EQ(state().F().x(), std::lround(StartF * 800.0 / 661));
+    lesson.undo();
+    EXPECT_EQ(state().F().x(), std::lround(330 * 800.0 / 661));
+    lesson.undo();
+    EXPECT_EQ(state().F().x(), std::lround(StartF * 800.0 / 661));
+}
+
+// Full screen and back keep the figure, scaled, as no step; back at the
+// first size it is the figure it was, trace and all.
+TEST_F(Lesson, AResizeThatKeepsTheFigureScalesItAndBringsItBack)
+{
+    drag(HandleF, 330);
+    lesson.setTraced(true);
+    const LessonState before = state();
+    ASSERT_FALSE(before.ApexTrace.empty());
+    lesson.reset({1600, 1000}, {1600, 1000}, LessonController::Resize::KeepFigure);
+    EXPECT_EQ(state().F().x(), std::lround(330 * 1000.0 / 661));
+    EXPECT_TRUE(state().TraceC);
+    lesson.reset(Panel, PaintBox, LessonController::Resize::KeepFigure);
+    EXPECT_EQ(state().F(), before.F());
+    EXPECT_EQ(state().ApexTrace, before.ApexTrace);
+    lesson.undo(); // the trace's box
+    lesson.undo(); // the drag
+    EXPECT_EQ(state().F().x(), StartF);
 }
 
 // A script that ends inside its block: the reset says why, still shows the
