@@ -106,12 +106,12 @@ void readTrace(const QJsonObject &root, FigureFile &figure)
 void checkFormat(const QJsonObject &root)
 {
     if (root.value(QLatin1String("format")).toString() != QLatin1String(FormatName))
-        throw Refused{Figures::tr("Die Datei ist keine Figur dieses Programms.")};
+        throw Refused{Figures::tr("Die Datei ist keine Figur von zedazud.")};
     const QJsonValue version = root.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::trunc(version.toDouble()))
         throw Refused{Figures::tr("Die Fassung der Figur fehlt oder ist unlesbar.")};
     if (version.toDouble() > FigureFormatVersion)
-        throw Refused{Figures::tr("Die Figur stammt aus einer neueren Fassung des Programms (Fassung %1).")
+        throw Refused{Figures::tr("Die Figur stammt aus einer neueren Fassung von zedazud (Fassung %1).")
                           .arg(version.toDouble())};
 }
 
@@ -162,7 +162,7 @@ std::variant<FigureFile, QString> readFigureText(const QByteArray &text)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return Figures::tr("Die Datei ist keine Figur dieses Programms.");
+        return Figures::tr("Die Datei ist keine Figur von zedazud.");
     const QJsonObject root = document.object();
     FigureFile figure;
     try {

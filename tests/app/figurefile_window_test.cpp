@@ -96,9 +96,9 @@ TEST_F(FigureFiles, AFileThatHoldsNoFigureIsToldAndChangesNothing)
         {folder.path(), "Das ist ein Ordner."},
         {large.fileName(), "Die Datei ist zu groß für eine Figur."},
         {put("leer.zedazud", ""), "Die Datei ist leer."},
-        {put("bild.zedazud", "\x89PNG\r\n\x1a\n"), "Die Datei ist keine Figur dieses Programms."},
+        {put("bild.zedazud", "\x89PNG\r\n\x1a\n"), "Die Datei ist keine Figur von zedazud."},
         {put("neu.zedazud", "{\"format\": \"zedazud figure\", \"version\": 9}"),
-         "Die Figur stammt aus einer neueren Fassung des Programms (Fassung 9)."},
+         "Die Figur stammt aus einer neueren Fassung von zedazud (Fassung 9)."},
     };
     prepareFigure();
     const LessonState before = window->lesson().state();
