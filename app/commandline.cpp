@@ -434,6 +434,22 @@ Command readPicture(const CommandParser &p)
 
 } // namespace
 
+Command readCommand(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString text = QString::fromLocal8Bit(bytes);
+        if (text.toLocal8Bit() != bytes)
+            return refused(CommandLine::tr("„%1“ ist kein gültiger Name in der Zeichenkodierung des Systems; eine "
+                                           "Datei würde unter einem anderen Namen geschrieben oder gelesen. Bitte "
+                                           "einen Namen aus gültigen Zeichen wählen.")
+                               .arg(text));
+        arguments << text;
+    }
+    return readCommand(arguments);
+}
+
 Command readCommand(const QStringList &arguments)
 {
     CommandParser p;

@@ -78,6 +78,11 @@ using Command = std::variant<WindowStart, CommandLineJob, HelpRequest, VersionRe
 // Reads the arguments (the program's name first) once, and checks them;
 // prints nothing and needs no application.
 Command readCommand(const QStringList &arguments);
+// The same for the program's own argument vector. An argument that is no
+// text in the system's encoding (bytes that are not UTF-8 in a UTF-8
+// locale) is refused: a file named by it would be written or read under
+// another name.
+Command readCommand(int argc, char *argv[]);
 
 // Does what the command line asked for but the window: prints the help,
 // the version or the refusal, or writes the file. Returns the exit status:

@@ -123,21 +123,12 @@ int runWindow(int argc, char *argv[], const WindowStart &start)
     return app.exec();
 }
 
-// The arguments as Qt reads them.
-QStringList argumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const ClosedStreams closed = reopenClosedStreams();
-    const Command command = readCommand(argumentsOf(argc, argv));
+    const Command command = readCommand(argc, argv);
     if (const auto *start = std::get_if<WindowStart>(&command))
         return runWindow(argc, argv, *start);
     return runHeadless(argc, argv, command, closed.output);

@@ -243,6 +243,33 @@ TEST(FileWrite, AFullStandardOutputIsAFailure)
     }
 }
 
+// A name that is not valid UTF-8 would be written under another one (each
+// bad byte a U+FFFD): it is refused, and no file is written or replaced.
+TEST(FileWrite, ANameThatIsNoValidTextIsRefused)
+{
+    QTemporaryDir folder;
+    QFile other(folder.filePath(QStringLiteral("bild\uFFFD.png")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("kept");
+    other.close();
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment([] {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        return environment;
+    }());
+    process.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" --render \"$(printf 'bild\\344.png')\"",
+                                              QStringLiteral(ZEDAZUD_BINARY)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 2) << err.toStdString();
+    EXPECT_TRUE(err.contains("ist kein gültiger Name in der Zeichenkodierung des Systems")) << err.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList(QStringLiteral("bild\uFFFD.png")));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), "kept");
+}
+
 // Standard output closed before the program starts: what would be printed
 // there reaches no one, and that is said as such; a file alone is written
 // as usual.
