@@ -3,6 +3,8 @@
 #include "control/lessoncontroller.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -81,4 +83,53 @@ void openFigureWithDialog(QWidget *parent, LessonController &lesson)
                                                       FigureFiles::tr("Figur (*.zedazud)"));
     if (!path.isEmpty())
         openFigureInto(parent, lesson, path);
+}
+
+namespace {
+
+// The one local file a drag carries, or none.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return QString();
+    return data->urls().first().toLocalFile();
+}
+
+class FigureDrop : public QObject
+{
+public:
+    FigureDrop(QWidget *window, LessonController &lesson)
+        : QObject(window)
+        , window_(window)
+        , lesson_(lesson)
+    {
+        window->setAcceptDrops(true);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window_ || (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop))
+            return false;
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString path = droppedFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            openFigureInto(window_, lesson_, path);
+        return true;
+    }
+
+private:
+    QWidget *window_;
+    LessonController &lesson_;
+};
+
+} // namespace
+
+void openFiguresDroppedOn(QWidget *window, LessonController &lesson)
+{
+    new FigureDrop(window, lesson);
 }

@@ -23,3 +23,7 @@ WriteResult writeFigureFile(const QString &path, const FigureFile &figure);
 bool openFigureInto(QWidget *parent, LessonController &lesson, const QString &path);
 // Asks which figure to open, in the desktop's dialog where it has one.
 void openFigureWithDialog(QWidget *parent, LessonController &lesson);
+
+// A figure's file dropped onto the window opens there: the window takes
+// drops of one local file, and opens it on the drop.
+void openFiguresDroppedOn(QWidget *window, LessonController &lesson);

@@ -80,6 +80,7 @@ void TFInter::connectHandlers()
     connectSlots();
     connectShortcuts();
     connectLesson();
+    openFiguresDroppedOn(this, lesson_);
 }
 
 void TFInter::connectOptions()

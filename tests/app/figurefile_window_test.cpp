@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -75,6 +76,28 @@ TEST_F(FigureFiles, AFigureOpensAsItWasSavedAndOpeningIsOneStep)
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(control<QCheckBox>("CB4")->isChecked());
     EXPECT_EQ(window->shownPicture(), fresh);
+}
+
+// A figure's file dropped onto the window opens in it, as Ctrl+O would.
+TEST_F(FigureFiles, AFigureDroppedOntoTheWindowOpens)
+{
+    prepareFigure();
+    const QImage prepared = window->shownPicture().copy();
+    const QString path = folder.filePath("tafel.zedazud");
+    ASSERT_TRUE(window->exports().writeFigure(path));
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_NE(window->shownPicture(), prepared);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPointF at(window->width() / 2.0, window->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(window->shownPicture(), prepared);
 }
 
 // Every kind of file that holds no figure is said by its name and reason,
