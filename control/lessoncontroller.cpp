@@ -72,9 +72,9 @@ void LessonController::begin(const QStringList &script, const TickStates &ticks,
 
 std::optional<QString> LessonController::reset(QSize panel, QSize paintBox, Resize how)
 {
-    const double before = state_.ViewScale; // 0 before the first reset
+    const double before = state_.ViewScale; // 0 before the first reset: no figure yet
     const bool unmoved = shownUnscaled_ && *shownUnscaled_ == figure();
-    const FigureFile shown = unmoved ? *unscaled_ : figureFile();
+    const FigureFile shown = unmoved || before <= 0 ? unscaled_.value_or(FigureFile{}) : figureFile();
     panel_ = panel;
     paintBox_ = paintBox;
     state_.Updating = true;
