@@ -157,5 +157,4 @@ private:
     // While a reset applies its script block or a step is shown, the
     // changes it makes are neither paints nor steps of their own.
     int held_ = 0;
-    bool refreshPending_ = false;
 };

@@ -115,6 +115,20 @@ void checkFormat(const QJsonObject &root)
                           .arg(version.toDouble())};
 }
 
+// The options a step and a file hold alike, from one to the other: the one
+// list of them.
+template<typename From, typename To>
+void copyOptions(const From &from, To &to)
+{
+    to.ticks = from.ticks;
+    to.traceC = from.traceC;
+    to.freeC = from.freeC;
+    to.slotValues = from.slotValues;
+    to.squares = from.squares;
+    to.mmPaper = from.mmPaper;
+    to.axes = from.axes;
+}
+
 int toPixels(double units, double viewScale)
 {
     return ClampRound(static_cast<long double>(units) * static_cast<long double>(viewScale));
@@ -183,13 +197,7 @@ FigureFile figureFileOf(const FigureStep &step, const std::vector<QPoint> &trace
         figure.x[i] = step.points[i].x() / viewScale;
     if (step.freeApexY)
         figure.freeApexY = *step.freeApexY / viewScale;
-    figure.ticks = step.ticks;
-    figure.traceC = step.traceC;
-    figure.freeC = step.freeC;
-    figure.slotValues = step.slotValues;
-    figure.squares = step.squares;
-    figure.mmPaper = step.mmPaper;
-    figure.axes = step.axes;
+    copyOptions(step, figure);
     for (const QPoint &at : trace)
         figure.trace.emplace_back(at.x() / viewScale, at.y() / viewScale);
     return figure;
@@ -203,13 +211,7 @@ FigureStep figureStepAt(const FigureFile &figure, double viewScale)
         step.points[i] = QPoint(toPixels(figure.x[i], viewScale), baseY);
     if (figure.freeC && figure.freeApexY)
         step.freeApexY = std::min(toPixels(*figure.freeApexY, viewScale), baseY - 1); // C stays above AB
-    step.ticks = figure.ticks;
-    step.traceC = figure.traceC;
-    step.freeC = figure.freeC;
-    step.slotValues = figure.slotValues;
-    step.squares = figure.squares;
-    step.mmPaper = figure.mmPaper;
-    step.axes = figure.axes;
+    copyOptions(figure, step);
     return step;
 }
 
