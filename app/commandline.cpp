@@ -8,6 +8,7 @@
 #include "model/view.h"
 #include "render/picture.h"
 #include "thales/apex.h"
+#include "toolkit/exactnames.h"
 
 #include <QRegularExpression>
 
@@ -441,10 +442,7 @@ Command readCommand(int argc, char *argv[])
         const QByteArray bytes(argv[i]);
         const QString text = QString::fromLocal8Bit(bytes);
         if (text.toLocal8Bit() != bytes)
-            return refused(CommandLine::tr("„%1“ ist kein gültiger Name in der Zeichenkodierung des Systems; eine "
-                                           "Datei würde unter einem anderen Namen geschrieben oder gelesen. Bitte "
-                                           "einen Namen aus gültigen Zeichen wählen.")
-                               .arg(text));
+            return refused(inexactNameText(text));
         arguments << text;
     }
     return readCommand(arguments);

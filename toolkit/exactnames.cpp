@@ -1,0 +1,57 @@
+#include "toolkit/exactnames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dirent.h>
+
+namespace {
+
+class FileNames
+{
+    Q_DECLARE_TR_FUNCTIONS(FileNames)
+};
+
+// Whether name, in folder, shows an entry of other bytes than its own. The
+// folder is read by its bytes: Qt's own listing leaves such entries out.
+bool showsOtherBytes(const QString &folder, const QString &name)
+{
+    DIR *entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return false;
+    const QByteArray own = QFile::encodeName(name);
+    bool other = false;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray bytes(entry->d_name);
+        other = other || (bytes != own && QFile::decodeName(bytes) == name);
+    }
+    ::closedir(entries);
+    return other;
+}
+
+} // namespace
+
+bool isExactFileName(const QString &path)
+{
+    if (!path.contains(QChar::ReplacementCharacter))
+        return true;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
+    QString folder = QStringLiteral("/");
+    for (const QString &part : parts) {
+        if (part.contains(QChar::ReplacementCharacter) && showsOtherBytes(folder, part))
+            return false;
+        folder = QDir(folder).filePath(part);
+    }
+    return true;
+}
+
+QString inexactNameText(const QString &name)
+{
+    return FileNames::tr("„%1“ ist kein gültiger Name in der Zeichenkodierung des Systems; eine Datei würde unter "
+                         "einem anderen Namen geschrieben oder gelesen. Bitte einen Namen aus gültigen Zeichen "
+                         "wählen.")
+        .arg(name);
+}

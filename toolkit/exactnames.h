@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Qt shows a file name whose bytes are no valid text in the system's
+// encoding with U+FFFD for each such byte; given back, that text opens or
+// writes a file of other bytes. A path is exact when it stands for the
+// bytes it is opened or written under: none of its folders holds an entry
+// that shows as one of its parts under other bytes.
+bool isExactFileName(const QString &path);
+
+// The German sentence for a name that is not exact.
+QString inexactNameText(const QString &name);
