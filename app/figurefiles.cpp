@@ -1,14 +1,10 @@
 #include "app/figurefiles.h"
 
-#include "control/lessoncontroller.h"
+#include "toolkit/exactnames.h"
 
 #include <QCoreApplication>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <cerrno>
 
@@ -42,6 +38,9 @@ QString readReason(int error)
 
 std::variant<FigureFile, QString> readFigureFile(const QString &path)
 {
+    if (!isExactFileName(path))
+        return cannotOpen(path, FigureFiles::tr("Der Name ist in der Zeichenkodierung des Systems ungültig; es würde "
+                                                "eine andere Datei gelesen."));
     const QFileInfo info(path);
     if (info.isDir())
         return cannotOpen(path, FigureFiles::tr("Das ist ein Ordner."));
@@ -64,72 +63,4 @@ WriteResult writeFigureFile(const QString &path, const FigureFile &figure)
 {
     const QByteArray text = figureText(figure);
     return writeCommitted(path, [&text](CommitFile &file) { file.write(text); });
-}
-
-bool openFigureInto(QWidget *parent, LessonController &lesson, const QString &path)
-{
-    const std::variant<FigureFile, QString> read = readFigureFile(path);
-    if (const QString *why = std::get_if<QString>(&read)) {
-        QMessageBox::warning(parent, FigureFiles::tr("Figur öffnen"), *why);
-        return false;
-    }
-    lesson.openFigure(std::get<FigureFile>(read));
-    return true;
-}
-
-void openFigureWithDialog(QWidget *parent, LessonController &lesson)
-{
-    const QString path = QFileDialog::getOpenFileName(parent, FigureFiles::tr("Figur öffnen"), QString(),
-                                                      FigureFiles::tr("Figur (*.zedazud)"));
-    if (!path.isEmpty())
-        openFigureInto(parent, lesson, path);
-}
-
-namespace {
-
-// The one local file a drag carries, or none.
-QString droppedFile(const QMimeData *data)
-{
-    if (!data || data->urls().size() != 1 || !data->urls().first().isLocalFile())
-        return QString();
-    return data->urls().first().toLocalFile();
-}
-
-class FigureDrop : public QObject
-{
-public:
-    FigureDrop(QWidget *window, LessonController &lesson)
-        : QObject(window)
-        , window_(window)
-        , lesson_(lesson)
-    {
-        window->setAcceptDrops(true);
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != window_ || (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop))
-            return false;
-        auto *drop = static_cast<QDropEvent *>(event);
-        const QString path = droppedFile(drop->mimeData());
-        if (path.isEmpty())
-            return false;
-        drop->acceptProposedAction();
-        if (event->type() == QEvent::Drop)
-            openFigureInto(window_, lesson_, path);
-        return true;
-    }
-
-private:
-    QWidget *window_;
-    LessonController &lesson_;
-};
-
-} // namespace
-
-void openFiguresDroppedOn(QWidget *window, LessonController &lesson)
-{
-    new FigureDrop(window, lesson);
 }

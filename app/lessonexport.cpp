@@ -41,7 +41,7 @@ WriteResult LessonExport::writeFigure(const QString &path) const
     return writeFigureFile(path, figureFileOf(figureStepOf(state, picture.ticks), state.ApexTrace, state.ViewScale));
 }
 
-void LessonExport::save(QWidget *parent, const SaveDialog::Choice &choice) const
+bool LessonExport::save(QWidget *parent, const SaveDialog::Choice &choice) const
 {
     WriteResult written;
     switch (choice.what) {
@@ -70,4 +70,5 @@ void LessonExport::save(QWidget *parent, const SaveDialog::Choice &choice) const
     }
     if (!written.error.isEmpty())
         QMessageBox::warning(parent, QStringLiteral("Zeichnung speichern"), written.error);
+    return bool(written);
 }

@@ -31,6 +31,7 @@ struct LessonExport
     WriteResult writeFigure(const QString &path) const;
 
     // Writes what the save dialog chose: a GIF behind a progress dialog that
-    // can cancel it; a failure is told in a message box over parent.
-    void save(QWidget *parent, const SaveDialog::Choice &choice) const;
+    // can cancel it; a failure is told in a message box over parent. Whether
+    // the file was written.
+    bool save(QWidget *parent, const SaveDialog::Choice &choice) const;
 };

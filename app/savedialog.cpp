@@ -1,5 +1,8 @@
 #include "app/savedialog.h"
 
+#include "app/remembered.h"
+#include "toolkit/exactnames.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +16,7 @@ const QString Title = QStringLiteral("Zeichnung speichern");
 
 struct Kind
 {
+    const char *key; // the kind remembered between runs, whatever the language
     const char *filter;
     const char *suffix;
     const char *name; // the name the dialog offers for it
@@ -21,17 +25,17 @@ struct Kind
 };
 
 constexpr Kind Kinds[] = {
-    {"PNG-Bild (*.png)", "png", "thales.png", 0, false},
-    {"SVG-Zeichnung (*.svg)", "svg", "thales.svg", 0, false},
-    {"PDF-Dokument (*.pdf)", "pdf", "thales.pdf", 0, false},
-    {"PNG-Bild, nur die Figur (*.png)", "png", "thales.png", 0, true},
-    {"SVG-Zeichnung, nur die Figur (*.svg)", "svg", "thales.svg", 0, true},
-    {"PDF-Dokument, nur die Figur (*.pdf)", "pdf", "thales.pdf", 0, true},
-    {"Animation (GIF) (*.gif)", "gif", "thales.gif", 0, false},
-    {"Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)", "pdf", "arbeitsblatt.pdf", 1, false},
-    {"Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)", "pdf", "arbeitsblatt.pdf", 2, false},
-    {"Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)", "pdf", "arbeitsblatt.pdf", 3, false},
-    {"Figur zum Wiederöffnen (*.zedazud)", "zedazud", "figur.zedazud", 0, false},
+    {"png", "PNG-Bild (*.png)", "png", "thales.png", 0, false},
+    {"svg", "SVG-Zeichnung (*.svg)", "svg", "thales.svg", 0, false},
+    {"pdf", "PDF-Dokument (*.pdf)", "pdf", "thales.pdf", 0, false},
+    {"png-figure", "PNG-Bild, nur die Figur (*.png)", "png", "thales.png", 0, true},
+    {"svg-figure", "SVG-Zeichnung, nur die Figur (*.svg)", "svg", "thales.svg", 0, true},
+    {"pdf-figure", "PDF-Dokument, nur die Figur (*.pdf)", "pdf", "thales.pdf", 0, true},
+    {"gif", "Animation (GIF) (*.gif)", "gif", "thales.gif", 0, false},
+    {"worksheet-1", "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)", "pdf", "arbeitsblatt.pdf", 1, false},
+    {"worksheet-2", "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)", "pdf", "arbeitsblatt.pdf", 2, false},
+    {"worksheet-3", "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)", "pdf", "arbeitsblatt.pdf", 3, false},
+    {"figure", "Figur zum Wiederöffnen (*.zedazud)", "zedazud", "figur.zedazud", 0, false},
 };
 
 const Kind *kindOf(const QString &filter)
@@ -41,6 +45,35 @@ const Kind *kindOf(const QString &filter)
             return &kind;
     }
     return nullptr;
+}
+
+const Kind *kindKeyed(const QString &key)
+{
+    for (const Kind &kind : Kinds) {
+        if (key == QLatin1String(kind.key))
+            return &kind;
+    }
+    return nullptr;
+}
+
+// The kind chosen last, or the first.
+const Kind &startKind(const SaveDialog::Start &start)
+{
+    const Kind *last = kindKeyed(start.kind);
+    return last ? *last : Kinds[0];
+}
+
+// Qt's dialog has no cut-out kinds: there a cut-out is the picture of the
+// same suffix with "Nur die Figur" ticked. The picture, and its cut-out.
+const Kind &pictureOf(const Kind &kind, bool cutOut)
+{
+    if (kind.level != 0)
+        return kind;
+    for (const Kind &other : Kinds) {
+        if (other.level == 0 && other.cutOut == cutOut && QLatin1String(other.suffix) == QLatin1String(kind.suffix))
+            return other;
+    }
+    return kind;
 }
 
 QStringList filtersOf(bool withCutOuts)
@@ -65,12 +98,12 @@ std::optional<SaveDialog::Choice> choiceOf(const Kind &kind, const QString &path
     if (!known || (kind.level != 0 && suffix != QLatin1String("pdf")))
         return std::nullopt;
     if (kind.level != 0)
-        return SaveDialog::Choice{What::Worksheet, path, false, kind.level};
+        return SaveDialog::Choice{What::Worksheet, path, false, kind.level, QLatin1String(kind.key)};
     if (suffix == QLatin1String("gif"))
-        return SaveDialog::Choice{What::Animation, path, false, 0};
+        return SaveDialog::Choice{What::Animation, path, false, 0, QLatin1String(kind.key)};
     if (suffix == QLatin1String("zedazud"))
-        return SaveDialog::Choice{What::Figure, path, false, 0};
-    return SaveDialog::Choice{What::Picture, path, crop, 0};
+        return SaveDialog::Choice{What::Figure, path, false, 0, QLatin1String(kind.key)};
+    return SaveDialog::Choice{What::Picture, path, crop, 0, QLatin1String(pictureOf(kind, crop).key)};
 }
 
 // The offered name follows the chosen kind while the user has not typed
@@ -101,62 +134,90 @@ bool mayReplace(QWidget *parent, const QString &typed, const QString &path)
 
 } // namespace
 
-SaveDialog::SaveDialog(QWidget *parent)
-    : QFileDialog(parent, Title, startFolder())
+SaveDialog::SaveDialog(QWidget *parent, const Start &start)
+    : QFileDialog(parent, Title, start.folder.isEmpty() ? startFolder() : start.folder)
     , crop_(new QCheckBox(QStringLiteral("Nur die Figur (ohne den leeren Rand der Zeichenfläche)"), this))
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setNameFilters(filtersOf(false));
-    setDefaultSuffix(QString::fromLatin1(Kinds[0].suffix));
     crop_->setObjectName(QStringLiteral("crop"));
     if (auto *grid = qobject_cast<QGridLayout *>(layout()))
         grid->addWidget(crop_, grid->rowCount(), 0, 1, grid->columnCount());
-    // Each kind has its suffix for a name typed without one, and its own
-    // name; the cut-out is a picture's.
-    connect(this, &QFileDialog::filterSelected, this, [this](const QString &chosen) {
-        const Kind *kind = kindOf(chosen);
-        if (!kind)
-            return;
-        setDefaultSuffix(QString::fromLatin1(kind->suffix));
-        offerNameOf(*this, *kind);
-        crop_->setEnabled(kind->level == 0 && QLatin1String(kind->suffix) != QLatin1String("gif")
-                          && QLatin1String(kind->suffix) != QLatin1String("zedazud"));
-    });
-    selectFile(QString::fromLatin1(Kinds[0].name));
+    connect(this, &QFileDialog::filterSelected, this, &SaveDialog::offerKind);
+    const Kind &last = startKind(start);
+    const Kind &offered = pictureOf(last, false);
+    crop_->setChecked(last.cutOut);
+    selectFile(QString::fromLatin1(offered.name));
+    selectNameFilter(QString::fromUtf8(offered.filter));
+    offerKind(QString::fromUtf8(offered.filter));
 }
 
-std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget *parent)
+// Each kind has its suffix for a name typed without one, and its own name;
+// the cut-out is a picture's.
+void SaveDialog::offerKind(const QString &filter)
 {
-    QFileDialog desktop(parent, Title, startFolder());
-    // Qt builds its own dialog's widgets only where the desktop has none.
-    if (desktop.layout()) {
-        SaveDialog own(parent);
-        if (own.exec() != QDialog::Accepted || own.selectedFiles().isEmpty())
-            return std::nullopt;
-        return own.choice();
-    }
+    const Kind *kind = kindOf(filter);
+    if (!kind)
+        return;
+    setDefaultSuffix(QString::fromLatin1(kind->suffix));
+    offerNameOf(*this, *kind);
+    crop_->setEnabled(kind->level == 0 && QLatin1String(kind->suffix) != QLatin1String("gif")
+                      && QLatin1String(kind->suffix) != QLatin1String("zedazud"));
+}
+
+namespace {
+
+std::optional<SaveDialog::Choice> askOwn(QWidget *parent, const SaveDialog::Start &start)
+{
+    SaveDialog own(parent, start);
+    if (own.exec() != QDialog::Accepted || own.selectedFiles().isEmpty())
+        return std::nullopt;
+    return own.choice();
+}
+
+std::optional<SaveDialog::Choice> askDesktop(QFileDialog &desktop, QWidget *parent, const SaveDialog::Start &start)
+{
     desktop.setAcceptMode(QFileDialog::AcceptSave);
     desktop.setFileMode(QFileDialog::AnyFile);
-    desktop.setNameFilters(desktopFilters());
-    connect(&desktop, &QFileDialog::filterSelected, &desktop, [&desktop](const QString &chosen) {
+    desktop.setNameFilters(SaveDialog::desktopFilters());
+    QObject::connect(&desktop, &QFileDialog::filterSelected, &desktop, [&desktop](const QString &chosen) {
         if (const Kind *kind = kindOf(chosen))
             offerNameOf(desktop, *kind);
     });
-    desktop.selectFile(QString::fromLatin1(Kinds[0].name));
-    // The desktop's dialog closes on any name: one that fits no kind is
-    // answered, and the dialog opens again with it.
+    desktop.selectNameFilter(QString::fromUtf8(startKind(start).filter));
+    desktop.selectFile(QString::fromLatin1(startKind(start).name));
+    // The desktop's dialog closes on any name: one that fits no kind, or
+    // would write another file, is answered, and the dialog opens again.
     while (desktop.exec() == QDialog::Accepted && !desktop.selectedFiles().isEmpty()) {
         const QString typed = desktop.selectedFiles().constFirst();
-        const std::optional<Choice> chosen = desktopChoice(desktop.selectedNameFilter(), typed);
-        if (chosen && mayReplace(parent, typed, chosen->path))
+        const std::optional<SaveDialog::Choice> chosen = SaveDialog::desktopChoice(desktop.selectedNameFilter(), typed);
+        const bool exact = isExactFileName(typed);
+        if (chosen && exact && mayReplace(parent, typed, chosen->path))
             return chosen;
-        if (!chosen)
-            QMessageBox::warning(parent, Title, unknownKindText(QFileInfo(typed).fileName()));
+        if (!exact)
+            QMessageBox::warning(parent, Title, inexactNameText(QFileInfo(typed).fileName()));
+        else if (!chosen)
+            QMessageBox::warning(parent, Title, SaveDialog::unknownKindText(QFileInfo(typed).fileName()));
         desktop.selectFile(typed);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget *parent, Remembered &remembered)
+{
+    const Start start{remembered.folder(Remembered::Dialog::Save), remembered.saveKind()};
+    QFileDialog desktop(parent, Title, start.folder.isEmpty() ? startFolder() : start.folder);
+    // Qt builds its own dialog's widgets only where the desktop has none.
+    const std::optional<Choice> chosen = desktop.layout() ? askOwn(parent, start) : askDesktop(desktop, parent, start);
+    if (chosen) {
+        remembered.setFolderOf(Remembered::Dialog::Save, chosen->path);
+        remembered.setSaveKind(chosen->kind);
+    }
+    return chosen;
 }
 
 QStringList SaveDialog::desktopFilters()
@@ -194,7 +255,7 @@ SaveDialog::Choice SaveDialog::choice() const
     if (const std::optional<Choice> chosen = kind ? choiceOf(*kind, path, crop()) : std::nullopt)
         return *chosen;
     // The writer answers a name no kind has.
-    return Choice{Choice::What::Picture, path, crop(), 0};
+    return Choice{Choice::What::Picture, path, crop(), 0, QStringLiteral("png")};
 }
 
 bool SaveDialog::crop() const
@@ -212,12 +273,16 @@ QString SaveDialog::unknownKindText(const QString &name)
         .arg(name);
 }
 
-// A name that fits no kind, or not the chosen one, is answered here and the
-// dialog stays open for another.
+// A name that fits no kind, or not the chosen one, or would write another
+// file, is answered here and the dialog stays open for another.
 void SaveDialog::accept()
 {
     const QStringList files = selectedFiles();
     const Kind *kind = kindOf(selectedNameFilter());
+    if (!files.isEmpty() && !isExactFileName(files.first())) {
+        QMessageBox::warning(this, windowTitle(), inexactNameText(QFileInfo(files.first()).fileName()));
+        return;
+    }
     if (!files.isEmpty() && kind && !choiceOf(*kind, files.first(), false)) {
         QMessageBox::warning(this, windowTitle(), unknownKindText(QFileInfo(files.first()).fileName()));
         return;

@@ -5,11 +5,13 @@
 #include <optional>
 
 class QCheckBox;
+class Remembered;
 
 // The dialog that asks where to save the drawing: one filter per kind of
 // file, each with a name of its own (thales.png, thales.gif,
 // arbeitsblatt.pdf …); a name without an extension gets the chosen
-// filter's; it opens in the pictures folder. Three of the filters write a
+// filter's; it opens in the folder it was last left in, else the pictures
+// folder, with the kind chosen last. Three of the filters write a
 // worksheet with answers for one grade each. A name whose extension no kind
 // has is answered with a German sentence, and the dialog stays open. Qt's
 // own dialog, so it speaks the program's German; ask() prefers the
@@ -19,7 +21,15 @@ class SaveDialog : public QFileDialog
     Q_OBJECT
 
 public:
-    explicit SaveDialog(QWidget *parent = nullptr);
+    // Where it opens, and the kind it offers first by its key ("png",
+    // "png-figure", "worksheet-2" …); the pictures folder and PNG when empty.
+    struct Start
+    {
+        QString folder;
+        QString kind;
+    };
+
+    explicit SaveDialog(QWidget *parent = nullptr, const Start &start = {});
 
     // What is to be written where, once the dialog is accepted: the kind
     // comes from the chosen filter, or for a GIF from the name's extension.
@@ -30,12 +40,14 @@ public:
         QString path;
         bool crop = false; // a picture cut to the figure
         int level = 0;     // a worksheet's grade
+        QString kind;      // the key of the kind chosen
     };
 
     // Asks where to save: in the desktop's own file dialog where it offers
-    // one (a GNOME or KDE desktop, a portal), else in this one. Nothing when
-    // the user cancels.
-    static std::optional<Choice> ask(QWidget *parent);
+    // one (a GNOME or KDE desktop, a portal), else in this one, where the
+    // last choice left it; the folder and kind chosen are remembered.
+    // Nothing when the user cancels.
+    static std::optional<Choice> ask(QWidget *parent, Remembered &remembered);
 
     // The folder it opens in: the user's pictures folder, or home without one.
     static QString startFolder();
@@ -61,5 +73,7 @@ protected:
     void accept() override;
 
 private:
+    void offerKind(const QString &filter);
+
     QCheckBox *crop_;
 };

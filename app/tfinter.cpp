@@ -3,6 +3,7 @@
 #include "app/about.h"
 #include "app/figurefiles.h"
 #include "app/helpwindow.h"
+#include "app/openfigures.h"
 #include "app/printing.h"
 #include "app/toolglyphs.h"
 #include "render/grids.h"
@@ -80,7 +81,7 @@ void TFInter::connectHandlers()
     connectSlots();
     connectShortcuts();
     connectLesson();
-    openFiguresDroppedOn(this, lesson_);
+    figures_ = new OpenFigures(this, lesson_, remembered_);
 }
 
 void TFInter::connectOptions()
@@ -114,7 +115,6 @@ void TFInter::connectShortcuts()
         connect(new QShortcut(keys, this), &QShortcut::activated, receiver, slot);
     };
     shortcut(QKeySequence::Save, this, &TFInter::saveDialog);
-    shortcut(QKeySequence::Open, this, [this] { openFigureWithDialog(this, lesson_); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &lesson_, &LessonController::undo);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &lesson_, &LessonController::redo);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &lesson_, &LessonController::redo);
@@ -315,7 +315,7 @@ void TFInter::PB1KeyDown(int key, Qt::KeyboardModifiers shift)
 
 bool TFInter::openFigure(const QString &path)
 {
-    return openFigureInto(this, lesson_, path);
+    return figures_->open(path);
 }
 
 LessonExport TFInter::exports() const
@@ -325,8 +325,9 @@ LessonExport TFInter::exports() const
 
 void TFInter::saveDialog()
 {
-    if (const std::optional<SaveDialog::Choice> chosen = SaveDialog::ask(this))
-        exports().save(this, *chosen);
+    const std::optional<SaveDialog::Choice> chosen = SaveDialog::ask(this, remembered_);
+    if (chosen && exports().save(this, *chosen) && chosen->what == SaveDialog::Choice::What::Figure)
+        figures_->saved(chosen->path);
 }
 
 void TFInter::printPicture()

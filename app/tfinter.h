@@ -3,6 +3,7 @@
 #include "app/controltarget.h"
 #include "app/resulttable.h"
 #include "app/lessonexport.h"
+#include "app/remembered.h"
 #include "control/lessoncontroller.h"
 #include "model/lessonstate.h"
 #include "render/animation.h"
@@ -20,6 +21,7 @@
 
 class DesignSizePolicy;
 class HelpWindow;
+class OpenFigures;
 namespace Ui {
 class Polyhedra;
 }
@@ -65,7 +67,7 @@ public:
         return exports().writeWorksheetFile(path, DefaultSheetFigures, seed, level);
     }
     // Opens the figure saved at path as one step; a file that holds none is
-    // told in a message box.
+    // told in a message box. It joins the recent figures.
     bool openFigure(const QString &path);
     // The help window, once F1 has opened it.
     HelpWindow *helpWindow() const { return help_; }
@@ -136,6 +138,8 @@ private:
     ResultTable resultTable_;
     ControlTreeTarget shell_;
     LessonController lesson_;
+    Remembered remembered_;
+    OpenFigures *figures_ = nullptr;
     std::unique_ptr<Ui::Polyhedra> polyhedra_;
     Throttle description_;
     LessonController::Resize nextResize_ = LessonController::Resize::Reset;

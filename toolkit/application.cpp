@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QWidget>
 
 #include <cstdio>
@@ -16,6 +17,10 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     installFontSubstitutes();
+    // Qt's file dialog keeps its history in a file of Qt's own (QtProject.conf)
+    // that every Qt program shares; the program keeps what it remembers in
+    // its own file, so Qt's has nowhere to be written.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     if (loadGermanQtTexts(qtTexts_))
         installTranslator(&qtTexts_);
     handler_ = [](const QString &message) {

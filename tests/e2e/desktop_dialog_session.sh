@@ -95,5 +95,9 @@ sleep 0.5
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
 xdotool key ctrl+s
 check "elsewhere Qt's own dialog opens" "yes" "$(answer "" Escape)"
+kill "$pid" && wait "$pid" 2>/dev/null || true
+check "the dialogs write no file of Qt's own" "" "$(find "$XDG_CONFIG_HOME" "$home" -name QtProject.conf)"
+check "the folder saved in is remembered" "$saved" \
+  "$(sed -n 's/^save=//p' "$XDG_CONFIG_HOME/zedazud/zedazud.conf" 2>/dev/null)"
 
 [ "$failures" -eq 0 ]

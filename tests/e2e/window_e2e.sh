@@ -38,6 +38,8 @@ if [ ! -s "$scratch/display" ]; then
 fi
 DISPLAY=":$(tr -d '[:space:]' < "$scratch/display")"
 export DISPLAY
+# What the program remembers between runs stays in this run's own folder.
+export XDG_CONFIG_HOME=$scratch/config
 unset XAUTHORITY
 
 "$(dirname "$0")/$session" "$exe" "$out"
