@@ -1,3 +1,4 @@
+#include "germanedition.h"
 #include "toolkit/application.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 int main(int argc, char **argv)
 {
+    readTheGermanEdition();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);

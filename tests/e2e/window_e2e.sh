@@ -40,6 +40,9 @@ DISPLAY=":$(tr -d '[:space:]' < "$scratch/display")"
 export DISPLAY
 # What the program remembers between runs stays in this run's own folder.
 export XDG_CONFIG_HOME=$scratch/config
+# The German edition, whatever language the machine speaks.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 unset XAUTHORITY
 
 "$(dirname "$0")/$session" "$exe" "$out"
