@@ -10,7 +10,7 @@ BUILD_TYPE ?= RelWithDebInfo
 RELEASE_DIR ?= build-release
 DEPS ?= run
 
-.PHONY: all deps configure build run test bench clean sanitize fuzz package package-check arm64-check plain-pixels-check
+.PHONY: all deps configure build run test bench clean translations sanitize fuzz package package-check arm64-check plain-pixels-check
 
 all: build
 
@@ -29,6 +29,11 @@ build: configure
 run: configure
 	@cmake --build $(BUILD_DIR) --target zedazud
 	$(BUILD_DIR)/zedazud
+
+# The translation files take the texts of the sources: new ones to be
+# translated, and none the sources lost.
+translations: configure
+	@cmake --build $(BUILD_DIR) --target translations
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --no-tests=error -j 2

@@ -9,6 +9,7 @@
 #include "render/picture.h"
 #include "thales/apex.h"
 #include "toolkit/exactnames.h"
+#include "toolkit/language.h"
 
 #include <QRegularExpression>
 
@@ -134,7 +135,8 @@ std::optional<TickStates> parseShow(const QString &list)
         const QString name = typedForm(item);
         int box = -1;
         for (int i = 0; i < TickBoxCount; ++i) {
-            if (name == typedForm(QCoreApplication::translate("Options", TickCaptions[i])) || name == QString::number(i + 1))
+            if (name == typedForm(QString::fromUtf8(TickCaptions[i]))
+                || name == typedForm(QCoreApplication::translate("Options", TickCaptions[i])) || name == QString::number(i + 1))
                 box = i;
         }
         if (box < 0)
@@ -162,12 +164,22 @@ Refusal parseError(const CommandParser &p, const QStringList &arguments)
 }
 
 // Each option once: a second --render would silently win over the first.
+// No option but those of the window: its size and its language.
+bool windowOnly(const CommandParser &p)
+{
+    for (const QString &name : p.parser.optionNames()) {
+        if (!p.options.scale.names().contains(name) && !p.options.lang.names().contains(name))
+            return false;
+    }
+    return true;
+}
+
 std::optional<Refusal> givenTwice(const CommandParser &p)
 {
     const Options &o = p.options;
     const QStringList found = p.parser.optionNames();
     for (const QCommandLineOption *option :
-         {&p.help, &p.version, &o.scale, &o.render, &o.animate, &o.worksheet, &o.size, &o.points, &o.apex, &o.show,
+         {&p.help, &p.version, &o.scale, &o.lang, &o.render, &o.animate, &o.worksheet, &o.size, &o.points, &o.apex, &o.show,
           &o.readouts, &o.step, &o.delay, &o.count, &o.seed, &o.level, &o.mono, &o.crop}) {
         qsizetype times = 0;
         for (const QString &name : option->names())
@@ -198,7 +210,7 @@ Command readWindow(const CommandParser &p)
         if (!start.fit)
             start.scale = parseScale(value);
     }
-    if (p.parser.optionNames().size() > (scaled ? 1 : 0))
+    if (!windowOnly(p))
         return refused(start.figure.isEmpty()
                            ? CommandLine::tr("--scale gilt für das Fenster und gehört nicht zu den Datei-Optionen.")
                            : CommandLine::tr("Unerwartete Angabe: %1").arg(start.figure));
@@ -435,6 +447,19 @@ Command readPicture(const CommandParser &p)
 
 } // namespace
 
+std::optional<Language> languageAsked(const QStringList &arguments)
+{
+    std::optional<Language> asked;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--lang") && i + 1 < arguments.size())
+            asked = languageNamed(arguments[i + 1]);
+        else if (argument.startsWith(QLatin1String("--lang=")))
+            asked = languageNamed(argument.mid(7));
+    }
+    return asked;
+}
+
 Command readCommand(int argc, char *argv[])
 {
     QStringList arguments;
@@ -460,7 +485,10 @@ Command readCommand(const QStringList &arguments)
         return HelpRequest{};
     if (parser.isSet(p.version))
         return VersionRequest{};
-    if (parser.optionNames().isEmpty() || parser.isSet(p.options.scale))
+    if (parser.isSet(p.options.lang) && !languageNamed(parser.value(p.options.lang)))
+        return refused(CommandLine::tr("Falsche Angabe --lang %1: erwartet wird de oder en.")
+                           .arg(parser.value(p.options.lang)));
+    if (windowOnly(p) || parser.isSet(p.options.scale))
         return readWindow(p);
     if (!parser.positionalArguments().isEmpty())
         return refused(CommandLine::tr("Unerwartete Angabe: %1").arg(parser.positionalArguments().first()));

@@ -5,6 +5,7 @@
 #include "model/lessonstate.h"
 #include "model/view.h"
 #include "render/paintcontext.h"
+#include "toolkit/language.h"
 
 #include <QPoint>
 #include <QSize>
@@ -74,6 +75,10 @@ struct Refusal
 
 // What the arguments ask for.
 using Command = std::variant<WindowStart, CommandLineJob, HelpRequest, VersionRequest, Refusal>;
+
+// The language --lang asks for; none where it is not given or names
+// another (which reading the command refuses).
+std::optional<Language> languageAsked(const QStringList &arguments);
 
 // Reads the arguments (the program's name first) once, and checks them;
 // prints nothing and needs no application.

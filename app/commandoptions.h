@@ -86,6 +86,10 @@ struct Options
                                             "groß, wie der Bildschirm erlaubt; ein zu großer FAKTOR wird "
                                             "darauf verkleinert."),
                              CommandLine::tr("FAKTOR")};
+    QCommandLineOption lang{QStringLiteral("lang"),
+                            CommandLine::tr("Fenster und Datei: die Sprache, de (Deutsch) oder en (Englisch); ohne "
+                                            "sie die erste der Sprachen des Desktops, die zedazud spricht."),
+                            QStringLiteral("de|en")};
 };
 
 // A parser that knows every option, our own --help (Qt's would also offer

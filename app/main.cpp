@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
-#include <QTranslator>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,19 +45,17 @@ void quietNotices(QtMsgType type, const QMessageLogContext &, const QString &mes
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// The command line draws without a window, so it needs no display.
-int runHeadless(int argc, char *argv[], const Command &command, bool outputClosed)
+// The command line draws without a window, so it needs no display. Once
+// its language is installed, the command is read again in its words.
+int runHeadless(int argc, char *argv[], Language language, bool outputClosed)
 {
     qInstallMessageHandler(quietNotices);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     nameApplication();
     installFontSubstitutes();
-    // Qt's own words of the command line ("Aufruf:", its options, its errors) in German too.
-    QTranslator qtTexts;
-    if (loadGermanQtTexts(qtTexts))
-        QCoreApplication::installTranslator(&qtTexts);
-    return runCommandLine(command, outputClosed);
+    const LanguageTexts texts(language);
+    return runCommandLine(readCommand(argc, argv), outputClosed);
 }
 
 // The window needs a display; without one Qt would end with an abort and a
@@ -99,7 +97,7 @@ std::optional<WindowScale> scaleWindow(const WindowStart &start)
     return scaled;
 }
 
-int runWindow(int argc, char *argv[], const WindowStart &start)
+int runWindow(int argc, char *argv[], const WindowStart &start, Language language)
 {
     const std::optional<WindowScale> scaled = scaleWindow(start);
     if (!displayNamed()) {
@@ -108,7 +106,7 @@ int runWindow(int argc, char *argv[], const WindowStart &start)
     }
     FontWarmUp fonts;
     qInstallMessageHandler(startupNotices);
-    Application app(argc, argv);
+    Application app(argc, argv, language);
     qInstallMessageHandler(nullptr);
     fonts.wait();
     nameApplication();
@@ -129,7 +127,11 @@ int main(int argc, char *argv[])
 {
     const ClosedStreams closed = reopenClosedStreams();
     const Command command = readCommand(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Language language = languageAsked(arguments).value_or(desktopLanguage(QLocale::system().uiLanguages()));
     if (const auto *start = std::get_if<WindowStart>(&command))
-        return runWindow(argc, argv, *start);
-    return runHeadless(argc, argv, command, closed.output);
+        return runWindow(argc, argv, *start, language);
+    return runHeadless(argc, argv, language, closed.output);
 }

@@ -1,5 +1,7 @@
 #include "numtext/numtext.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -125,6 +127,17 @@ int hexValue(QChar c)
 
 } // namespace
 
+namespace {
+
+// The comma of the lesson's German, the point of its English edition: the
+// language in use is the default locale's.
+char decimalSeparator()
+{
+    return QLocale().language() == QLocale::English ? '.' : ',';
+}
+
+} // namespace
+
 QString DecimalText(long double value, int width, int decimals)
 {
     if (!std::isfinite(value))
@@ -162,7 +175,7 @@ QString DecimalText(long double value, int width, int decimals)
         text = "0";
     const auto point = text.find('.');
     if (point != std::string::npos)
-        text[point] = ',';
+        text[point] = decimalSeparator();
     return QString::fromLatin1(text);
 }
 

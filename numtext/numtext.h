@@ -2,11 +2,12 @@
 
 #include <QString>
 
-// The lesson's German number text: decimal comma, no trailing zeros,
-// never a negative zero. Pure functions without state.
+// The lesson's number text: decimal comma in German, decimal point in
+// English (the default locale's language), no trailing zeros, never a
+// negative zero. Pure functions without state of their own.
 
 // Fixed-point text of value with the given number of decimals, halves
-// rounded away from zero, trailing zeros and a bare comma trimmed.
+// rounded away from zero, trailing zeros and a bare separator trimmed.
 // width is the least length before trimming (blanks on the left).
 QString DecimalText(long double value, int width, int decimals);
 

@@ -13,16 +13,15 @@
 #include <cstdio>
 #include <exception>
 
-Application::Application(int &argc, char **argv)
+Application::Application(int &argc, char **argv, Language language)
     : QApplication(argc, argv)
+    , texts_(language)
 {
     installFontSubstitutes();
     // Qt's file dialog keeps its history in a file of Qt's own (QtProject.conf)
     // that every Qt program shares; the program keeps what it remembers in
     // its own file, so Qt's has nowhere to be written.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-    if (loadGermanQtTexts(qtTexts_))
-        installTranslator(&qtTexts_);
     handler_ = [](const QString &message) {
         QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
     };
@@ -65,14 +64,6 @@ void showError(const QString &message)
         application->showException(message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-bool loadGermanQtTexts(QTranslator &translator)
-{
-    const QLocale german(QLocale::German, QLocale::Germany);
-    QLocale::setDefault(german);
-    return translator.load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void installFontSubstitutes()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "toolkit/language.h"
+
 #include <QApplication>
-#include <QTranslator>
 
 #include <functional>
 #include <optional>
@@ -16,7 +17,8 @@ class Application : public QApplication
 public:
     using ExceptionHandler = std::function<void(const QString &message)>;
 
-    Application(int &argc, char **argv);
+    // The window speaks language; Qt's own dialogs do too.
+    Application(int &argc, char **argv, Language language = Language::German);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -25,7 +27,7 @@ public:
 
 private:
     ExceptionHandler handler_;
-    QTranslator qtTexts_;
+    LanguageTexts texts_;
 };
 
 // The message of an exception that escapes work, the same as the event
@@ -38,10 +40,6 @@ std::optional<QString> failureOf(const std::function<void()> &work);
 // on standard error.
 void showError(const QString &message);
 
-// The program speaks German, and so do Qt's own dialogs (file dialog,
-// message boxes), from Qt's translations as the system installed them.
-// False when they are not installed; the dialogs then stay in English.
-bool loadGermanQtTexts(QTranslator &translator);
 
 // Makes the design's font "Verdana" resolve to a free font of the same
 // family (DejaVu Sans, Bitstream Vera's successor) on every machine.

@@ -1,0 +1,51 @@
+#include "toolkit/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+std::optional<Language> languageNamed(const QString &code)
+{
+    const QString name = code.toLower();
+    if (name == QLatin1String("de"))
+        return Language::German;
+    if (name == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+Language desktopLanguage(const QStringList &uiLanguages)
+{
+    bool named = false;
+    for (const QString &tag : uiLanguages) {
+        if (const std::optional<Language> spoken = languageNamed(tag.section(u'-', 0, 0)))
+            return *spoken;
+        named = named || (tag != QLatin1String("C") && tag != QLatin1String("POSIX") && !tag.isEmpty());
+    }
+    return named ? Language::English : Language::German;
+}
+
+QLocale localeOf(Language language)
+{
+    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                         : QLocale(QLocale::German, QLocale::Germany);
+}
+
+// German is the source: it needs Qt's texts only. English needs ours only,
+// Qt's own being English.
+LanguageTexts::LanguageTexts(Language language)
+{
+    QLocale::setDefault(localeOf(language));
+    if (language == Language::English && own_.load(QStringLiteral(":/i18n/zedazud_en.qm")))
+        QCoreApplication::installTranslator(&own_);
+    if (language == Language::German
+        && qt_.load(localeOf(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_);
+}
+
+LanguageTexts::~LanguageTexts()
+{
+    QLocale::setDefault(before_);
+    QCoreApplication::removeTranslator(&own_);
+    QCoreApplication::removeTranslator(&qt_);
+}

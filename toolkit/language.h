@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+#include <optional>
+
+// The languages the lesson speaks: German, the source of every text, and
+// English from its translation.
+enum class Language { German, English };
+
+// "de" or "en" (any case); none for another name.
+std::optional<Language> languageNamed(const QString &code);
+
+// The first of the desktop's languages (QLocale::uiLanguages(): LANGUAGE,
+// LC_ALL, LANG …) that the lesson speaks; English where the desktop names
+// only others; German where it names none (C, POSIX).
+Language desktopLanguage(const QStringList &uiLanguages);
+
+// The locale a language writes its numbers and dates in.
+QLocale localeOf(Language language);
+
+// The lesson's texts and Qt's own (its dialogs, its command line) in one
+// language, and its numbers, for as long as this lives: then the locale
+// before it is back. It needs the application object.
+class LanguageTexts
+{
+public:
+    explicit LanguageTexts(Language language);
+    ~LanguageTexts();
+    LanguageTexts(const LanguageTexts &) = delete;
+    LanguageTexts &operator=(const LanguageTexts &) = delete;
+
+private:
+    QLocale before_;
+    QTranslator own_;
+    QTranslator qt_;
+};
