@@ -131,12 +131,17 @@ std::optional<TickStates> parseShow(const QString &list)
     TickStates ticks{};
     if (typedForm(list) == QLatin1String("none"))
         return ticks;
+    // The boxes' names in either language, whichever is in use.
+    QStringList german, english;
+    for (int i = 0; i < TickBoxCount; ++i) {
+        german << typedForm(QString::fromUtf8(TickCaptions[i]));
+        english << typedForm(earlyText(Language::English, "Options", TickCaptions[i]));
+    }
     for (const QString &item : list.split(u',')) {
         const QString name = typedForm(item);
         int box = -1;
         for (int i = 0; i < TickBoxCount; ++i) {
-            if (name == typedForm(QString::fromUtf8(TickCaptions[i]))
-                || name == typedForm(QCoreApplication::translate("Options", TickCaptions[i])) || name == QString::number(i + 1))
+            if (name == german[i] || name == english[i] || name == QString::number(i + 1))
                 box = i;
         }
         if (box < 0)

@@ -35,8 +35,9 @@ struct Options
                             QStringLiteral("X,Y")};
     QCommandLineOption show{QStringLiteral("show"),
                             CommandLine::tr("Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer "
-                                           "oder Name in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: "
-                                           "%1; oder \"none\" (Vorgabe Innenwinkel,Ergebnisse).")
+                                           "oder Name, deutsch oder englisch, in beliebiger Schreibung, Umlaute "
+                                           "auch als ae, oe, ue, ss: %1; oder \"none\" (Vorgabe "
+                                           "Innenwinkel,Ergebnisse).")
                                 .arg(numberedCaptions()),
                             CommandLine::tr("LISTE")};
     QCommandLineOption figure{QStringLiteral("figure"),

@@ -6,6 +6,7 @@
 #include "model/view.h"
 #include "render/picture.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPainter>
@@ -14,6 +15,16 @@
 #include <algorithm>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+namespace {
+
+// The words of this file, for the translation.
+class HelpTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(HelpTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -107,7 +118,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     , browser_(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Hilfe: Satz des Thales"));
+    setWindowTitle(HelpTexts::tr("Hilfe: Satz des Thales"));
     browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figur.png")), helpFigure());
     browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("winkel.png")),
                                       angleFigure());
@@ -115,7 +126,7 @@ HelpWindow::HelpWindow(QWidget *parent)
                                       converseFigure());
     browser_->setHtml(helpText());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *about = buttons->addButton(QStringLiteral("Über zedazud"), QDialogButtonBox::HelpRole);
+    QPushButton *about = buttons->addButton(HelpTexts::tr("Über zedazud"), QDialogButtonBox::HelpRole);
     about->setObjectName(QStringLiteral("AboutButton"));
     connect(about, &QPushButton::clicked, this, [this] { showAbout(this); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);

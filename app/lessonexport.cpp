@@ -5,10 +5,21 @@
 #include "app/worksheet.h"
 #include "interact/simulation.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QProgressDialog>
 
 #include <random>
+
+namespace {
+
+// The words of this file, for the translation.
+class Saving
+{
+    Q_DECLARE_TR_FUNCTIONS(Saving)
+};
+
+} // namespace
 
 WriteResult LessonExport::writePictureFile(const QString &path, bool crop) const
 {
@@ -26,7 +37,7 @@ WriteResult LessonExport::writeAnimationFile(const QString &path, const Animatio
     const WriteResult written = writeLessonAnimation(path, picture, step, frameDelay, progress);
     if (written.end != WriteResult::End::Refused)
         return written;
-    return WriteResult::failed(QStringLiteral("Ein Umlauf hätte mehr als %1 Bilder: Bitte eine größere Schrittweite wählen.")
+    return WriteResult::failed(Saving::tr("Ein Umlauf hätte mehr als %1 Bilder: Bitte eine größere Schrittweite wählen.")
                                    .arg(MaxAnimationFrames));
 }
 
@@ -49,9 +60,9 @@ bool LessonExport::save(QWidget *parent, const SaveDialog::Choice &choice) const
         written = writeWorksheetFile(choice.path, DefaultSheetFigures, std::random_device{}(), choice.level);
         break;
     case SaveDialog::Choice::What::Animation: {
-        QProgressDialog progress(QStringLiteral("Die Animation wird geschrieben …"), QStringLiteral("Abbrechen"), 0, 1,
+        QProgressDialog progress(Saving::tr("Die Animation wird geschrieben …"), Saving::tr("Abbrechen"), 0, 1,
                                  parent);
-        progress.setWindowTitle(QStringLiteral("Animation speichern"));
+        progress.setWindowTitle(Saving::tr("Animation speichern"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(1000);
         written = writeAnimationFile(choice.path, [&progress](int done, int total) {
@@ -69,6 +80,6 @@ bool LessonExport::save(QWidget *parent, const SaveDialog::Choice &choice) const
         break;
     }
     if (!written.error.isEmpty())
-        QMessageBox::warning(parent, QStringLiteral("Zeichnung speichern"), written.error);
+        QMessageBox::warning(parent, Saving::tr("Zeichnung speichern"), written.error);
     return bool(written);
 }

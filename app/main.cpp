@@ -32,7 +32,7 @@ void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("zedazud"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEDAZUD_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Satz des Thales"));
+    QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("Startup", "Satz des Thales"));
     // The menu entry the window belongs to: a desktop groups it with its
     // launcher (the entry's StartupWMClass is the window's class, "zedazud").
     QGuiApplication::setDesktopFileName(QStringLiteral("de.zedazud.Zedazud"));
@@ -60,9 +60,10 @@ int runHeadless(int argc, char *argv[], Language language, bool outputClosed)
 
 // The window needs a display; without one Qt would end with an abort and a
 // core dump. Say so in the pupil's language and end politely instead.
-constexpr char NoDisplay[] = "zedazud: Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar "
-                             "(DISPLAY oder WAYLAND_DISPLAY fehlt oder ist nicht erreichbar). Ohne Fenster "
-                             "arbeiten --render, --animate und --worksheet; siehe zedazud --help.\n";
+constexpr char NoDisplay[] = QT_TRANSLATE_NOOP("Startup", "zedazud: Das Fenster kann nicht geöffnet werden: Es ist "
+                                                        "keine Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY "
+                                                        "fehlt oder ist nicht erreichbar). Ohne Fenster arbeiten "
+                                                        "--render, --animate und --worksheet; siehe zedazud --help.\n");
 
 bool displayNamed()
 {
@@ -72,6 +73,7 @@ bool displayNamed()
 
 // While the window connects: a fatal word from Qt means no display could be
 // reached (a DISPLAY that names no server, a platform that did not load).
+// A handler has no language to go by: this says it in German.
 void startupNotices(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type != QtFatalMsg) {
@@ -85,13 +87,13 @@ void startupNotices(QtMsgType type, const QMessageLogContext &, const QString &m
 // As the screen's own scaling would: fonts and lines drawn at the device's
 // resolution, crisp at fractional factors too. The screen is measured
 // before the application starts, which fixes the factor.
-std::optional<WindowScale> scaleWindow(const WindowStart &start)
+std::optional<WindowScale> scaleWindow(const WindowStart &start, Language language)
 {
     if (!start.scale && !start.fit)
         return std::nullopt;
     const double asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
     const double screen = asked > 0 ? asked : 1;
-    const WindowScale scaled = chooseWindowScale(start, TFInter::DesignSize, screenRoom(), screen);
+    const WindowScale scaled = chooseWindowScale(start, TFInter::DesignSize, screenRoom(), screen, language);
     std::fputs(scaled.note.toLocal8Bit().constData(), stderr);
     qputenv("QT_SCALE_FACTOR", QByteArray::number(screen * scaled.scale));
     return scaled;
@@ -99,9 +101,9 @@ std::optional<WindowScale> scaleWindow(const WindowStart &start)
 
 int runWindow(int argc, char *argv[], const WindowStart &start, Language language)
 {
-    const std::optional<WindowScale> scaled = scaleWindow(start);
+    const std::optional<WindowScale> scaled = scaleWindow(start, language);
     if (!displayNamed()) {
-        std::fputs(NoDisplay, stderr);
+        std::fputs(earlyText(language, "Startup", NoDisplay).toLocal8Bit().constData(), stderr);
         return 1;
     }
     FontWarmUp fonts;

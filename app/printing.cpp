@@ -1,9 +1,11 @@
 #include "app/printing.h"
 
+#include "numtext/numtext.h"
 #include "thales/sheet.h"
 #include "toolkit/canvas.h"
 #include "toolkit/commitfile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
@@ -12,6 +14,16 @@
 #include <QPrinter>
 
 #include <algorithm>
+
+namespace {
+
+// The words of this file, for the translation.
+class Printing
+{
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
+
+} // namespace
 
 namespace {
 
@@ -41,17 +53,21 @@ void drawLines(Canvas &canvas, const QRect &page, int resolution, const QStringL
 
 } // namespace
 
+QString lessonTitle()
+{
+    return Printing::tr("Satz des Thales und Möndchen des Hippokrates");
+}
+
 QString printFooter(const QString &title, const QDate &date)
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    return QStringLiteral("%1 · %2").arg(title, german.toString(date, QStringLiteral("d. MMMM yyyy")));
+    return QStringLiteral("%1 · %2").arg(title, numberLocale().toString(date, Printing::tr("d. MMMM yyyy")));
 }
 
 QString scaleText(double reduction)
 {
     if (reduction < 1.005)
-        return QStringLiteral("Maßstab 1:1");
-    return QStringLiteral("Maßstab 1:%1 (verkleinert)").arg(roundedText(reduction, 2));
+        return Printing::tr("Maßstab 1:1");
+    return Printing::tr("Maßstab 1:%1 (verkleinert)").arg(roundedText(reduction, 2));
 }
 
 void printLesson(QPagedPaintDevice &printer, const PictureSource &source, const QString &title, const QDate &date)
@@ -104,16 +120,16 @@ void printWithDialog(QWidget *parent, const PictureSource &source)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Zeichnung drucken"));
+    dialog.setWindowTitle(Printing::tr("Zeichnung drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QDate today = QDate::currentDate();
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
-        printLesson(printer, source, LessonTitle, today);
+        printLesson(printer, source, lessonTitle(), today);
         return;
     }
     const WriteResult written = printLessonToFile(printer.outputFileName(), printer.pageLayout(),
-                                                  printer.resolution(), source, LessonTitle, today);
+                                                  printer.resolution(), source, lessonTitle(), today);
     if (!written)
-        QMessageBox::warning(parent, QStringLiteral("Zeichnung drucken"), written.error);
+        QMessageBox::warning(parent, Printing::tr("Zeichnung drucken"), written.error);
 }

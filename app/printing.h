@@ -9,7 +9,8 @@ class QPageLayout;
 class QPagedPaintDevice;
 class QWidget;
 
-inline const QString LessonTitle = QStringLiteral("Satz des Thales und Möndchen des Hippokrates");
+// The title under a printed figure, in the language in use.
+QString lessonTitle();
 
 // The lesson's figure on a page: a drawing (vector, as the PDF export) of
 // the figure and its labels, at true scale (2 pixels of the drawing a

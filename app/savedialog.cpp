@@ -12,7 +12,10 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Zeichnung speichern");
+QString title()
+{
+    return SaveDialog::tr("Zeichnung speichern");
+}
 
 struct Kind
 {
@@ -25,23 +28,23 @@ struct Kind
 };
 
 constexpr Kind Kinds[] = {
-    {"png", "PNG-Bild (*.png)", "png", "thales.png", 0, false},
-    {"svg", "SVG-Zeichnung (*.svg)", "svg", "thales.svg", 0, false},
-    {"pdf", "PDF-Dokument (*.pdf)", "pdf", "thales.pdf", 0, false},
-    {"png-figure", "PNG-Bild, nur die Figur (*.png)", "png", "thales.png", 0, true},
-    {"svg-figure", "SVG-Zeichnung, nur die Figur (*.svg)", "svg", "thales.svg", 0, true},
-    {"pdf-figure", "PDF-Dokument, nur die Figur (*.pdf)", "pdf", "thales.pdf", 0, true},
-    {"gif", "Animation (GIF) (*.gif)", "gif", "thales.gif", 0, false},
-    {"worksheet-1", "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)", "pdf", "arbeitsblatt.pdf", 1, false},
-    {"worksheet-2", "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)", "pdf", "arbeitsblatt.pdf", 2, false},
-    {"worksheet-3", "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)", "pdf", "arbeitsblatt.pdf", 3, false},
-    {"figure", "Figur zum Wiederöffnen (*.zedazud)", "zedazud", "figur.zedazud", 0, false},
+    {"png", QT_TRANSLATE_NOOP("SaveDialog", "PNG-Bild (*.png)"), "png", "thales.png", 0, false},
+    {"svg", QT_TRANSLATE_NOOP("SaveDialog", "SVG-Zeichnung (*.svg)"), "svg", "thales.svg", 0, false},
+    {"pdf", QT_TRANSLATE_NOOP("SaveDialog", "PDF-Dokument (*.pdf)"), "pdf", "thales.pdf", 0, false},
+    {"png-figure", QT_TRANSLATE_NOOP("SaveDialog", "PNG-Bild, nur die Figur (*.png)"), "png", "thales.png", 0, true},
+    {"svg-figure", QT_TRANSLATE_NOOP("SaveDialog", "SVG-Zeichnung, nur die Figur (*.svg)"), "svg", "thales.svg", 0, true},
+    {"pdf-figure", QT_TRANSLATE_NOOP("SaveDialog", "PDF-Dokument, nur die Figur (*.pdf)"), "pdf", "thales.pdf", 0, true},
+    {"gif", QT_TRANSLATE_NOOP("SaveDialog", "Animation (GIF) (*.gif)"), "gif", "thales.gif", 0, false},
+    {"worksheet-1", QT_TRANSLATE_NOOP("SaveDialog", "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)"), "pdf", "arbeitsblatt.pdf", 1, false},
+    {"worksheet-2", QT_TRANSLATE_NOOP("SaveDialog", "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)"), "pdf", "arbeitsblatt.pdf", 2, false},
+    {"worksheet-3", QT_TRANSLATE_NOOP("SaveDialog", "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)"), "pdf", "arbeitsblatt.pdf", 3, false},
+    {"figure", QT_TRANSLATE_NOOP("SaveDialog", "Figur zum Wiederöffnen (*.zedazud)"), "zedazud", "figur.zedazud", 0, false},
 };
 
 const Kind *kindOf(const QString &filter)
 {
     for (const Kind &kind : Kinds) {
-        if (filter == QString::fromUtf8(kind.filter))
+        if (filter == SaveDialog::tr(kind.filter))
             return &kind;
     }
     return nullptr;
@@ -81,7 +84,7 @@ QStringList filtersOf(bool withCutOuts)
     QStringList filters;
     for (const Kind &kind : Kinds) {
         if (withCutOuts || !kind.cutOut)
-            filters << QString::fromUtf8(kind.filter);
+            filters << SaveDialog::tr(kind.filter);
     }
     return filters;
 }
@@ -126,8 +129,8 @@ bool mayReplace(QWidget *parent, const QString &typed, const QString &path)
 {
     if (typed == path || !QFileInfo::exists(path))
         return true;
-    return QMessageBox::question(parent, Title,
-                                 QStringLiteral("„%1“ gibt es schon. Soll die Datei ersetzt werden?")
+    return QMessageBox::question(parent, title(),
+                                 SaveDialog::tr("„%1“ gibt es schon. Soll die Datei ersetzt werden?")
                                      .arg(QFileInfo(path).fileName()))
         == QMessageBox::Yes;
 }
@@ -135,8 +138,8 @@ bool mayReplace(QWidget *parent, const QString &typed, const QString &path)
 } // namespace
 
 SaveDialog::SaveDialog(QWidget *parent, const Start &start)
-    : QFileDialog(parent, Title, start.folder.isEmpty() ? startFolder() : start.folder)
-    , crop_(new QCheckBox(QStringLiteral("Nur die Figur (ohne den leeren Rand der Zeichenfläche)"), this))
+    : QFileDialog(parent, title(), start.folder.isEmpty() ? startFolder() : start.folder)
+    , crop_(new QCheckBox(tr("Nur die Figur (ohne den leeren Rand der Zeichenfläche)"), this))
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
@@ -150,8 +153,8 @@ SaveDialog::SaveDialog(QWidget *parent, const Start &start)
     const Kind &offered = pictureOf(last, false);
     crop_->setChecked(last.cutOut);
     selectFile(QString::fromLatin1(offered.name));
-    selectNameFilter(QString::fromUtf8(offered.filter));
-    offerKind(QString::fromUtf8(offered.filter));
+    selectNameFilter(SaveDialog::tr(offered.filter));
+    offerKind(SaveDialog::tr(offered.filter));
 }
 
 // Each kind has its suffix for a name typed without one, and its own name;
@@ -186,7 +189,7 @@ std::optional<SaveDialog::Choice> askDesktop(QFileDialog &desktop, QWidget *pare
         if (const Kind *kind = kindOf(chosen))
             offerNameOf(desktop, *kind);
     });
-    desktop.selectNameFilter(QString::fromUtf8(startKind(start).filter));
+    desktop.selectNameFilter(SaveDialog::tr(startKind(start).filter));
     desktop.selectFile(QString::fromLatin1(startKind(start).name));
     // The desktop's dialog closes on any name: one that fits no kind, or
     // would write another file, is answered, and the dialog opens again.
@@ -197,9 +200,9 @@ std::optional<SaveDialog::Choice> askDesktop(QFileDialog &desktop, QWidget *pare
         if (chosen && exact && mayReplace(parent, typed, chosen->path))
             return chosen;
         if (!exact)
-            QMessageBox::warning(parent, Title, inexactNameText(QFileInfo(typed).fileName()));
+            QMessageBox::warning(parent, title(), inexactNameText(QFileInfo(typed).fileName()));
         else if (!chosen)
-            QMessageBox::warning(parent, Title, SaveDialog::unknownKindText(QFileInfo(typed).fileName()));
+            QMessageBox::warning(parent, title(), SaveDialog::unknownKindText(QFileInfo(typed).fileName()));
         desktop.selectFile(typed);
     }
     return std::nullopt;
@@ -210,7 +213,7 @@ std::optional<SaveDialog::Choice> askDesktop(QFileDialog &desktop, QWidget *pare
 std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget *parent, Remembered &remembered)
 {
     const Start start{remembered.folder(Remembered::Dialog::Save), remembered.saveKind()};
-    QFileDialog desktop(parent, Title, start.folder.isEmpty() ? startFolder() : start.folder);
+    QFileDialog desktop(parent, title(), start.folder.isEmpty() ? startFolder() : start.folder);
     // Qt builds its own dialog's widgets only where the desktop has none.
     const std::optional<Choice> chosen = desktop.layout() ? askOwn(parent, start) : askDesktop(desktop, parent, start);
     if (chosen) {
@@ -265,11 +268,10 @@ bool SaveDialog::crop() const
 
 QString SaveDialog::unknownKindText(const QString &name)
 {
-    return QStringLiteral("„%1“ hat keine Endung, die zedazud schreiben kann. Die Zeichnung wird als PNG-Bild "
-                          "(.png), SVG-Zeichnung (.svg) oder PDF-Dokument (.pdf) gespeichert, die Animation als "
-                          "GIF (.gif), das Arbeitsblatt mit Lösungen als PDF (.pdf) und die Figur zum "
-                          "Wiederöffnen als .zedazud. Bitte gib einen Namen "
-                          "mit einer dieser Endungen an.")
+    return tr("„%1“ hat keine Endung, die zedazud schreiben kann. Die Zeichnung wird als PNG-Bild (.png), "
+              "SVG-Zeichnung (.svg) oder PDF-Dokument (.pdf) gespeichert, die Animation als GIF (.gif), das "
+              "Arbeitsblatt mit Lösungen als PDF (.pdf) und die Figur zum Wiederöffnen als .zedazud. Bitte gib "
+              "einen Namen mit einer dieser Endungen an.")
         .arg(name);
 }
 

@@ -6,34 +6,38 @@
 
 namespace {
 
-QString factorText(double scale)
+QString factorText(double scale, Language language)
 {
-    return QLocale(QLocale::German).toString(scale, 'g', 3);
+    return localeOf(language).toString(scale, 'g', 3);
 }
 
 } // namespace
 
 WindowScale chooseWindowScale(const WindowStart &start, QSize window, const std::optional<ScreenRoom> &room,
-                              double screenFactor)
+                              double screenFactor, Language language)
 {
     WindowScale chosen;
     chosen.scale = start.scale.value_or(1);
     if (!room) {
         if (start.fit)
-            chosen.note = QStringLiteral("zedazud: Die Größe des Bildschirms ist nicht zu erfahren; das Fenster "
-                                         "öffnet sich ohne --scale fit in seiner eigenen Größe.\n");
+            chosen.note = earlyText(language, "WindowScale",
+                                    QT_TRANSLATE_NOOP("WindowScale", "zedazud: Die Größe des Bildschirms ist nicht zu "
+                                                                     "erfahren; das Fenster öffnet sich ohne --scale "
+                                                                     "fit in seiner eigenen Größe.\n"));
         return chosen;
     }
     const double fits = std::clamp(fittingScale(*room, window) / screenFactor, LeastScale, MostScale);
     if (start.fit) {
         chosen.scale = fits;
     } else if (chosen.scale > fits) {
-        chosen.note = QStringLiteral("zedazud: Mit --scale %1 passt das Fenster nicht auf den Bildschirm "
-                                     "(%2 × %3); es öffnet sich mit dem größten Faktor, der passt: %4.\n")
-                          .arg(factorText(chosen.scale))
+        chosen.note = earlyText(language, "WindowScale",
+                                QT_TRANSLATE_NOOP("WindowScale", "zedazud: Mit --scale %1 passt das Fenster nicht auf "
+                                                                 "den Bildschirm (%2 × %3); es öffnet sich mit dem "
+                                                                 "größten Faktor, der passt: %4.\n"))
+                          .arg(factorText(chosen.scale, language))
                           .arg(room->area.width())
                           .arg(room->area.height())
-                          .arg(factorText(fits));
+                          .arg(factorText(fits, language));
         chosen.scale = fits;
     }
     chosen.place = centredPlace(*room, window, chosen.scale * screenFactor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commandline.h"
+#include "toolkit/language.h"
 #include "toolkit/screenroom.h"
 
 #include <QPoint>
@@ -20,5 +21,6 @@ struct WindowScale
     std::optional<QPoint> place; // the inside's top-left corner, in the window's pixels
     QString note;                // for standard error; empty when all is as asked
 };
+// It is chosen before the application exists: the note is in language.
 WindowScale chooseWindowScale(const WindowStart &start, QSize window, const std::optional<ScreenRoom> &room,
-                              double screenFactor);
+                              double screenFactor, Language language = Language::German);

@@ -6,11 +6,22 @@
 #include "toolkit/canvas.h"
 #include "toolkit/commitfile.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The words of this file, for the translation.
+class SheetTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SheetTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -104,7 +115,7 @@ void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index
                        + static_cast<int>(tasks.size()) * (LineHeight + WorkRoom);
     if (height > page.room() && !page.atTop())
         page.newPage();
-    page.line(QStringLiteral("Figur %1 (Maßstab 1:1)").arg(index + 1), TextPoints, true);
+    page.line(SheetTexts::tr("Figur %1 (Maßstab 1:1)").arg(index + 1), TextPoints, true);
     page.figure(figureSource(figure, shown), bounds);
     page.line(sheetDataLine(figure, sheet.level));
     for (const QString &task : tasks) {
@@ -121,7 +132,7 @@ void answers(PageWriter &page, const WorksheetRequest &sheet, std::size_t index)
     const int height = (1 + static_cast<int>(key.size())) * LineHeight + LineHeight / 2;
     if (height > page.room())
         page.newPage();
-    page.line(QStringLiteral("Figur %1: %2").arg(index + 1).arg(sheetDataLine(figure, sheet.level)), TextPoints,
+    page.line(SheetTexts::tr("Figur %1: %2").arg(index + 1).arg(sheetDataLine(figure, sheet.level)), TextPoints,
               true);
     for (const QString &line : key)
         page.line(line);
@@ -132,20 +143,20 @@ void drawWorksheet(QIODevice *file, const WorksheetRequest &sheet)
 {
     QPdfWriter writer(file);
     writer.setResolution(Resolution);
-    writer.setTitle(QStringLiteral("Satz des Thales – Arbeitsblatt"));
+    writer.setTitle(SheetTexts::tr("Satz des Thales – Arbeitsblatt"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
     Canvas canvas(&writer);
     canvas.setMonochrome(sheet.mono);
     PageWriter page(writer, canvas);
-    page.line(QStringLiteral("Satz des Thales und Möndchen des Hippokrates – Arbeitsblatt"), TitlePoints, true);
-    page.line(QStringLiteral("Name: ______________________     Datum: ______________"));
-    page.line(QStringLiteral("Maßstab 1:1: Die Figuren sind in wahrer Größe gezeichnet; du kannst nachmessen."));
+    page.line(SheetTexts::tr("Satz des Thales und Möndchen des Hippokrates – Arbeitsblatt"), TitlePoints, true);
+    page.line(SheetTexts::tr("Name: ______________________     Datum: ______________"));
+    page.line(SheetTexts::tr("Maßstab 1:1: Die Figuren sind in wahrer Größe gezeichnet; du kannst nachmessen."));
     page.skip(LineHeight / 2);
     for (std::size_t i = 0; i < sheet.figures.size(); ++i)
         exercise(page, sheet, i);
     page.newPage();
-    page.line(QStringLiteral("Lösungen"), TitlePoints, true);
+    page.line(SheetTexts::tr("Lösungen"), TitlePoints, true);
     for (std::size_t i = 0; i < sheet.figures.size(); ++i)
         answers(page, sheet, i);
 }

@@ -127,16 +127,11 @@ int hexValue(QChar c)
 
 } // namespace
 
-namespace {
-
-// The comma of the lesson's German, the point of its English edition: the
-// language in use is the default locale's.
-char decimalSeparator()
+QLocale numberLocale()
 {
-    return QLocale().language() == QLocale::English ? '.' : ',';
+    return QLocale().language() == QLocale::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                     : QLocale(QLocale::German, QLocale::Germany);
 }
-
-} // namespace
 
 QString DecimalText(long double value, int width, int decimals)
 {
@@ -175,7 +170,7 @@ QString DecimalText(long double value, int width, int decimals)
         text = "0";
     const auto point = text.find('.');
     if (point != std::string::npos)
-        text[point] = decimalSeparator();
+        text[point] = numberLocale().decimalPoint().at(0).toLatin1();
     return QString::fromLatin1(text);
 }
 

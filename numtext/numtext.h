@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // The lesson's number text: decimal comma in German, decimal point in
 // English (the default locale's language), no trailing zeros, never a
 // negative zero. Pure functions without state of their own.
+
+// The locale of the language in use: English where the default locale
+// speaks it, else the lesson's German (also where none is set).
+QLocale numberLocale();
 
 // Fixed-point text of value with the given number of decimals, halves
 // rounded away from zero, trailing zeros and a bare separator trimmed.

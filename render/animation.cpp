@@ -17,6 +17,18 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
+
+namespace {
+
+// The words of this file, for the translation.
+class Animation
+{
+    Q_DECLARE_TR_FUNCTIONS(Animation)
+};
+
+} // namespace
+
 // The frames of a cycle, prepared (painted, compared, mapped) on a thread
 // of their own while giflib writes the ones before.
 using namespace gif;
@@ -310,11 +322,11 @@ WriteResult writeAnimation(const QString &path, int count, const std::function<Q
     CommitFile file(path);
     bool cancelled = false;
     if (count < 1)
-        file.fail(QStringLiteral("Eine Animation braucht mindestens ein Bild."));
+        file.fail(Animation::tr("Eine Animation braucht mindestens ein Bild."));
     else if (file.create()) {
         try {
             if (!encodeAnimation(file, count, frameAt, delayMs, progress, threads, cancelled))
-                file.fail(QStringLiteral("Die Bilder lassen sich nicht als GIF kodieren."));
+                file.fail(Animation::tr("Die Bilder lassen sich nicht als GIF kodieren."));
         } catch (const std::bad_alloc &) {
             file.fail(outOfMemoryReason());
         }

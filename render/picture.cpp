@@ -5,6 +5,7 @@
 #include "thales/settle.h"
 #include "toolkit/commitfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -13,6 +14,16 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+
+namespace {
+
+// The words of this file, for the translation.
+class Picture
+{
+    Q_DECLARE_TR_FUNCTIONS(Picture)
+};
+
+} // namespace
 
 namespace {
 
@@ -44,7 +55,7 @@ std::vector<ReadoutText> drawSvg(QIODevice *out, const PictureSource &source)
     svg.setSize(part.size());
     svg.setViewBox(QRect(QPoint(0, 0), part.size()));
     svg.setResolution(DotsPerInch);
-    svg.setTitle(QStringLiteral("Satz des Thales"));
+    svg.setTitle(Picture::tr("Satz des Thales"));
     return paintOnto(&svg, source, part);
 }
 
@@ -55,7 +66,7 @@ std::vector<ReadoutText> drawPdf(QIODevice *out, const PictureSource &source)
     pdf.setResolution(DotsPerInch);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setPageSize(QPageSize(QSizeF(part.size()) * 72.0 / DotsPerInch, QPageSize::Point));
-    pdf.setTitle(QStringLiteral("Satz des Thales"));
+    pdf.setTitle(Picture::tr("Satz des Thales"));
     return paintOnto(&pdf, source, part);
 }
 
@@ -68,7 +79,7 @@ std::vector<ReadoutText> drawInto(CommitFile &file, PictureFormat format, const 
         if (source.crop)
             picture.image = picture.image.copy(figureBounds(source, CropMargin));
         if (!picture.image.save(&file, "PNG"))
-            file.fail(QStringLiteral("Das Bild kann nicht als PNG gespeichert werden."));
+            file.fail(Picture::tr("Das Bild kann nicht als PNG gespeichert werden."));
         return std::move(picture.readouts);
     }
     case PictureFormat::Svg:

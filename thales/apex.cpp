@@ -5,6 +5,18 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
+namespace {
+
+// The words of this file, for the translation.
+class ApexLines
+{
+    Q_DECLARE_TR_FUNCTIONS(ApexLines)
+};
+
+} // namespace
+
 namespace {
 
 constexpr long double DegreesPerRadian = 57.29577951308232088L;
@@ -62,11 +74,11 @@ QString apexPlaceLine(ApexPlace place)
 {
     switch (place) {
     case ApexPlace::Inside:
-        return QStringLiteral("C liegt innerhalb des Thaleskreises: γ > 90°");
+        return ApexLines::tr("C liegt innerhalb des Thaleskreises: γ > 90°");
     case ApexPlace::On:
-        return QStringLiteral("C liegt auf dem Thaleskreis: γ = 90°");
+        return ApexLines::tr("C liegt auf dem Thaleskreis: γ = 90°");
     case ApexPlace::Outside:
         break;
     }
-    return QStringLiteral("C liegt außerhalb des Thaleskreises: γ < 90°");
+    return ApexLines::tr("C liegt außerhalb des Thaleskreises: γ < 90°");
 }

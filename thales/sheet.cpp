@@ -1,10 +1,23 @@
 #include "thales/sheet.h"
 
+#include "numtext/numtext.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
 #include <numbers>
 #include <random>
+
+namespace {
+
+// The words of this file, for the translation.
+class SheetTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SheetTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -109,12 +122,13 @@ std::vector<SheetFigure> sheetFigures(int count, int level, std::uint32_t seed)
 
 QString roundedText(double value, int decimals)
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    QString text = german.toString(value, 'f', decimals);
-    if (text.contains(u',')) {
+    const QLocale locale = numberLocale();
+    QString text = locale.toString(value, 'f', decimals);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
         while (text.endsWith(u'0'))
             text.chop(1);
-        if (text.endsWith(u','))
+        if (text.endsWith(point))
             text.chop(1);
     }
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
@@ -132,17 +146,17 @@ QStringList sheetTasks(int level)
 {
     switch (level) {
     case 1:
-        return {QStringLiteral("1. Wie groß ist der Winkel γ bei C? Begründe deine Antwort mit dem Satz des Thales."),
-                QStringLiteral("2. Der Winkel α ist gegeben. Berechne den Winkel β.")};
+        return {SheetTexts::tr("1. Wie groß ist der Winkel γ bei C? Begründe deine Antwort mit dem Satz des Thales."),
+                SheetTexts::tr("2. Der Winkel α ist gegeben. Berechne den Winkel β.")};
     case 3:
-        return {QStringLiteral("1. Berechne die Katheten AC und BC."),
-                QStringLiteral("2. Berechne den Flächeninhalt des Dreiecks ABC."),
-                QStringLiteral("3. Berechne die Flächeninhalte der Möndchen über AC und über BC."),
-                QStringLiteral("4. Vergleiche die Summe der beiden Möndchen mit dem Flächeninhalt des Dreiecks.")};
+        return {SheetTexts::tr("1. Berechne die Katheten AC und BC."),
+                SheetTexts::tr("2. Berechne den Flächeninhalt des Dreiecks ABC."),
+                SheetTexts::tr("3. Berechne die Flächeninhalte der Möndchen über AC und über BC."),
+                SheetTexts::tr("4. Vergleiche die Summe der beiden Möndchen mit dem Flächeninhalt des Dreiecks.")};
     default:
-        return {QStringLiteral("1. Berechne die Kathete AC mit dem Kathetensatz (AC² = AB · AF)."),
-                QStringLiteral("2. Berechne die Kathete BC, mit dem Kathetensatz oder dem Satz des Pythagoras."),
-                QStringLiteral("3. Berechne die Winkel α und β.")};
+        return {SheetTexts::tr("1. Berechne die Kathete AC mit dem Kathetensatz (AC² = AB · AF)."),
+                SheetTexts::tr("2. Berechne die Kathete BC, mit dem Kathetensatz oder dem Satz des Pythagoras."),
+                SheetTexts::tr("3. Berechne die Winkel α und β.")};
     }
 }
 
@@ -151,14 +165,14 @@ QStringList sheetKey(SheetFigure figure, int level)
     const SheetNumbers n = sheetNumbers(figure);
     switch (level) {
     case 1:
-        return {QStringLiteral("γ = 90° (C liegt auf dem Halbkreis über AB, dem Thaleskreis)"),
+        return {SheetTexts::tr("γ = 90° (C liegt auf dem Halbkreis über AB, dem Thaleskreis)"),
                 QStringLiteral("β = %1").arg(degrees(90 - printedAlpha(figure)))};
     case 3:
         return {QStringLiteral("AC = %1").arg(millimetres(n.ac)), QStringLiteral("BC = %1").arg(millimetres(n.bc)),
-                QStringLiteral("Dreieck: A = %1").arg(squareCentimetres(n.triangle)),
-                QStringLiteral("Möndchen über AC: A = %1").arg(squareCentimetres(n.luneAC)),
-                QStringLiteral("Möndchen über BC: A = %1").arg(squareCentimetres(n.luneBC)),
-                QStringLiteral("Summe der Möndchen: A = %1 (so groß wie das Dreieck)")
+                SheetTexts::tr("Dreieck: A = %1").arg(squareCentimetres(n.triangle)),
+                SheetTexts::tr("Möndchen über AC: A = %1").arg(squareCentimetres(n.luneAC)),
+                SheetTexts::tr("Möndchen über BC: A = %1").arg(squareCentimetres(n.luneBC)),
+                SheetTexts::tr("Summe der Möndchen: A = %1 (so groß wie das Dreieck)")
                     .arg(squareCentimetres(n.luneAC + n.luneBC))};
     default:
         return {QStringLiteral("AC = %1").arg(millimetres(n.ac)), QStringLiteral("BC = %1").arg(millimetres(n.bc)),

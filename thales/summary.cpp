@@ -6,6 +6,18 @@
 #include "thales/geometry.h"
 #include "thales/readouts.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The words of this file, for the translation.
+class Description
+{
+    Q_DECLARE_TR_FUNCTIONS(Description)
+};
+
+} // namespace
+
 QString millimetreText(int pixels)
 {
     return DecimalText(pixels / ReadoutScale, 0, 1) + QStringLiteral(" mm");
@@ -14,15 +26,15 @@ QString millimetreText(int pixels)
 QStringList figureSummary(QPoint a, QPoint b, QPoint f, const QStringList &shown)
 {
     if (!figureDefined(a, b))
-        return {QStringLiteral("A und B liegen zu nah beieinander: Die Figur ist nicht bestimmt.")};
+        return {Description::tr("A und B liegen zu nah beieinander: Die Figur ist nicht bestimmt.")};
     const int footX = clampFoot(f.x(), a.x(), b.x());
     return {
-        QStringLiteral("Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
+        Description::tr("Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
                        "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F."),
         QStringLiteral("AB = %1, AF = %2, FB = %3.")
             .arg(millimetreText(b.x() - a.x()), millimetreText(footX - a.x()), millimetreText(b.x() - footX)),
-        shown.isEmpty() ? QStringLiteral("Gezeigt: nur die Figur.")
-                        : QStringLiteral("Gezeigt: %1.").arg(shown.join(QStringLiteral(", "))),
+        shown.isEmpty() ? Description::tr("Gezeigt: nur die Figur.")
+                        : Description::tr("Gezeigt: %1.").arg(shown.join(QStringLiteral(", "))),
     };
 }
 
@@ -38,7 +50,7 @@ void describeApex(QStringList &lines, const LessonState &state, const std::vecto
         return;
     const Apex apex = apexOf(state, g);
     if (apex.free)
-        lines[0] = QStringLiteral("Dreieck ABC über der Strecke AB; C ist frei und steht senkrecht über F.");
+        lines[0] = Description::tr("Dreieck ABC über der Strecke AB; C ist frei und steht senkrecht über F.");
     const QString place = apexPlaceLine(apex.place);
     for (const ReadoutText &line : readouts) {
         if (line.text == place)

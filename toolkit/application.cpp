@@ -2,6 +2,7 @@
 
 #include "toolkit/canvas.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLayout>
 #include <QLibraryInfo>
@@ -12,6 +13,16 @@
 
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+// The words of this file, for the translation.
+class Errors
+{
+    Q_DECLARE_TR_FUNCTIONS(Errors)
+};
+
+} // namespace
 
 Application::Application(int &argc, char **argv, Language language)
     : QApplication(argc, argv)
@@ -42,7 +53,7 @@ std::optional<QString> failureOf(const std::function<void()> &work)
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
+        return Errors::tr("Unbekannter Fehler");
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "toolkit/commitfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -14,6 +15,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The words of this file, for the translation.
+class FileWrite
+{
+    Q_DECLARE_TR_FUNCTIONS(FileWrite)
+};
+
+} // namespace
 
 namespace {
 
@@ -119,49 +130,49 @@ QString systemReason(int error)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
+        return FileWrite::tr("Auf dem Datenträger ist kein Platz mehr.");
     case EDQUOT:
-        return QStringLiteral("Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht.");
+        return FileWrite::tr("Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht.");
     case EFBIG:
-        return QStringLiteral("Die Datei wäre für diesen Datenträger zu groß.");
+        return FileWrite::tr("Die Datei wäre für diesen Datenträger zu groß.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Dort darf nicht geschrieben werden (keine Berechtigung).");
+        return FileWrite::tr("Dort darf nicht geschrieben werden (keine Berechtigung).");
     case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        return FileWrite::tr("Der Datenträger ist schreibgeschützt.");
     case ENOENT:
-        return QStringLiteral("Den Ordner gibt es nicht.");
+        return FileWrite::tr("Den Ordner gibt es nicht.");
     case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+        return FileWrite::tr("Ein Teil des Pfades ist kein Ordner.");
     case EISDIR:
-        return QStringLiteral("Dort liegt ein Ordner.");
+        return FileWrite::tr("Dort liegt ein Ordner.");
     case ENAMETOOLONG:
-        return QStringLiteral("Der Dateiname ist zu lang.");
+        return FileWrite::tr("Der Dateiname ist zu lang.");
     case EINVAL:
-        return QStringLiteral("Der Dateiname ist auf diesem Datenträger nicht erlaubt.");
+        return FileWrite::tr("Der Dateiname ist auf diesem Datenträger nicht erlaubt.");
     case EIO:
-        return QStringLiteral("Der Datenträger meldet einen Lese- oder Schreibfehler.");
+        return FileWrite::tr("Der Datenträger meldet einen Lese- oder Schreibfehler.");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("Die Datei ist gerade in Gebrauch.");
+        return FileWrite::tr("Die Datei ist gerade in Gebrauch.");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+        return FileWrite::tr("Es sind zu viele Dateien geöffnet.");
     case ENOMEM:
         return outOfMemoryReason();
     default:
-        return QStringLiteral("Das System meldet: %1.").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return FileWrite::tr("Das System meldet: %1.").arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
 QString outOfMemoryReason()
 {
-    return QStringLiteral("Es ist nicht genug Arbeitsspeicher frei.");
+    return FileWrite::tr("Es ist nicht genug Arbeitsspeicher frei.");
 }
 
 QString writeFailure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, reason);
+    return FileWrite::tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, reason);
 }
 
 WriteResult writeCommitted(const QString &path, const std::function<void(CommitFile &)> &draw)

@@ -30,6 +30,17 @@ QLocale localeOf(Language language)
                                          : QLocale(QLocale::German, QLocale::Germany);
 }
 
+QString earlyText(Language language, const char *context, const char *source)
+{
+    QTranslator english;
+    if (language == Language::English && english.load(QStringLiteral(":/i18n/zedazud_en.qm"))) {
+        const QString text = english.translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
 // German is the source: it needs Qt's texts only. English needs ours only,
 // Qt's own being English.
 LanguageTexts::LanguageTexts(Language language)

@@ -21,6 +21,11 @@ Language desktopLanguage(const QStringList &uiLanguages);
 // The locale a language writes its numbers and dates in.
 QLocale localeOf(Language language);
 
+// A text of the lesson (marked with QT_TRANSLATE_NOOP) in language, before
+// the application object that translators need exists: read from the
+// translation itself.
+QString earlyText(Language language, const char *context, const char *source);
+
 // The lesson's texts and Qt's own (its dialogs, its command line) in one
 // language, and its numbers, for as long as this lives: then the locale
 // before it is back. It needs the application object.

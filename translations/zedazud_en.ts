@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>About</name>
+    <message>
+        <source>&lt;h3&gt;zedazud %1&lt;/h3&gt;&lt;p&gt;Satz des Thales und Möndchen des Hippokrates: eine Unterrichtsstunde zum rechtwinkligen Dreieck im Thaleskreis und zu den Möndchen, die zusammen so groß sind wie das Dreieck.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Das Programm wird ohne jede Gewährleistung weitergegeben.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;zedazud %1&lt;/h3&gt;&lt;p&gt;Thales&apos; theorem and the lunes of Hippocrates: a lesson on the right triangle in the Thales circle and on the lunes, which together are as large as the triangle.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). The program comes without any warranty.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Über zedazud</source>
+        <translation>About zedazud</translation>
+    </message>
+</context>
+<context>
+    <name>Animation</name>
+    <message>
+        <source>Eine Animation braucht mindestens ein Bild.</source>
+        <translation>An animation needs at least one picture.</translation>
+    </message>
+    <message>
+        <source>Die Bilder lassen sich nicht als GIF kodieren.</source>
+        <translation>The pictures cannot be encoded as a GIF.</translation>
+    </message>
+</context>
+<context>
+    <name>ApexLines</name>
+    <message>
+        <source>C liegt innerhalb des Thaleskreises: γ &gt; 90°</source>
+        <translation>C lies inside the Thales circle: γ &gt; 90°</translation>
+    </message>
+    <message>
+        <source>C liegt auf dem Thaleskreis: γ = 90°</source>
+        <translation>C lies on the Thales circle: γ = 90°</translation>
+    </message>
+    <message>
+        <source>C liegt außerhalb des Thaleskreises: γ &lt; 90°</source>
+        <translation>C lies outside the Thales circle: γ &lt; 90°</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Unbekannte Option: %1</source>
@@ -168,10 +205,6 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <translation>File: sets C free at the point X,Y in pixels (as --points; y downwards), above the segment AB; the result lines then give the angle γ at C and whether C lies inside, on or outside the Thales circle.</translation>
     </message>
     <message>
-        <source>Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer oder Name in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: %1; oder &quot;none&quot; (Vorgabe Innenwinkel,Ergebnisse).</source>
-        <translation>File: the ticked boxes, separated by commas, by number or by name in any case, in English or German (umlauts also as ae, oe, ue, ss): %1; or &quot;none&quot; (default angles,results).</translation>
-    </message>
-    <message>
         <source>LISTE</source>
         <translation>LIST</translation>
     </message>
@@ -285,6 +318,40 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>Fenster und Datei: die Sprache, de (Deutsch) oder en (Englisch); ohne sie die erste der Sprachen des Desktops, die zedazud spricht.</source>
         <translation>Window and file: the language, de (German) or en (English); without it the first of the desktop&apos;s languages that zedazud speaks.</translation>
     </message>
+    <message>
+        <source>Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer oder Name, deutsch oder englisch, in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: %1; oder &quot;none&quot; (Vorgabe Innenwinkel,Ergebnisse).</source>
+        <translation>File: the ticked boxes, separated by commas, by number or by name, in English or German, in any case (umlauts also as ae, oe, ue, ss): %1; or &quot;none&quot; (default angles,results).</translation>
+    </message>
+</context>
+<context>
+    <name>Description</name>
+    <message>
+        <source>A und B liegen zu nah beieinander: Die Figur ist nicht bestimmt.</source>
+        <translation>A and B lie too close together: the figure is not determined.</translation>
+    </message>
+    <message>
+        <source>Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F.</source>
+        <translation>Thales circle over the segment AB with the right triangle ABC; C lies on the semicircle straight above the foot point F.</translation>
+    </message>
+    <message>
+        <source>Gezeigt: nur die Figur.</source>
+        <translation>Shown: the figure only.</translation>
+    </message>
+    <message>
+        <source>Gezeigt: %1.</source>
+        <translation>Shown: %1.</translation>
+    </message>
+    <message>
+        <source>Dreieck ABC über der Strecke AB; C ist frei und steht senkrecht über F.</source>
+        <translation>Triangle ABC over the segment AB; C is free and stands straight above F.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
 </context>
 <context>
     <name>FigureFile</name>
@@ -376,6 +443,84 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
 </context>
 <context>
+    <name>FileWrite</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>There is no room left on the disk.</translation>
+    </message>
+    <message>
+        <source>Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht.</source>
+        <translation>Your share of the disk is used up.</translation>
+    </message>
+    <message>
+        <source>Die Datei wäre für diesen Datenträger zu groß.</source>
+        <translation>The file would be too large for this disk.</translation>
+    </message>
+    <message>
+        <source>Dort darf nicht geschrieben werden (keine Berechtigung).</source>
+        <translation>Writing there is not allowed (no permission).</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht.</source>
+        <translation>There is no such folder.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Dort liegt ein Ordner.</source>
+        <translation>There is a folder there.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist auf diesem Datenträger nicht erlaubt.</source>
+        <translation>The file name is not allowed on this disk.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Lese- oder Schreibfehler.</source>
+        <translation>The disk reports a read or write error.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist gerade in Gebrauch.</source>
+        <translation>The file is in use just now.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Das System meldet: %1.</source>
+        <translation>The system reports: %1.</translation>
+    </message>
+    <message>
+        <source>Es ist nicht genug Arbeitsspeicher frei.</source>
+        <translation>There is not enough free memory.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>Hilfe: Satz des Thales</source>
+        <translation>Help: Thales&apos; theorem</translation>
+    </message>
+    <message>
+        <source>Über zedazud</source>
+        <translation>About zedazud</translation>
+    </message>
+</context>
+<context>
     <name>LessonController</name>
     <message>
         <source>Darstellung</source>
@@ -457,6 +602,17 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>Satz des Thales</source>
+        <translation>Thales&apos; theorem</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als PNG gespeichert werden.</source>
+        <translation>The picture cannot be saved as a PNG.</translation>
+    </message>
+</context>
+<context>
     <name>Polyhedra</name>
     <message>
         <source>Würfel</source>
@@ -501,6 +657,29 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     <message>
         <source>Pyramide und Prisma</source>
         <translation>Pyramid and prism</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Satz des Thales und Möndchen des Hippokrates</source>
+        <translation>Thales&apos; theorem and the lunes of Hippocrates</translation>
+    </message>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <translation>MMMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>Maßstab 1:1</source>
+        <translation>Scale 1:1</translation>
+    </message>
+    <message>
+        <source>Maßstab 1:%1 (verkleinert)</source>
+        <translation>Scale 1:%1 (reduced)</translation>
+    </message>
+    <message>
+        <source>Zeichnung drucken</source>
+        <translation>Print drawing</translation>
     </message>
 </context>
 <context>
@@ -561,6 +740,192 @@ into coloured cells.</translation>
     <message>
         <source>Tabelle kopieren</source>
         <translation>Copy table</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Zeichnung speichern</source>
+        <translation>Save drawing</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Zeichnung (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild, nur die Figur (*.png)</source>
+        <translation>PNG picture, the figure only (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Zeichnung, nur die Figur (*.svg)</source>
+        <translation>SVG drawing, the figure only (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument, nur die Figur (*.pdf)</source>
+        <translation>PDF document, the figure only (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Animation (GIF) (*.gif)</source>
+        <translation>Animation (GIF) (*.gif)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)</source>
+        <translation>Worksheet with answers, grades 7–8: Thales (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)</source>
+        <translation>Worksheet with answers, grades 8–9: legs and angles (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)</source>
+        <translation>Worksheet with answers, grades 9–10: lunes (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Figur zum Wiederöffnen (*.zedazud)</source>
+        <translation>Figure to open again (*.zedazud)</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Soll die Datei ersetzt werden?</source>
+        <translation>“%1” already exists. Shall the file be replaced?</translation>
+    </message>
+    <message>
+        <source>Nur die Figur (ohne den leeren Rand der Zeichenfläche)</source>
+        <translation>The figure only (without the empty margin of the drawing area)</translation>
+    </message>
+    <message>
+        <source>„%1“ hat keine Endung, die zedazud schreiben kann. Die Zeichnung wird als PNG-Bild (.png), SVG-Zeichnung (.svg) oder PDF-Dokument (.pdf) gespeichert, die Animation als GIF (.gif), das Arbeitsblatt mit Lösungen als PDF (.pdf) und die Figur zum Wiederöffnen als .zedazud. Bitte gib einen Namen mit einer dieser Endungen an.</source>
+        <translation>“%1” has no extension that zedazud can write. The drawing is saved as a PNG picture (.png), SVG drawing (.svg) or PDF document (.pdf), the animation as a GIF (.gif), the worksheet with answers as a PDF (.pdf) and the figure to open again as .zedazud. Please give a name with one of these extensions.</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>Ein Umlauf hätte mehr als %1 Bilder: Bitte eine größere Schrittweite wählen.</source>
+        <translation>A cycle would have more than %1 pictures: please choose a larger step.</translation>
+    </message>
+    <message>
+        <source>Die Animation wird geschrieben …</source>
+        <translation>The animation is being written …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Zeichnung speichern</source>
+        <translation>Save drawing</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTexts</name>
+    <message>
+        <source>Figur %1 (Maßstab 1:1)</source>
+        <translation>Figure %1 (scale 1:1)</translation>
+    </message>
+    <message>
+        <source>Figur %1: %2</source>
+        <translation>Figure %1: %2</translation>
+    </message>
+    <message>
+        <source>Satz des Thales – Arbeitsblatt</source>
+        <translation>Thales&apos; theorem – worksheet</translation>
+    </message>
+    <message>
+        <source>Satz des Thales und Möndchen des Hippokrates – Arbeitsblatt</source>
+        <translation>Thales&apos; theorem and the lunes of Hippocrates – worksheet</translation>
+    </message>
+    <message>
+        <source>Name: ______________________     Datum: ______________</source>
+        <translation>Name: ______________________     Date: ______________</translation>
+    </message>
+    <message>
+        <source>Maßstab 1:1: Die Figuren sind in wahrer Größe gezeichnet; du kannst nachmessen.</source>
+        <translation>Scale 1:1: the figures are drawn at true size; you can measure them.</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>1. Wie groß ist der Winkel γ bei C? Begründe deine Antwort mit dem Satz des Thales.</source>
+        <translation>1. How large is the angle γ at C? Give the reason for your answer with Thales&apos; theorem.</translation>
+    </message>
+    <message>
+        <source>2. Der Winkel α ist gegeben. Berechne den Winkel β.</source>
+        <translation>2. The angle α is given. Work out the angle β.</translation>
+    </message>
+    <message>
+        <source>1. Berechne die Katheten AC und BC.</source>
+        <translation>1. Work out the legs AC and BC.</translation>
+    </message>
+    <message>
+        <source>2. Berechne den Flächeninhalt des Dreiecks ABC.</source>
+        <translation>2. Work out the area of the triangle ABC.</translation>
+    </message>
+    <message>
+        <source>3. Berechne die Flächeninhalte der Möndchen über AC und über BC.</source>
+        <translation>3. Work out the areas of the lunes over AC and over BC.</translation>
+    </message>
+    <message>
+        <source>4. Vergleiche die Summe der beiden Möndchen mit dem Flächeninhalt des Dreiecks.</source>
+        <translation>4. Compare the sum of the two lunes with the area of the triangle.</translation>
+    </message>
+    <message>
+        <source>1. Berechne die Kathete AC mit dem Kathetensatz (AC² = AB · AF).</source>
+        <translation>1. Work out the leg AC with Euclid&apos;s leg theorem (AC² = AB · AF).</translation>
+    </message>
+    <message>
+        <source>2. Berechne die Kathete BC, mit dem Kathetensatz oder dem Satz des Pythagoras.</source>
+        <translation>2. Work out the leg BC, with the leg theorem or with Pythagoras&apos; theorem.</translation>
+    </message>
+    <message>
+        <source>3. Berechne die Winkel α und β.</source>
+        <translation>3. Work out the angles α and β.</translation>
+    </message>
+    <message>
+        <source>γ = 90° (C liegt auf dem Halbkreis über AB, dem Thaleskreis)</source>
+        <translation>γ = 90° (C lies on the semicircle over AB, the Thales circle)</translation>
+    </message>
+    <message>
+        <source>Dreieck: A = %1</source>
+        <translation>Triangle: A = %1</translation>
+    </message>
+    <message>
+        <source>Möndchen über AC: A = %1</source>
+        <translation>Lune over AC: A = %1</translation>
+    </message>
+    <message>
+        <source>Möndchen über BC: A = %1</source>
+        <translation>Lune over BC: A = %1</translation>
+    </message>
+    <message>
+        <source>Summe der Möndchen: A = %1 (so groß wie das Dreieck)</source>
+        <translation>Sum of the lunes: A = %1 (as large as the triangle)</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Satz des Thales</source>
+        <translation>Thales&apos; theorem</translation>
+    </message>
+    <message>
+        <source>zedazud: Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY fehlt oder ist nicht erreichbar). Ohne Fenster arbeiten --render, --animate und --worksheet; siehe zedazud --help.
+</source>
+        <translation>zedazud: The window cannot be opened: no display can be reached (DISPLAY or WAYLAND_DISPLAY is missing or cannot be reached). Without a window, --render, --animate and --worksheet work; see zedazud --help.
+</translation>
     </message>
 </context>
 <context>
@@ -692,6 +1057,21 @@ into coloured cells.</translation>
     <message>
         <source>Abbruch</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WindowScale</name>
+    <message>
+        <source>zedazud: Die Größe des Bildschirms ist nicht zu erfahren; das Fenster öffnet sich ohne --scale fit in seiner eigenen Größe.
+</source>
+        <translation>zedazud: The screen&apos;s size cannot be found out; the window opens at its own size, without --scale fit.
+</translation>
+    </message>
+    <message>
+        <source>zedazud: Mit --scale %1 passt das Fenster nicht auf den Bildschirm (%2 × %3); es öffnet sich mit dem größten Faktor, der passt: %4.
+</source>
+        <translation>zedazud: With --scale %1 the window does not fit the screen (%2 × %3); it opens with the largest factor that fits: %4.
+</translation>
     </message>
 </context>
 </TS>

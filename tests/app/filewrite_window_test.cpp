@@ -84,7 +84,7 @@ TEST_F(FullDisk, PrintingIntoAFileKeepsTheOldFile)
     const QString target = putOldFile("druck.pdf");
     ASSERT_TRUE(disk.leaveFree(4096));
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
-    const WriteResult full = printLessonToFile(target, a4, 1200, window->currentPicture(), LessonTitle,
+    const WriteResult full = printLessonToFile(target, a4, 1200, window->currentPicture(), lessonTitle(),
                                                QDate(2026, 12, 14));
     disk.emptyAgain();
     EXPECT_FALSE(full);
@@ -92,7 +92,7 @@ TEST_F(FullDisk, PrintingIntoAFileKeepsTheOldFile)
     expectOldFileAlone(target);
 
     // With room, the same call writes the page.
-    const WriteResult written = printLessonToFile(target, a4, 1200, window->currentPicture(), LessonTitle,
+    const WriteResult written = printLessonToFile(target, a4, 1200, window->currentPicture(), lessonTitle(),
                                                   QDate(2026, 12, 14));
     EXPECT_TRUE(written) << written.error.toStdString();
     QFile file(target);

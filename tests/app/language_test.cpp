@@ -42,6 +42,11 @@ TEST(English, TheWorkedExampleHasItsWordsAndDecimalPoints)
                            "587\tArea of the lune over AC = 20.69 cm²\n")
             << boxes;
     }
+    // The German edition takes the English names too.
+    const ProgramRun german = zedazud({"--render", folder.filePath("x.png"), "--points", "100,400,196", "--show",
+                                       "lunes,results", "--readouts"});
+    EXPECT_TRUE(german.out.contains("555\tFlächeninhalt Dreieck = Flächeninhalt Möndchen = 52,48 cm²\n"))
+        << german.out.toStdString() << german.err.toStdString();
 }
 
 // The first of the desktop's languages the lesson speaks; English for

@@ -30,7 +30,7 @@ QString printToPdf(const PictureSource &source, const QString &pdf)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printLesson(printer, source, LessonTitle, QDate(2026, 12, 14));
+    printLesson(printer, source, lessonTitle(), QDate(2026, 12, 14));
     return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
 }
 
