@@ -4,6 +4,7 @@
 
 #include "interact/drag.h"
 #include "model/view.h"
+#include "numtext/numtext.h"
 #include "render/picture.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,9 @@ QImage converseFigure()
 
 QString helpText()
 {
-    QFile file(QStringLiteral(":/help/hilfe.html"));
+    // The page of the language in use.
+    const bool english = numberLocale().language() == QLocale::English;
+    QFile file(english ? QStringLiteral(":/help/help_en.html") : QStringLiteral(":/help/hilfe.html"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
