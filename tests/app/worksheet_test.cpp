@@ -25,10 +25,23 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// A number as the sheet prints it, German decimal comma.
-double printed(const QString &text)
+// What tells the sheets of the two languages apart.
+struct Edition
 {
-    return QString(text).replace(u',', u'.').toDouble();
+    QStringList lang; // the options that choose it
+    QString solutions, figure, triangle, luneAC, luneBC, sum;
+    QChar point;
+};
+
+const Edition German{{}, "Lösungen", "Figur", "Dreieck: A", "Möndchen über AC: A", "Möndchen über BC: A",
+                     "Summe der Möndchen: A", u','};
+const Edition English{{"--lang", "en"}, "Answers", "Figure", "Triangle: A", "Lune over AC: A", "Lune over BC: A",
+                      "Sum of the lunes: A", u'.'};
+
+// A number as the sheet prints it, with its edition's decimal separator.
+double printed(const QString &text, const Edition &edition = German)
+{
+    return QString(text).replace(edition.point, u'.').toDouble();
 }
 
 // What a careful pupil computes from the data printed under a figure, by
@@ -66,34 +79,35 @@ struct SheetText
     QString tasks, key;
 };
 
-SheetText sheetText(const QString &pdf)
+SheetText sheetText(const QString &pdf, const Edition &edition = German)
 {
     const QString text = pdfText(pdf);
-    const qsizetype solutions = text.indexOf(QStringLiteral("Lösungen"));
+    const qsizetype solutions = text.indexOf(edition.solutions);
     EXPECT_GT(solutions, 0) << pdf.toStdString();
     return {text.left(solutions), text.mid(solutions)};
 }
 
 // One figure's block of the key: the lines after its heading, up to the next.
-QStringList keyOf(const QString &key, int figure)
+QStringList keyOf(const QString &key, int figure, const Edition &edition)
 {
-    const QString heading = QStringLiteral("Figur %1: ").arg(figure);
+    const QString heading = QStringLiteral("%1 %2: ").arg(edition.figure).arg(figure);
     const qsizetype from = key.indexOf(heading);
     if (from < 0)
         return {};
-    const qsizetype to = key.indexOf(QStringLiteral("Figur %1: ").arg(figure + 1), from);
+    const qsizetype to = key.indexOf(QStringLiteral("%1 %2: ").arg(edition.figure).arg(figure + 1), from);
     return key.mid(from, to < 0 ? -1 : to - from).split(u'\n', Qt::SkipEmptyParts).mid(1);
 }
 
 // The value of the line "<label> = <number> <unit>" in a block, or NaN.
-double valueOf(const QStringList &block, const QString &label, const QString &unit)
+double valueOf(const QStringList &block, const QString &label, const QString &unit, const Edition &edition)
 {
-    const QRegularExpression form(QStringLiteral("^") + QRegularExpression::escape(label) + QStringLiteral(" = (-?\\d+(,\\d+)?) ?")
+    const QRegularExpression form(QStringLiteral("^") + QRegularExpression::escape(label) + QStringLiteral(" = (-?\\d+(")
+                                  + QRegularExpression::escape(edition.point) + QStringLiteral("\\d+)?) ?")
                                   + QRegularExpression::escape(unit));
     for (const QString &line : block) {
         const QRegularExpressionMatch m = form.match(line.trimmed());
         if (m.hasMatch())
-            return printed(m.captured(1));
+            return printed(m.captured(1), edition);
     }
     return std::nan("");
 }
@@ -106,19 +120,20 @@ void expectRounded(double printedValue, double exact, int decimals, const std::s
 }
 
 // Every answer of the key follows from the numbers printed on the sheet,
-// rounded as printed, at every level, over many sheets with odd and even data.
-TEST(Worksheet, TheKeyFollowsFromThePrintedData)
+// rounded as printed, at every level, over seeds sheets with odd and even data.
+void expectKeyFollowsFromData(const Edition &edition, int seeds, int &odd, int &even)
 {
     QTemporaryDir folder;
-    static const QRegularExpression data(QStringLiteral("AB = (\\d+) mm, AF = (\\d+) mm(, α = (\\d+(,\\d)?)°)?"));
-    int odd = 0, even = 0;
+    const QRegularExpression data(QStringLiteral("AB = (\\d+) mm, AF = (\\d+) mm(, α = (\\d+(")
+                                  + QRegularExpression::escape(edition.point) + QStringLiteral("\\d)?)°)?"));
     for (int level = 1; level <= 3; ++level) {
-        for (int seed = 1; seed <= 8; ++seed) {
+        for (int seed = 1; seed <= seeds; ++seed) {
             const QString pdf = folder.filePath(QStringLiteral("l%1s%2.pdf").arg(level).arg(seed));
-            const ProgramRun run = zedazud({"--worksheet", pdf, "--count", "6", "--seed", QString::number(seed),
-                                            "--level", QString::number(level)});
+            const ProgramRun run = zedazud(edition.lang + QStringList{"--worksheet", pdf, "--count", "6", "--seed",
+                                                                      QString::number(seed), "--level",
+                                                                      QString::number(level)});
             ASSERT_EQ(run.status, 0) << run.err.toStdString();
-            const SheetText sheet = sheetText(pdf);
+            const SheetText sheet = sheetText(pdf, edition);
             int figure = 0;
             for (auto it = data.globalMatch(sheet.tasks); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
@@ -127,39 +142,54 @@ TEST(Worksheet, TheKeyFollowsFromThePrintedData)
                                          + ", figure " + std::to_string(figure);
                 const double ab = m.captured(1).toInt(), af = m.captured(2).toInt();
                 (int(ab) % 2 ? odd : even)++;
-                const QStringList block = keyOf(sheet.key, figure);
+                const QStringList block = keyOf(sheet.key, figure, edition);
                 ASSERT_FALSE(block.isEmpty()) << what;
-                EXPECT_TRUE(sheet.key.contains(QStringLiteral("Figur %1: %2").arg(figure).arg(m.captured(0)))) << what;
+                EXPECT_TRUE(sheet.key.contains(QStringLiteral("%1 %2: %3").arg(edition.figure).arg(figure).arg(m.captured(0))))
+                    << what;
                 const Worked w = worked(ab, af);
                 if (level == 1) {
                     ASSERT_FALSE(m.captured(4).isEmpty()) << what << ": α is given";
-                    expectRounded(printed(m.captured(4)), w.alpha, 1, what + " α given");
-                    expectRounded(valueOf(block, "β", "°"), 90 - printed(m.captured(4)), 1, what + " β");
+                    expectRounded(printed(m.captured(4), edition), w.alpha, 1, what + " α given");
+                    expectRounded(valueOf(block, "β", "°", edition), 90 - printed(m.captured(4), edition), 1, what + " β");
                     EXPECT_TRUE(block.first().startsWith("γ = 90°")) << what;
                 } else if (level == 2) {
-                    expectRounded(valueOf(block, "AC", "mm"), w.ac, 1, what + " AC");
-                    expectRounded(valueOf(block, "BC", "mm"), w.bc, 1, what + " BC");
-                    expectRounded(valueOf(block, "α", "°"), w.alpha, 1, what + " α");
-                    expectRounded(valueOf(block, "β", "°"), w.beta, 1, what + " β");
+                    expectRounded(valueOf(block, "AC", "mm", edition), w.ac, 1, what + " AC");
+                    expectRounded(valueOf(block, "BC", "mm", edition), w.bc, 1, what + " BC");
+                    expectRounded(valueOf(block, "α", "°", edition), w.alpha, 1, what + " α");
+                    expectRounded(valueOf(block, "β", "°", edition), w.beta, 1, what + " β");
                     EXPECT_TRUE(block.contains("γ = 90°")) << what;
                     if (figure % 2 == 1) {
                         EXPECT_EQ(w.ac, std::round(w.ac)) << what << ": whole legs";
                         EXPECT_EQ(w.bc, std::round(w.bc)) << what << ": whole legs";
                     }
                 } else {
-                    expectRounded(valueOf(block, "AC", "mm"), w.ac, 1, what + " AC");
-                    expectRounded(valueOf(block, "BC", "mm"), w.bc, 1, what + " BC");
-                    expectRounded(valueOf(block, "Dreieck: A", "cm²"), w.triangle, 2, what + " triangle");
-                    expectRounded(valueOf(block, "Möndchen über AC: A", "cm²"), w.luneAC, 2, what + " lune AC");
-                    expectRounded(valueOf(block, "Möndchen über BC: A", "cm²"), w.luneBC, 2, what + " lune BC");
-                    expectRounded(valueOf(block, "Summe der Möndchen: A", "cm²"), w.triangle, 2, what + " sum");
+                    expectRounded(valueOf(block, "AC", "mm", edition), w.ac, 1, what + " AC");
+                    expectRounded(valueOf(block, "BC", "mm", edition), w.bc, 1, what + " BC");
+                    expectRounded(valueOf(block, edition.triangle, "cm²", edition), w.triangle, 2, what + " triangle");
+                    expectRounded(valueOf(block, edition.luneAC, "cm²", edition), w.luneAC, 2, what + " lune AC");
+                    expectRounded(valueOf(block, edition.luneBC, "cm²", edition), w.luneBC, 2, what + " lune BC");
+                    expectRounded(valueOf(block, edition.sum, "cm²", edition), w.triangle, 2, what + " sum");
                 }
             }
             EXPECT_EQ(figure, 6) << "level " << level << ", seed " << seed;
         }
     }
+}
+
+TEST(Worksheet, TheKeyFollowsFromThePrintedData)
+{
+    int odd = 0, even = 0;
+    expectKeyFollowsFromData(German, 8, odd, even);
     EXPECT_GT(odd, 10);
     EXPECT_GT(even, 10);
+}
+
+// The English sheet, with its decimal points, is checked the same way.
+TEST(Worksheet, TheEnglishKeyFollowsFromItsPrintedData)
+{
+    int odd = 0, even = 0;
+    expectKeyFollowsFromData(English, 3, odd, even);
+    EXPECT_GT(odd + even, 50);
 }
 
 // Tasks for the grade: Thales alone at level 1, the legs and angles at 2,

@@ -134,4 +134,39 @@ finally:
     program.terminate()
     program.wait(10)
 
+
+def german_words():
+    """The words of the German source texts that no English text has."""
+    import re
+    import xml.etree.ElementTree as ElementTree
+    ts = os.path.join(os.path.dirname(__file__), "..", "..", "translations", "zedazud_en.ts")
+    german, english = set(), set()
+    for message in ElementTree.parse(ts).getroot().iter("message"):
+        german |= set(re.findall(r"\w{4,}", message.findtext("source") or ""))
+        english |= {w.lower() for w in re.findall(r"\w{4,}", message.findtext("translation") or "")}
+    return {w for w in german if w.lower() not in english and not w.isupper()}
+
+
+# The same window in English: nothing the bus offers is German, and the
+# figure's result lines carry decimal points.
+program = subprocess.Popen([exe, "--lang", "en"], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+try:
+    app = wait_for(lambda: the_app() or program.poll() is not None)
+    check("the English window is on the accessibility bus", app not in (None, True))
+    if app in (None, True):
+        sys.exit(1)
+    figure = wait_for(lambda: find(app, "filler", "Thales figure"))
+    check("the English figure is offered", figure is not None)
+    words = german_words()
+    check("the German source texts give a word list", len(words) > 100, len(words))
+    import re
+    said = [t for n in nodes(app) if n.getState().contains(pyatspi.STATE_SHOWING) for t in (n.name, n.description) if t]
+    german = sorted({w for t in said for w in re.findall(r"\w{4,}", t) if w in words})
+    check("nothing offered in English is German", not german, german)
+    check("the English result lines carry decimal points", figure is not None and "Leg BC = 180.2" in figure.description,
+          figure.description if figure else "")
+finally:
+    program.terminate()
+    program.wait(10)
+
 sys.exit(1 if failures else 0)
