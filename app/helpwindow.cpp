@@ -73,7 +73,9 @@ QImage converseFigure()
     {
         double height; // C's height over AB, in radii
         const char *caption;
-    } places[] = {{0.55, "innen: γ > 90°"}, {1, "auf dem Kreis: γ = 90°"}, {1.45, "außen: γ < 90°"}};
+    } places[] = {{0.55, QT_TRANSLATE_NOOP("HelpTexts", "innen: γ > 90°")},
+                  {1, QT_TRANSLATE_NOOP("HelpTexts", "auf dem Kreis: γ = 90°")},
+                  {1.45, QT_TRANSLATE_NOOP("HelpTexts", "außen: γ < 90°")}};
     std::vector<QImage> pictures;
     QRect bounds;
     for (const auto &place : places) {
@@ -99,7 +101,7 @@ QImage converseFigure()
         const int left = int(i) * bounds.width();
         painter.drawImage(left, 0, pictures[i], bounds.x(), bounds.y(), bounds.width(), bounds.height());
         painter.drawText(QRect(left, bounds.height(), bounds.width(), captionHeight), Qt::AlignCenter,
-                         QString::fromUtf8(places[i].caption));
+                         HelpTexts::tr(places[i].caption));
     }
     return row;
 }

@@ -519,6 +519,18 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>Über zedazud</source>
         <translation>About zedazud</translation>
     </message>
+    <message>
+        <source>innen: γ &gt; 90°</source>
+        <translation>inside: γ &gt; 90°</translation>
+    </message>
+    <message>
+        <source>auf dem Kreis: γ = 90°</source>
+        <translation>on the circle: γ = 90°</translation>
+    </message>
+    <message>
+        <source>außen: γ &lt; 90°</source>
+        <translation>outside: γ &lt; 90°</translation>
+    </message>
 </context>
 <context>
     <name>LessonController</name>
