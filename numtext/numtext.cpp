@@ -170,7 +170,7 @@ QString DecimalText(long double value, int width, int decimals)
         text = "0";
     const auto point = text.find('.');
     if (point != std::string::npos)
-        text[point] = numberLocale().decimalPoint().at(0).toLatin1();
+        text[point] = QLocale().language() == QLocale::English ? '.' : ',';
     return QString::fromLatin1(text);
 }
 
