@@ -12,6 +12,7 @@
 #include "toolkit/language.h"
 
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <random>
 
@@ -132,10 +133,12 @@ std::optional<TickStates> parseShow(const QString &list)
     if (typedForm(list) == QLatin1String("none"))
         return ticks;
     // The boxes' names in either language, whichever is in use.
+    QTranslator translation;
+    const bool read = translation.load(englishTranslation());
     QStringList german, english;
     for (int i = 0; i < TickBoxCount; ++i) {
         german << typedForm(QString::fromUtf8(TickCaptions[i]));
-        english << typedForm(earlyText(Language::English, "Options", TickCaptions[i]));
+        english << typedForm(read ? translation.translate("Options", TickCaptions[i]) : QString());
     }
     for (const QString &item : list.split(u',')) {
         const QString name = typedForm(item);

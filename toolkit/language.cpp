@@ -30,10 +30,15 @@ QLocale localeOf(Language language)
                                          : QLocale(QLocale::German, QLocale::Germany);
 }
 
+QString englishTranslation()
+{
+    return QStringLiteral(":/i18n/zedazud_en.qm");
+}
+
 QString earlyText(Language language, const char *context, const char *source)
 {
     QTranslator english;
-    if (language == Language::English && english.load(QStringLiteral(":/i18n/zedazud_en.qm"))) {
+    if (language == Language::English && english.load(englishTranslation())) {
         const QString text = english.translate(context, source);
         if (!text.isEmpty())
             return text;
@@ -46,7 +51,7 @@ QString earlyText(Language language, const char *context, const char *source)
 LanguageTexts::LanguageTexts(Language language)
 {
     QLocale::setDefault(localeOf(language));
-    if (language == Language::English && own_.load(QStringLiteral(":/i18n/zedazud_en.qm")))
+    if (language == Language::English && own_.load(englishTranslation()))
         QCoreApplication::installTranslator(&own_);
     if (language == Language::German
         && qt_.load(localeOf(language), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -21,6 +21,9 @@ Language desktopLanguage(const QStringList &uiLanguages);
 // The locale a language writes its numbers and dates in.
 QLocale localeOf(Language language);
 
+// Where the English translation of the lesson's texts lies.
+QString englishTranslation();
+
 // A text of the lesson (marked with QT_TRANSLATE_NOOP) in language, before
 // the application object that translators need exists: read from the
 // translation itself.
