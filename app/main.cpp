@@ -73,14 +73,15 @@ bool displayNamed()
 
 // While the window connects: a fatal word from Qt means no display could be
 // reached (a DISPLAY that names no server, a platform that did not load).
-// A handler has no language to go by: this says it in German.
+// A handler has nothing but its type to go by: one for each language.
+template<Language language>
 void startupNotices(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type != QtFatalMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return;
     }
-    std::fputs(NoDisplay, stderr);
+    std::fputs(earlyText(language, "Startup", NoDisplay).toLocal8Bit().constData(), stderr);
     std::_Exit(1);
 }
 
@@ -107,7 +108,8 @@ int runWindow(int argc, char *argv[], const WindowStart &start, Language languag
         return 1;
     }
     FontWarmUp fonts;
-    qInstallMessageHandler(startupNotices);
+    qInstallMessageHandler(language == Language::English ? startupNotices<Language::English>
+                                                         : startupNotices<Language::German>);
     Application app(argc, argv, language);
     qInstallMessageHandler(nullptr);
     fonts.wait();

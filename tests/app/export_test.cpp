@@ -406,11 +406,22 @@ TEST(CommandLine, CropCutsThePictureToTheFigure)
     expectRefused("a cut-out of an animation", {"--animate", "OUT.gif", "--crop"});
 }
 
-// Without a display the window cannot open: a German sentence and status 1,
-// not Qt's abort with a core dump.
+// Without a display the window cannot open: a sentence in the pupil's
+// language and status 1, not Qt's abort with a core dump.
 TEST(CommandLine, WithoutADisplayTheWindowSaysSo)
 {
-    for (const char *display : {"", ":97"}) { // none named, and one where no server is
+    const struct
+    {
+        const char *display; // none named, or one where no server is
+        QStringList lang;
+        const char *said;
+    } cases[] = {
+        {"", {}, "Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar"},
+        {":97", {}, "Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar"},
+        {"", {"--lang", "en"}, "The window cannot be opened: no display can be reached"},
+        {":97", {"--lang", "en"}, "The window cannot be opened: no display can be reached"},
+    };
+    for (const auto &[display, lang, said] : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
@@ -418,13 +429,12 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSo)
             environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(ZEDAZUD_BINARY), QStringList());
+        process.start(QStringLiteral(ZEDAZUD_BINARY), lang);
         ASSERT_TRUE(process.waitForFinished(30000)) << display;
         const QString err = QString::fromUtf8(process.readAllStandardError());
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << display << err.toStdString();
         EXPECT_EQ(process.exitCode(), 1) << display << err.toStdString();
-        EXPECT_TRUE(err.contains("Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar"))
-            << display << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(said))) << display << err.toStdString();
     }
 }
 
