@@ -63,4 +63,14 @@ TEST(WindowScale, TheWindowSitsInTheMiddleFrameAndAll)
     EXPECT_EQ(centredPlace({QRect(0, 30, 800, 600), Openbox}, TFInter::DesignSize, 1), QPoint(1, 50));
 }
 
+// The scale is chosen before the application exists; its note is in the
+// language chosen all the same, with that language's decimal separator.
+TEST(WindowScale, TheNoteSpeaksTheLanguageChosen)
+{
+    const WindowScale chosen =
+        chooseWindowScale({1.5, false, {}}, TFInter::DesignSize, Projector, 1, Language::English);
+    EXPECT_EQ(chosen.note, "zedazud: With --scale 1.5 the window does not fit the screen (1280 × 800); it opens with "
+                           "the largest factor that fits: 1.12.\n");
+}
+
 } // namespace
