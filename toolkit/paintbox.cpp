@@ -41,6 +41,28 @@ std::uint64_t fingerprint(const QRgb *pixels, int count)
     return a ^ turn(b, 16) ^ turn(c, 32) ^ turn(d, 48);
 }
 
+// A modifier pressed alone, the first half of a chord such as Ctrl+Z, is no
+// key: it neither shows the keyboard's ring nor reaches the lesson.
+bool isModifierAlone(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 PaintBox::PaintBox(QWidget *parent)
@@ -76,6 +98,10 @@ void PaintBox::setKeyboardInUse(bool inUse)
 
 void PaintBox::keyPressEvent(QKeyEvent *event)
 {
+    if (isModifierAlone(event->key())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     setKeyboardInUse(true);
     emit keyDown(event->key(), event->modifiers());
 }

@@ -245,9 +245,14 @@ class Steps : public Interaction
 {
 protected:
     QImage picture() const { return window->shownPicture().copy(); }
+    // A chord as a keyboard sends it to the focused drawing: Ctrl down alone
+    // first, then the key, then Ctrl up.
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
-        QTest::keyClick(window.get(), Qt::Key(key), modifiers);
+        box()->setFocus();
+        QTest::keyPress(box(), Qt::Key_Control);
+        QTest::keyClick(box(), Qt::Key(key), modifiers);
+        QTest::keyRelease(box(), Qt::Key_Control, modifiers);
     }
     void undo() { key(Qt::Key_Z); }
     void redo() { key(Qt::Key_Y); }

@@ -55,6 +55,20 @@ apex_y=$(awk 'BEGIN { t = (381 - 99) * 0.5 / 231; h = sqrt((1 - t) * t) * 462; y
 check "red dot of C moved with F" "FF0000" "$(pixel_of dragged 431 $((27 + apex_y)))"
 check "F's red dot at its new place" "FF0000" "$(pixel_of dragged 431 $fy)"
 
+# Ctrl+Z and Ctrl+Y as real key events (XTEST: Ctrl goes down alone first):
+# the drawing before the drag and after it again, without the keyboard's
+# ring, for a modifier key alone is no key.
+area() { convert "$1" -crop 826x661+0+27 rgb:- | md5sum; }
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+xdotool key ctrl+z
+sleep 0.4
+import -window "$wid" "$out/undone.png"
+check "Ctrl+Z gives the drawing before the drag, without a ring" "$(area "$out/window.png")" "$(area "$out/undone.png")"
+xdotool key ctrl+y
+sleep 0.4
+import -window "$wid" "$out/redone.png"
+check "Ctrl+Y gives the dragged drawing again, without a ring" "$(area "$out/dragged.png")" "$(area "$out/redone.png")"
+
 # The simulation button of the control column: P17 at x 826, P28 at y 8, D2 at (34, 50), 105 x 25.
 button="105x25+860+85"
 convert "$out/dragged.png" -crop "$button" +repage "$out/button-idle.png"
