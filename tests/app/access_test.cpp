@@ -308,6 +308,8 @@ TEST_F(Access, F1OpensTheHelp)
     // own, tells the proof's radius CM from the colours' height CF, and
     // speaks of the simulation without a timer's terms.
     EXPECT_TRUE(text.contains("90° − α = β"));
+    // Why the three rounded angles of a free C may not add up to 180°.
+    EXPECT_TRUE(text.contains("179,9° oder 180,1°"));
     EXPECT_TRUE(text.contains("zwischen CA und CF"));
     EXPECT_TRUE(text.contains("Der Beweis teilt den Winkel bei C also mit dem Radius CM."));
     EXPECT_TRUE(text.contains("mit der Höhe CF"));

@@ -115,6 +115,7 @@ TEST_F(EnglishWindow, EveryShownTextIsEnglishAndTheNumbersHaveDecimalPoints)
     const QString help = window->helpWindow()->findChild<QTextBrowser *>()->toPlainText();
     EXPECT_TRUE(help.startsWith("Thales' theorem and the lunes of Hippocrates")) << help.left(80).toStdString();
     EXPECT_EQ(window->helpWindow()->windowTitle(), "Help: Thales' theorem");
+    EXPECT_TRUE(help.contains("179.9° or 180.1°"));
 }
 
 TEST_F(EnglishWindow, NoTextIsWiderThanItsControl)
