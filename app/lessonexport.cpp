@@ -33,8 +33,10 @@ WriteResult LessonExport::writePictureFile(const QString &path, bool crop) const
 
 WriteResult LessonExport::writeAnimationFile(const QString &path, const AnimationProgress &progress) const
 {
-    const int frameDelay = std::max(LeastFrameDelay, tickInterval(delay));
-    const WriteResult written = writeLessonAnimation(path, picture, step, frameDelay, progress);
+    // Kept small enough to mail: a finer pace than that takes a larger step.
+    const GifPace pace =
+        paceWithin(picture, {step, std::max(LeastFrameDelay, tickInterval(delay))}, MostWindowGifBytes);
+    const WriteResult written = writeLessonAnimation(path, picture, pace.step, pace.delayMs, progress);
     if (written.end != WriteResult::End::Refused)
         return written;
     return WriteResult::failed(Saving::tr("Ein Umlauf hätte mehr als %1 Bilder: Bitte eine größere Schrittweite wählen.")

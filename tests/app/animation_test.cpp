@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QFile>
 #include <QProcess>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -212,6 +214,30 @@ TEST_F(WindowTest, TheWindowWritesTheCycleOfItsFigure)
     EXPECT_TRUE(stopped.error.isEmpty());
     EXPECT_EQ(asked, 3);
     EXPECT_FALSE(QFile::exists(cancelled));
+}
+
+// A GIF saved from the window with every box ticked and F stepping one
+// pixel would take some 12 MB. It stays small enough to mail: F takes larger
+// steps, each frame stays longer, and F runs as fast as the window asked.
+TEST_F(WindowTest, AWindowsGifStaysSmallEnoughToMailAtTheSameSpeed)
+{
+    QTemporaryDir folder;
+    for (const char *box : {"CB1", "CB2", "CB3", "CB4", "CB5", "CB6"})
+        control<QCheckBox>(box)->setChecked(true);
+    control<SpinEdit>("rx2")->setValue(1);  // the step
+    control<SpinEdit>("Rx1")->setValue(40); // the delay: 40 ms a frame
+    const QString gif = folder.filePath(QStringLiteral("klein.gif"));
+    ASSERT_TRUE(window->exportAnimation(gif));
+    const qint64 bytes = QFileInfo(gif).size();
+    EXPECT_LE(bytes, 3'000'000);
+    EXPECT_GE(bytes, 1'500'000) << "no coarser than it needs";
+    const QStringList delays = magick({QStringLiteral("-format"), QStringLiteral("%T "), gif}).split(u' ', Qt::SkipEmptyParts);
+    ASSERT_FALSE(delays.isEmpty());
+    EXPECT_EQ(delays.count(delays.first()), delays.size()) << "one pace";
+    // F's way through the cycle: 281 to 557, back to 104, and to 281 again.
+    const double asked = (557 - 281 + 557 - 104 + 281 - 104) * 40.0;
+    const double shown = delays.size() * delays.first().toDouble() * 10;
+    EXPECT_NEAR(shown, asked, asked * 0.05) << delays.size() << " frames of " << delays.first().toStdString() << " cs";
 }
 
 } // namespace
