@@ -148,20 +148,90 @@ QRect paintedBounds(const QImage &image, int margin)
     }
     if (right < 0)
         return {};
+    return logicalOf(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin), image);
+}
+
+namespace {
+
+// Columns of nothing wider than this part one text from another on the
+// same rows (a word space is a few pixels).
+constexpr int TextGap = 24;
+
+// What full draws beyond bare, in boxes of device pixels: each a run of
+// rows that differ, split where a wide gap of columns differs nowhere.
+std::vector<QRect> addedBoxes(const QImage &bare, const QImage &full)
+{
+    const QImage a = bare.convertToFormat(QImage::Format_RGB32);
+    const QImage b = full.convertToFormat(QImage::Format_RGB32);
+    const auto differs = [&](int x, int y) {
+        return reinterpret_cast<const QRgb *>(a.constScanLine(y))[x] != reinterpret_cast<const QRgb *>(b.constScanLine(y))[x];
+    };
+    const int gap = int(std::ceil(TextGap * full.devicePixelRatio()));
+    std::vector<QRect> boxes;
+    for (int y = 0; y < b.height();) {
+        int end = y;
+        std::vector<bool> columns(std::size_t(b.width()), false);
+        for (bool any = true; end < b.height() && any; ++end) {
+            any = false;
+            for (int x = 0; x < b.width(); ++x) {
+                if (differs(x, end))
+                    any = columns[std::size_t(x)] = true;
+            }
+        }
+        for (int x = 0; x < b.width();) {
+            if (!columns[std::size_t(x)]) {
+                ++x;
+                continue;
+            }
+            int right = x, blank = 0;
+            for (int c = x; c < b.width() && blank <= gap; ++c) {
+                blank = columns[std::size_t(c)] ? 0 : blank + 1;
+                right = columns[std::size_t(c)] ? c : right;
+            }
+            boxes.emplace_back(QPoint(x, y), QPoint(right, end - 1));
+            x = right + 1;
+        }
+        y = std::max(end, y + 1);
+    }
+    return boxes;
+}
+
+} // namespace
+
+QRect logicalOf(const QRect &device, const QImage &image)
+{
     const qreal ratio = image.devicePixelRatio();
-    const QRect device = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin);
     const QRect logical(QPoint(int(std::floor(device.left() / ratio)), int(std::floor(device.top() / ratio))),
                         QPoint(int(std::ceil((device.right() + 1) / ratio)) - 1,
                                int(std::ceil((device.bottom() + 1) / ratio)) - 1));
     return logical & QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
 
+// A result line that reaches into the figure's bounds is taken in whole: a
+// cut never halves a text.
 QRect figureBounds(const PictureSource &source, int margin)
 {
     PictureSource figure = source;
     figure.ticks[ErgebnisseBox] = false;
-    const QRect drawn = paintedBounds(renderPicture(figure).image, margin);
-    return drawn.isEmpty() ? QRect(QPoint(0, 0), source.panel) : drawn;
+    const QImage bare = renderPicture(figure).image;
+    QRect drawn = paintedBounds(bare, margin);
+    if (drawn.isEmpty())
+        return QRect(QPoint(0, 0), source.panel);
+    if (!source.ticks[ErgebnisseBox])
+        return drawn;
+    const QImage full = renderPicture(source).image;
+    const std::vector<QRect> lines = addedBoxes(bare, full);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const QRect &line : lines) {
+            const QRect whole = logicalOf(line.adjusted(-margin, -margin, margin, margin), full);
+            if (drawn.intersects(logicalOf(line, full)) && !drawn.contains(whole)) {
+                drawn |= whole;
+                grown = true;
+            }
+        }
+    }
+    return drawn;
 }
 
 std::optional<PictureFormat> formatForPath(const QString &path)

@@ -58,9 +58,12 @@ std::vector<ReadoutText> paintPartAt(Canvas &canvas, const PictureSource &source
                                      double scale);
 
 // The part of the drawing area the figure covers, its labels (A, B, C, F,
-// M) included and the result lines not, grown by margin; the whole area
-// when nothing is drawn.
+// M) included, grown by margin, and grown further to take in whole every
+// result line that reaches into it; the whole area when nothing is drawn.
 QRect figureBounds(const PictureSource &source, int margin);
+
+// The pixels of the drawing a rectangle of an image's device pixels covers.
+QRect logicalOf(const QRect &device, const QImage &image);
 
 enum class PictureFormat { Png, Svg, Pdf };
 

@@ -357,6 +357,44 @@ TEST(CommandLine, AVectorPicturesResultLinesAreThoseOfItsPaint)
 
 // --crop cuts the picture to what is drawn, labels included, with a small
 // margin: the bounding box of every pixel that is not the area's white.
+// A cut-out never halves a text: a result line that reaches into the cut
+// is taken in whole, so the cut's edge, a margin away from all that is
+// drawn, crosses nothing: not a line of the figure, not a letter. With C
+// inside, on and outside the circle, with and without every box.
+TEST(CommandLine, ACropCutsNoText)
+{
+    QTemporaryDir folder;
+    const QStringList figures[] = {
+        {"--points", "100,600,300", "--apex", "300,40", "--show", "1,2,3,4,5,6"}, // outside, the lines beside C
+        {"--points", "100,600,300", "--apex", "300,300", "--show", "1,2,3,4,5,6"}, // inside
+        {"--points", "150,500,200", "--show", "1,2,3,4,5,6"},                       // on the circle
+        {"--points", "60,300,250", "--show", "Ergebnisse", "--size", "500x400"},
+        {"--points", "250,700,420", "--apex", "420,120", "--show", "5,6"},
+        {"--points", "100,400,196", "--show", "Möndchen,Ergebnisse", "--size", "600x800"},
+    };
+    int n = 0;
+    for (const QStringList &figure : figures) {
+        const QString path = folder.filePath(QStringLiteral("cut%1.png").arg(++n));
+        ASSERT_EQ(zedazud(QStringList{"--render", path, "--crop"} + figure).status, 0) << n;
+        const QImage cut = comparable(QImage(path));
+        QStringList crossed;
+        for (int x = 0; x < cut.width(); ++x) {
+            for (int y : {0, cut.height() - 1}) {
+                if ((cut.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    crossed << QStringLiteral("%1,%2").arg(x).arg(y);
+            }
+        }
+        for (int y = 0; y < cut.height(); ++y) {
+            for (int x : {0, cut.width() - 1}) {
+                if ((cut.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    crossed << QStringLiteral("%1,%2").arg(x).arg(y);
+            }
+        }
+        EXPECT_TRUE(crossed.isEmpty()) << figure.join(u' ').toStdString() << ": drawn on the cut's edge at "
+                                       << crossed.mid(0, 8).join(u' ').toStdString();
+    }
+}
+
 TEST(CommandLine, CropCutsThePictureToTheFigure)
 {
     QTemporaryDir folder;
