@@ -101,6 +101,7 @@ private:
     void angleMarks();
     void markCentreM();
     void traceOfApex();
+    void thalesArc();
     void freeAngleMarks();
     void rightAngleSquare();
     void write(ResultLine line);
@@ -193,16 +194,27 @@ void FigurePainter::markCentreM()
     TextAt(mx + 4, a.y() + 4, QStringLiteral("M"));
 }
 
-// Every place C took while traced, a small square each.
+// Every place C took while traced, a small square each: 3 pixels at the
+// design's size, larger on a larger drawing area (a projector's).
 void FigurePainter::traceOfApex()
 {
     if (st.ApexTrace.empty())
         return;
+    const int half = std::max(1, int(std::lround(st.ViewScale / viewScaleFor(DesignPanelSize))));
     canvas.setPenColor(TraceColor);
     canvas.setBrushColor(TraceColor);
     for (const QPoint &place : st.ApexTrace)
-        canvas.Rectangle(toScreen(place.x()) - 1, place.y() - 1, toScreen(place.x()) + 2, place.y() + 2);
+        canvas.Rectangle(toScreen(place.x()) - half, place.y() - half, toScreen(place.x()) + half + 1,
+                         place.y() + half + 1);
     canvas.setPenColor(clBlack);
+}
+
+// The Thales semicircle, on which the converse turns.
+void FigurePainter::thalesArc()
+{
+    const int r = g.ThalesRadius;
+    canvas.Arc(toScreen(a.x()), baseY - r, toScreen(b.x()) + 1, baseY + r + 1, toScreen(b.x()), baseY, toScreen(a.x()),
+               baseY);
 }
 
 // The angles of a triangle whose C is off the circle: γ in a colour of its own.
@@ -302,14 +314,19 @@ void FigurePainter::paint()
 
     canvas.setPenColor(clBlack);
     LineAt(a.x() - 1, a.y(), b.x() + 1, b.y());
-    const int r = g.ThalesRadius;
-    canvas.Arc(toScreen(a.x()), baseY - r, toScreen(b.x()) + 1, baseY + r + 1, toScreen(b.x()), baseY, toScreen(a.x()),
-               baseY);
+    thalesArc();
     traceOfApex();
 
     canvas.setBrushColor(TriangleFill);
     const auto corners = trianglePoints();
     canvas.Polygon({corners[0], corners[1], corners[2]});
+    // Off the circle the triangle reaches over the arc and the trace, which
+    // the converse is about: they are drawn again over its fill.
+    if (!rightTriangle) {
+        canvas.setPenColor(clBlack);
+        thalesArc();
+        traceOfApex();
+    }
 
     canvas.setPenColor(clRed);
     if (rightTriangle && g.Incircle.valid && ticked(InkreisBox)) {

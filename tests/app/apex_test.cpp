@@ -61,6 +61,51 @@ TEST(ApexOnTheCommandLine, GammaIsTheAngleAtCAndSaysWhereCLies)
     }
 }
 
+// With C outside the circle the triangle reaches over the Thales arc: the
+// arc still shows over the triangle's fill. With A at 100 and B at 600 the
+// arc's points are (350 + 250 cos t, 512 - 250 sin t).
+TEST(ApexOnTheCommandLine, OutsideTheCircleTheArcShowsOverTheTriangle)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("aussen.png");
+    ASSERT_EQ(zedazud({"--render", path, "--points", "100,600,300", "--apex", "300,40", "--show", "none"}).status, 0);
+    const QImage picture(path);
+    // The picture shifts the figure sideways: A's red dot is where its x is.
+    int first = -1, last = -1;
+    for (int x = 0; x < picture.width() && (last < 0 || last == x - 1); ++x) {
+        if ((picture.pixel(x, 512) & 0xFFFFFF) == 0xFF0000) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    ASSERT_GE(first, 0) << "A's dot on the base line";
+    const double shift = (first + last) / 2.0 - 100;
+    const QPointF a(100 + shift, 512), b(600 + shift, 512), c(300 + shift, 40);
+    // Inside the triangle and 4 pixels from its sides: the side of each edge c lies on.
+    const auto inside = [&](QPointF p) {
+        const auto side = [](QPointF u, QPointF v, QPointF w) {
+            return ((v.x() - u.x()) * (w.y() - u.y()) - (v.y() - u.y()) * (w.x() - u.x())) / std::hypot(v.x() - u.x(), v.y() - u.y());
+        };
+        return side(a, b, p) * side(a, b, c) > 0 && std::abs(side(a, b, p)) > 4 && side(b, c, p) * side(b, c, a) > 0
+               && std::abs(side(b, c, p)) > 4 && side(c, a, p) * side(c, a, b) > 0 && std::abs(side(c, a, p)) > 4;
+    };
+    int covered = 0, shownDark = 0;
+    for (double t = 0.05; t < Pi - 0.05; t += 0.01) {
+        const QPointF p(350 + shift + 250 * std::cos(t), 512 - 250 * std::sin(t));
+        if (!inside(p))
+            continue;
+        ++covered;
+        bool dark = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx)
+                dark = dark || qGray(picture.pixel(int(std::lround(p.x())) + dx, int(std::lround(p.y())) + dy)) < 100;
+        }
+        shownDark += dark ? 1 : 0;
+    }
+    ASSERT_GT(covered, 100) << "the arc runs through the triangle";
+    EXPECT_EQ(shownDark, covered);
+}
+
 TEST(ApexOnTheCommandLine, ACOutsideTheStripAboveABIsRefused)
 {
     expectRefused("right of B", {"--render", "OUT.png", "--points", "100,600,250", "--apex", "700,300"});
@@ -211,6 +256,26 @@ TEST_F(ApexWindow, TheTraceOfCLiesOnTheThalesCircle)
     QTemporaryDir folder;
     ASSERT_TRUE(window->exportPicture(folder.filePath("t.png")));
     EXPECT_EQ(tracePixels(QImage(folder.filePath("t.png"))).size(), marked.size());
+
+    // On a drawing area twice the design's, each mark is larger than the
+    // design's 3 pixels: 5 pixels wide.
+    const QString figure = folder.filePath("spur.zedazud");
+    ASSERT_TRUE(window->exports().writeFigure(figure));
+    const auto markWidth = [&](const char *size) {
+        const QString png = folder.filePath(QStringLiteral("spur-%1.png").arg(QString::fromLatin1(size)));
+        EXPECT_EQ(zedazud({"--render", png, "--figure", figure, "--size", size}).status, 0);
+        const QImage image(png);
+        int widest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0, run = 0; x < image.width(); ++x) {
+                run = (image.pixel(x, y) & 0xFFFFFF) == trace ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        return widest;
+    };
+    EXPECT_EQ(markWidth("826x661"), 3);
+    EXPECT_EQ(markWidth("1652x1322"), 5);
 
     // Unticking clears it, and so does a fresh start.
     tick("CBSpur");
