@@ -298,15 +298,12 @@ Command readWorksheet(const CommandParser &p)
     const Reading<std::uint32_t> seed = readSeed(p);
     if (const Refusal *why = std::get_if<Refusal>(&seed))
         return *why;
-    if (const std::optional<Refusal> why = readFigure(p, job.request))
-        return *why;
-    const Reading<TickStates> ticks = readShow(p, job.request.ticks);
-    if (const Refusal *why = std::get_if<Refusal>(&ticks))
-        return *why;
+    if (p.parser.isSet(o.show) || p.parser.isSet(o.figure))
+        return refused(CommandLine::tr("--show und --figure gehören nicht zu --worksheet: Was die Figuren eines "
+                                       "Arbeitsblatts zeigen, bestimmt die Klassenstufe."));
     const std::optional<int> level = wholeNumber(p.parser, o.level, DefaultSheetLevel, LeastSheetLevel, MostSheetLevel);
     if (!level)
         return refused(CommandLine::tr("Falsche Angabe --level %1: erwartet wird 1, 2 oder 3.").arg(p.parser.value(o.level)));
-    job.request.ticks = std::get<TickStates>(ticks);
     job.count = *count;
     job.seed = std::get<std::uint32_t>(seed);
     job.level = *level;

@@ -64,8 +64,8 @@ struct Options
                              CommandLine::tr("MS")};
     QCommandLineOption worksheet{QStringLiteral("worksheet"),
                                  CommandLine::tr("Datei: schreibt ein Arbeitsblatt (A4) in DATEI (.pdf): Figuren in "
-                                                "wahrer Größe mit Aufgaben, dann die Lösungen; --show gehört auch "
-                                                "dazu."),
+                                                "wahrer Größe mit Aufgaben, dann die Lösungen; was die Figuren zeigen, "
+                                                "bestimmt die Klassenstufe (--level)."),
                                  CommandLine::tr("DATEI")};
     QCommandLineOption count{QStringLiteral("count"),
                              CommandLine::tr("Datei, mit --worksheet: wie viele Figuren (1 bis 24, Vorgabe 4)."),

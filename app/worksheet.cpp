@@ -40,17 +40,6 @@ PictureSource figureSource(SheetFigure figure, TickStates ticks)
     return PictureSource{lessonWithHandlesAt(DesignArea, figurePoints(figure)), DesignArea, DesignArea, ticks};
 }
 
-// The boxes a figure on the sheet shows: never the result lines, which are
-// the answers; always the lunes where the tasks are about them.
-TickStates figureTicks(const WorksheetRequest &sheet)
-{
-    TickStates shown = sheet.ticks;
-    shown[ErgebnisseBox] = false;
-    if (sheet.level == 3)
-        shown[MoendchenBox] = true;
-    return shown;
-}
-
 // Text and figures on the pages, top to bottom.
 class PageWriter
 {
@@ -108,7 +97,7 @@ private:
 void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index)
 {
     const SheetFigure figure = sheet.figures[index];
-    const TickStates shown = figureTicks(sheet);
+    const TickStates shown = sheetTicks(sheet.level);
     const QRect bounds = drawnBounds(figure, shown);
     const QStringList tasks = sheetTasks(sheet.level);
     const int height = 2 * LineHeight + PageWriter::figureHeight(bounds)
@@ -167,6 +156,14 @@ std::array<int, 3> figurePoints(SheetFigure figure)
 {
     const int a = (DesignArea.width() - 2 * figure.ab) / 2;
     return {a, a + 2 * figure.ab, a + 2 * figure.af};
+}
+
+TickStates sheetTicks(int level)
+{
+    TickStates shown{};
+    shown[InnenwinkelBox] = true;
+    shown[MoendchenBox] = level == 3;
+    return shown;
 }
 
 QRect drawnBounds(SheetFigure figure, TickStates ticks)

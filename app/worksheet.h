@@ -21,7 +21,6 @@ struct WorksheetRequest
 {
     std::vector<SheetFigure> figures;
     int level = DefaultSheetLevel;
-    TickStates ticks{};
     bool mono = false;
 };
 
@@ -32,6 +31,11 @@ std::array<int, 3> figurePoints(SheetFigure figure);
 // The part of the drawing area a figure covers, labels included, with a
 // small margin: what a cut-out of it shows.
 QRect drawnBounds(SheetFigure figure, TickStates ticks);
+
+// What the figures of a grade's sheet show, whatever the window shows: the
+// triangle and its angles, and the lunes where the tasks are about them;
+// never the result lines, which are the answers.
+TickStates sheetTicks(int level);
 
 // Writes an A4 PDF in German: each figure at true scale (1 mm on paper per
 // mm of its data, "Maßstab 1:1") with its data line and its tasks, room to

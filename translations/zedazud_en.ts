@@ -241,10 +241,6 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <translation>MS</translation>
     </message>
     <message>
-        <source>Datei: schreibt ein Arbeitsblatt (A4) in DATEI (.pdf): Figuren in wahrer Größe mit Aufgaben, dann die Lösungen; --show gehört auch dazu.</source>
-        <translation>File: writes a worksheet (A4) into FILE (.pdf): figures at true size with tasks, then the answers; --show goes with it too.</translation>
-    </message>
-    <message>
         <source>Datei, mit --worksheet: wie viele Figuren (1 bis 24, Vorgabe 4).</source>
         <translation>File, with --worksheet: how many figures (1 to 24, default 4).</translation>
     </message>
@@ -321,6 +317,14 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     <message>
         <source>Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer oder Name, deutsch oder englisch, in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: %1; oder &quot;none&quot; (Vorgabe Innenwinkel,Ergebnisse).</source>
         <translation>File: the ticked boxes, separated by commas, by number or by name, in English or German, in any case (umlauts also as ae, oe, ue, ss): %1; or &quot;none&quot; (default angles,results).</translation>
+    </message>
+    <message>
+        <source>--show und --figure gehören nicht zu --worksheet: Was die Figuren eines Arbeitsblatts zeigen, bestimmt die Klassenstufe.</source>
+        <translation>--show and --figure do not go with --worksheet: the grade decides what the figures of a worksheet show.</translation>
+    </message>
+    <message>
+        <source>Datei: schreibt ein Arbeitsblatt (A4) in DATEI (.pdf): Figuren in wahrer Größe mit Aufgaben, dann die Lösungen; was die Figuren zeigen, bestimmt die Klassenstufe (--level).</source>
+        <translation>File: writes a worksheet (A4) into FILE (.pdf): figures at true size with tasks, then the answers; the grade (--level) decides what the figures show.</translation>
     </message>
 </context>
 <context>

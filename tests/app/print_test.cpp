@@ -7,6 +7,8 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -94,11 +96,14 @@ TEST_F(WindowTest, ControlPOpensThePrintDialog)
     EXPECT_EQ(seen, "Zeichnung drucken");
 }
 
-// The save dialog's worksheet: four figures with the boxes ticked as in
-// the window, the tasks of the middle grade, then the answers.
-TEST_F(WindowTest, TheWindowWritesAWorksheetWithItsTicks)
+// The save dialog's worksheet: four figures, the tasks of its grade, then
+// the answers; what the figures show is the grade's, not the window's: with
+// every box ticked the pages are those of the command line, which takes no
+// boxes for a worksheet.
+TEST_F(WindowTest, TheWindowsWorksheetShowsWhatItsGradeNeeds)
 {
-    control<QCheckBox>("CB4")->setChecked(true); // Möndchen
+    for (const char *box : {"CB1", "CB2", "CB3", "CB4", "CB5", "CB6"})
+        control<QCheckBox>(box)->setChecked(true);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("blatt.pdf"));
     const WriteResult written = window->exportWorksheet(pdf, 99);
@@ -108,6 +113,18 @@ TEST_F(WindowTest, TheWindowWritesAWorksheetWithItsTicks)
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Figur \\d: AB = \\d+ mm, AF = \\d+ mm"))),
               4);
     EXPECT_TRUE(text.contains(QStringLiteral("γ = 90°")));
+
+    const QString own = folder.filePath(QStringLiteral("eigen.pdf"));
+    QProcess program;
+    program.start(QStringLiteral(ZEDAZUD_BINARY), {"--worksheet", own, "--seed", "99", "--level", "2"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_EQ(program.exitCode(), 0);
+    run(QStringLiteral("pdftoppm"), {"-r", "40", "-png", pdf, folder.filePath("window")});
+    run(QStringLiteral("pdftoppm"), {"-r", "40", "-png", own, folder.filePath("own")});
+    const QStringList pages = QDir(folder.path()).entryList({"window-*.png"});
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QString &page : pages)
+        EXPECT_EQ(QImage(folder.filePath(page)), QImage(folder.filePath(QString(page).replace("window", "own")))) << page.toStdString();
 }
 
 } // namespace

@@ -336,6 +336,7 @@ TEST(Worksheet, BadInputIsRefusedAndWritesNothing)
         {"level 0", {"--worksheet", "OUT.pdf", "--level", "0"}},
         {"level 4", {"--worksheet", "OUT.pdf", "--level", "4"}},
         {"mono without a worksheet", {"--render", "OUT.png", "--mono"}},
+        {"boxes for a worksheet: its grade decides", {"--worksheet", "OUT.pdf", "--show", "1,2,3"}},
     };
     for (const auto &[why, arguments] : cases)
         expectRefused(why, arguments);
