@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -82,6 +83,13 @@ QString squareCentimetres(double value)
     return roundedText(value, 2) + QStringLiteral(" cm²");
 }
 
+// value rounded to decimals places, as printed.
+double rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
 // α as the sheet prints it at level 1, where β follows from it.
 double printedAlpha(SheetFigure figure)
 {
@@ -109,13 +117,30 @@ std::vector<SheetFigure> sheetFigures(int count, int level, std::uint32_t seed)
     std::mt19937 random(seed);
     static const std::vector<SheetFigure> wholeLegs = wholeLegFigures();
     std::vector<SheetFigure> figures;
+    // A figure and its mirror image are alike.
+    const auto taken = [&](SheetFigure figure) {
+        return std::find(figures.begin(), figures.end(), figure) != figures.end()
+               || std::find(figures.begin(), figures.end(), SheetFigure{figure.ab, figure.ab - figure.af})
+                      != figures.end();
+    };
+    std::vector<SheetFigure> unusedWholeLegs = wholeLegs;
     for (int i = 0; i < count; ++i) {
-        if (level == 2 && i % 2 == 0) {
-            figures.push_back(wholeLegs[static_cast<std::size_t>(between(random, 0, int(wholeLegs.size()) - 1))]);
+        // At level 2 every other figure has whole legs while there are such
+        // figures not yet on the sheet (in range only two, both 3-4-5, and
+        // their mirror images).
+        std::erase_if(unusedWholeLegs, taken);
+        if (level == 2 && i % 2 == 0 && !unusedWholeLegs.empty()) {
+            const auto pick = unusedWholeLegs.begin() + between(random, 0, int(unusedWholeLegs.size()) - 1);
+            figures.push_back(*pick);
+            unusedWholeLegs.erase(pick);
             continue;
         }
-        const int ab = between(random, LeastAB, level == 3 ? MostABWithLunes : MostAB);
-        figures.push_back({ab, between(random, leastAF(ab), ab - leastAF(ab))});
+        SheetFigure figure;
+        do {
+            const int ab = between(random, LeastAB, level == 3 ? MostABWithLunes : MostAB);
+            figure = {ab, between(random, leastAF(ab), ab - leastAF(ab))};
+        } while (taken(figure));
+        figures.push_back(figure);
     }
     return figures;
 }
@@ -167,13 +192,21 @@ QStringList sheetKey(SheetFigure figure, int level)
     case 1:
         return {SheetTexts::tr("γ = 90° (C liegt auf dem Halbkreis über AB, dem Thaleskreis)"),
                 QStringLiteral("β = %1").arg(degrees(90 - printedAlpha(figure)))};
-    case 3:
+    case 3: {
+        // The sum is that of the parts as printed, so that the key agrees
+        // with itself; where rounding parts it from the triangle's area, it
+        // says so.
+        const double luneAC = rounded(n.luneAC, 2), luneBC = rounded(n.luneBC, 2);
+        const double sum = luneAC + luneBC;
+        const QString same = std::abs(sum - rounded(n.triangle, 2)) < 0.005
+                                 ? SheetTexts::tr("(so groß wie das Dreieck)")
+                                 : SheetTexts::tr("(so groß wie das Dreieck, bis auf die Rundung)");
         return {QStringLiteral("AC = %1").arg(millimetres(n.ac)), QStringLiteral("BC = %1").arg(millimetres(n.bc)),
-                SheetTexts::tr("Dreieck: A = %1").arg(squareCentimetres(n.triangle)),
-                SheetTexts::tr("Möndchen über AC: A = %1").arg(squareCentimetres(n.luneAC)),
-                SheetTexts::tr("Möndchen über BC: A = %1").arg(squareCentimetres(n.luneBC)),
-                SheetTexts::tr("Summe der Möndchen: A = %1 (so groß wie das Dreieck)")
-                    .arg(squareCentimetres(n.luneAC + n.luneBC))};
+                SheetTexts::tr("Flächeninhalt Dreieck ABC = %1").arg(squareCentimetres(n.triangle)),
+                SheetTexts::tr("Flächeninhalt Möndchen über AC = %1").arg(squareCentimetres(luneAC)),
+                SheetTexts::tr("Flächeninhalt Möndchen über BC = %1").arg(squareCentimetres(luneBC)),
+                SheetTexts::tr("Summe der Möndchen = %1 %2").arg(squareCentimetres(sum), same)};
+    }
     default:
         return {QStringLiteral("AC = %1").arg(millimetres(n.ac)), QStringLiteral("BC = %1").arg(millimetres(n.bc)),
                 QStringLiteral("α = %1").arg(degrees(n.alpha)), QStringLiteral("β = %1").arg(degrees(n.beta)),

@@ -38,8 +38,8 @@ SheetNumbers sheetNumbers(SheetFigure figure);
 // The figures of a sheet, drawn from seed: the same seed and level give the
 // same figures. AB from 60 to 100 mm (75 with the lunes) so that two fit a
 // page at true scale;
-// at level 2 every other figure, the first among them, has legs of whole
-// millimetres too (in that range only the 3-4-5 triangle has them).
+// no two alike; at level 2 the first and the third have legs of whole
+// millimetres too (in that range only two figures have them, both 3-4-5).
 std::vector<SheetFigure> sheetFigures(int count, int level, std::uint32_t seed);
 
 // The data line under a figure: "AB = 100 mm, AF = 36 mm" (at level 1 with
@@ -48,7 +48,8 @@ QString sheetDataLine(SheetFigure figure, int level);
 // The tasks in plain pupil German, each a numbered line.
 QStringList sheetTasks(int level);
 // The key's lines, one answer each with its symbol and unit, rounded as a
-// pupil writes them: "AC = 60 mm", "α = 53,1°", "Dreieck: A = 24 cm²" …
+// pupil writes them: "AC = 60 mm", "α = 53,1°", "Flächeninhalt Dreieck ABC =
+// 24 cm²" …; the lunes' sum is that of the parts as printed.
 QStringList sheetKey(SheetFigure figure, int level);
 
 // value rounded to decimals places in German, without trailing zeros:

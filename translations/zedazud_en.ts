@@ -915,20 +915,28 @@ into coloured cells.</translation>
         <translation>γ = 90° (C lies on the semicircle over AB, the Thales circle)</translation>
     </message>
     <message>
-        <source>Dreieck: A = %1</source>
-        <translation>Triangle: A = %1</translation>
+        <source>(so groß wie das Dreieck)</source>
+        <translation>(as large as the triangle)</translation>
     </message>
     <message>
-        <source>Möndchen über AC: A = %1</source>
-        <translation>Lune over AC: A = %1</translation>
+        <source>(so groß wie das Dreieck, bis auf die Rundung)</source>
+        <translation>(as large as the triangle, but for rounding)</translation>
     </message>
     <message>
-        <source>Möndchen über BC: A = %1</source>
-        <translation>Lune over BC: A = %1</translation>
+        <source>Flächeninhalt Dreieck ABC = %1</source>
+        <translation>Area of the triangle ABC = %1</translation>
     </message>
     <message>
-        <source>Summe der Möndchen: A = %1 (so groß wie das Dreieck)</source>
-        <translation>Sum of the lunes: A = %1 (as large as the triangle)</translation>
+        <source>Flächeninhalt Möndchen über AC = %1</source>
+        <translation>Area of the lune over AC = %1</translation>
+    </message>
+    <message>
+        <source>Flächeninhalt Möndchen über BC = %1</source>
+        <translation>Area of the lune over BC = %1</translation>
+    </message>
+    <message>
+        <source>Summe der Möndchen = %1 %2</source>
+        <translation>Sum of the lunes = %1 %2</translation>
     </message>
 </context>
 <context>

@@ -29,14 +29,28 @@ QString pdfText(const QString &pdf)
 struct Edition
 {
     QStringList lang; // the options that choose it
-    QString solutions, figure, triangle, luneAC, luneBC, sum;
+    QString solutions, figure, triangle, luneAC, luneBC, sum, roundingApart;
     QChar point;
 };
 
-const Edition German{{}, "Lösungen", "Figur", "Dreieck: A", "Möndchen über AC: A", "Möndchen über BC: A",
-                     "Summe der Möndchen: A", u','};
-const Edition English{{"--lang", "en"}, "Answers", "Figure", "Triangle: A", "Lune over AC: A", "Lune over BC: A",
-                      "Sum of the lunes: A", u'.'};
+const Edition German{{},
+                     "Lösungen",
+                     "Figur",
+                     "Flächeninhalt Dreieck ABC",
+                     "Flächeninhalt Möndchen über AC",
+                     "Flächeninhalt Möndchen über BC",
+                     "Summe der Möndchen",
+                     "bis auf die Rundung",
+                     u','};
+const Edition English{{"--lang", "en"},
+                      "Answers",
+                      "Figure",
+                      "Area of the triangle ABC",
+                      "Area of the lune over AC",
+                      "Area of the lune over BC",
+                      "Sum of the lunes",
+                      "but for rounding",
+                      u'.'};
 
 // A number as the sheet prints it, with its edition's decimal separator.
 double printed(const QString &text, const Edition &edition = German)
@@ -134,6 +148,7 @@ void expectKeyFollowsFromData(const Edition &edition, int seeds, int &odd, int &
                                                                       QString::number(level)});
             ASSERT_EQ(run.status, 0) << run.err.toStdString();
             const SheetText sheet = sheetText(pdf, edition);
+            QStringList givens; // no two figures of a sheet alike
             int figure = 0;
             for (auto it = data.globalMatch(sheet.tasks); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
@@ -141,6 +156,8 @@ void expectKeyFollowsFromData(const Edition &edition, int seeds, int &odd, int &
                 const std::string what = "level " + std::to_string(level) + ", seed " + std::to_string(seed)
                                          + ", figure " + std::to_string(figure);
                 const double ab = m.captured(1).toInt(), af = m.captured(2).toInt();
+                EXPECT_FALSE(givens.contains(m.captured(0).left(m.captured(0).indexOf(u'α')))) << what << ": " << m.captured(0).toStdString();
+                givens << m.captured(0).left(m.captured(0).indexOf(u'α'));
                 (int(ab) % 2 ? odd : even)++;
                 const QStringList block = keyOf(sheet.key, figure, edition);
                 ASSERT_FALSE(block.isEmpty()) << what;
@@ -158,7 +175,7 @@ void expectKeyFollowsFromData(const Edition &edition, int seeds, int &odd, int &
                     expectRounded(valueOf(block, "α", "°", edition), w.alpha, 1, what + " α");
                     expectRounded(valueOf(block, "β", "°", edition), w.beta, 1, what + " β");
                     EXPECT_TRUE(block.contains("γ = 90°")) << what;
-                    if (figure % 2 == 1) {
+                    if (figure == 1 || figure == 3) {
                         EXPECT_EQ(w.ac, std::round(w.ac)) << what << ": whole legs";
                         EXPECT_EQ(w.bc, std::round(w.bc)) << what << ": whole legs";
                     }
@@ -167,8 +184,16 @@ void expectKeyFollowsFromData(const Edition &edition, int seeds, int &odd, int &
                     expectRounded(valueOf(block, "BC", "mm", edition), w.bc, 1, what + " BC");
                     expectRounded(valueOf(block, edition.triangle, "cm²", edition), w.triangle, 2, what + " triangle");
                     expectRounded(valueOf(block, edition.luneAC, "cm²", edition), w.luneAC, 2, what + " lune AC");
-                    expectRounded(valueOf(block, edition.luneBC, "cm²", edition), w.luneBC, 2, what + " lune BC");
-                    expectRounded(valueOf(block, edition.sum, "cm²", edition), w.triangle, 2, what + " sum");
+                    const double luneAC = valueOf(block, edition.luneAC, "cm²", edition);
+                    const double luneBC = valueOf(block, edition.luneBC, "cm²", edition);
+                    expectRounded(luneBC, w.luneBC, 2, what + " lune BC");
+                    // The key agrees with itself as printed: the parts add up to
+                    // the sum, which says so where it parts from the triangle's.
+                    const double sum = valueOf(block, edition.sum, "cm²", edition);
+                    EXPECT_NEAR(sum, luneAC + luneBC, 1e-9) << what << ": the sum of the parts as printed";
+                    EXPECT_NEAR(sum, w.triangle, 0.01 + 1e-9) << what << ": the sum of two rounded parts";
+                    const bool apart = std::abs(sum - valueOf(block, edition.triangle, "cm²", edition)) > 1e-9;
+                    EXPECT_EQ(block.join(u' ').contains(edition.roundingApart), apart) << what;
                 }
             }
             EXPECT_EQ(figure, 6) << "level " << level << ", seed " << seed;

@@ -32,8 +32,9 @@ TEST(SheetNumbers, FollowFromABAndAFAlone)
 }
 
 // The same seed draws the same figures; every figure fits its page and
-// keeps F a sixth of AB from A and from B; at level 2 every other figure,
-// the first among them, has whole legs; with the lunes AB stays at 75 mm.
+// keeps F a sixth of AB from A and from B; no two are alike, nor mirror
+// images; at level 2 the first and the third have whole legs (the only two
+// such triangles in range); with the lunes AB stays at 75 mm.
 TEST(SheetFigures, DrawnFromTheSeedWithinTheirBounds)
 {
     for (int level = LeastSheetLevel; level <= MostSheetLevel; ++level) {
@@ -47,7 +48,11 @@ TEST(SheetFigures, DrawnFromTheSeedWithinTheirBounds)
                 EXPECT_LE(f.ab, level == 3 ? 75 : 100);
                 EXPECT_GE(6 * f.af, f.ab) << f.ab << " " << f.af;
                 EXPECT_GE(6 * (f.ab - f.af), f.ab) << f.ab << " " << f.af;
-                if (level == 2 && i % 2 == 0) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    EXPECT_FALSE((figures[j] == f || figures[j] == SheetFigure{f.ab, f.ab - f.af}))
+                        << "level " << level << ", seed " << seed << ": " << f.ab << " " << f.af;
+                }
+                if (level == 2 && (i == 0 || i == 2)) {
                     EXPECT_TRUE(whole(std::sqrt(double(f.ab) * f.af))) << f.ab << " " << f.af;
                     EXPECT_TRUE(whole(std::sqrt(double(f.ab) * (f.ab - f.af)))) << f.ab << " " << f.af;
                 }
@@ -69,8 +74,10 @@ TEST(SheetKey, AnswersAsAPupilWritesThem)
     EXPECT_EQ(sheetKey(f, 2), QStringList({"AC = 60 mm", "BC = 80 mm", "α = 53,1°", "β = 36,9°", "γ = 90°"}));
     const QStringList lunes = sheetKey(f, 3);
     ASSERT_EQ(lunes.size(), 6);
-    EXPECT_EQ(lunes[2], "Dreieck: A = 24 cm²");
-    EXPECT_EQ(lunes[5], "Summe der Möndchen: A = 24 cm² (so groß wie das Dreieck)");
+    EXPECT_EQ(lunes[2], "Flächeninhalt Dreieck ABC = 24 cm²");
+    EXPECT_EQ(lunes[3], "Flächeninhalt Möndchen über AC = 10,05 cm²");
+    EXPECT_EQ(lunes[4], "Flächeninhalt Möndchen über BC = 13,95 cm²");
+    EXPECT_EQ(lunes[5], "Summe der Möndchen = 24 cm² (so groß wie das Dreieck)");
     EXPECT_EQ(sheetTasks(1).size(), 2);
     EXPECT_EQ(sheetTasks(2).size(), 3);
     EXPECT_EQ(sheetTasks(3).size(), 4);
