@@ -38,6 +38,12 @@ int leastAF(int ab)
     return (ab + 5) / 6;
 }
 
+// F within 4 mm of the centre M: their dots and their letters would meet.
+bool nearCentre(SheetFigure figure)
+{
+    return std::abs(2 * figure.af - figure.ab) < 8;
+}
+
 bool isSquare(long long n)
 {
     const auto root = static_cast<long long>(std::llround(std::sqrt(static_cast<double>(n))));
@@ -139,7 +145,7 @@ std::vector<SheetFigure> sheetFigures(int count, int level, std::uint32_t seed)
         do {
             const int ab = between(random, LeastAB, level == 3 ? MostABWithLunes : MostAB);
             figure = {ab, between(random, leastAF(ab), ab - leastAF(ab))};
-        } while (taken(figure));
+        } while (taken(figure) || nearCentre(figure));
         figures.push_back(figure);
     }
     return figures;

@@ -33,7 +33,7 @@ TEST(SheetNumbers, FollowFromABAndAFAlone)
 
 // The same seed draws the same figures; every figure fits its page and
 // keeps F a sixth of AB from A and from B; no two are alike, nor mirror
-// images; at level 2 the first and the third have whole legs (the only two
+// images, nor has F within 4 mm of M; at level 2 the first and the third have whole legs (the only two
 // such triangles in range); with the lunes AB stays at 75 mm.
 TEST(SheetFigures, DrawnFromTheSeedWithinTheirBounds)
 {
@@ -48,6 +48,7 @@ TEST(SheetFigures, DrawnFromTheSeedWithinTheirBounds)
                 EXPECT_LE(f.ab, level == 3 ? 75 : 100);
                 EXPECT_GE(6 * f.af, f.ab) << f.ab << " " << f.af;
                 EXPECT_GE(6 * (f.ab - f.af), f.ab) << f.ab << " " << f.af;
+                EXPECT_GE(std::abs(2 * f.af - f.ab), 8) << f.ab << " " << f.af << ": F's dot and label clear of M's";
                 for (std::size_t j = 0; j < i; ++j) {
                     EXPECT_FALSE((figures[j] == f || figures[j] == SheetFigure{f.ab, f.ab - f.af}))
                         << "level " << level << ", seed " << seed << ": " << f.ab << " " << f.af;
