@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr int Margin = 15;     // millimetres
 constexpr int LineHeight = 18;
 constexpr int TitlePoints = 12, TextPoints = 9;
 constexpr int WorkRoom = 45;   // pixels (12 mm) under a task, room to work
+constexpr int LeastWorkRoom = 34; // 9 mm: as little where two figures then share a page
 constexpr int BoundsMargin = 4; // lesson pixels around a figure's cut-out
 // Page pixels for a lesson pixel at true scale: 2 lesson pixels are 1 mm.
 const double TrueScale = trueScaleAt(Resolution);
@@ -92,24 +94,54 @@ private:
     int y_ = 0;
 };
 
+// The height one figure's exercise takes with workRoom under each task.
+int exerciseHeight(const WorksheetRequest &sheet, std::size_t index, int workRoom)
+{
+    const QRect bounds = drawnBounds(sheet.figures[index], sheetTicks(sheet.level));
+    const auto tasks = static_cast<int>(sheetTasks(sheet.level).size());
+    return 2 * LineHeight + PageWriter::figureHeight(bounds) + tasks * (LineHeight + workRoom);
+}
+
+// The room to work under each task of the exercise at index and the next,
+// where with the full room the next would not fit beside it on the page
+// but with less, down to LeastWorkRoom, it would; none otherwise.
+std::optional<int> sharedWorkRoom(const PageWriter &page, const WorksheetRequest &sheet, std::size_t index)
+{
+    if (index + 1 >= sheet.figures.size()
+        || exerciseHeight(sheet, index, WorkRoom) + exerciseHeight(sheet, index + 1, WorkRoom) <= page.room())
+        return std::nullopt;
+    const auto tasks = 2 * static_cast<int>(sheetTasks(sheet.level).size());
+    const int room = (page.room() - exerciseHeight(sheet, index, 0) - exerciseHeight(sheet, index + 1, 0)) / tasks;
+    return room >= LeastWorkRoom ? std::optional<int>(room) : std::nullopt;
+}
+
 // One figure's exercise: its heading, the figure, its data and its tasks
-// with room to work; on a new page when it does not fit on this one.
-void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index)
+// with workRoom under each.
+void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index, int workRoom)
 {
     const SheetFigure figure = sheet.figures[index];
     const TickStates shown = sheetTicks(sheet.level);
     const QRect bounds = drawnBounds(figure, shown);
-    const QStringList tasks = sheetTasks(sheet.level);
-    const int height = 2 * LineHeight + PageWriter::figureHeight(bounds)
-                       + static_cast<int>(tasks.size()) * (LineHeight + WorkRoom);
-    if (height > page.room() && !page.atTop())
-        page.newPage();
     page.line(SheetTexts::tr("Figur %1 (Maßstab 1:1)").arg(index + 1), TextPoints, true);
     page.figure(figureSource(figure, shown), bounds);
     page.line(sheetDataLine(figure, sheet.level));
-    for (const QString &task : tasks) {
+    for (const QString &task : sheetTasks(sheet.level)) {
         page.line(task);
-        page.skip(WorkRoom);
+        page.skip(workRoom);
+    }
+}
+
+// The exercises, a new page where one does not fit; two share a page with
+// a little less room to work where they would not with the full room.
+void exercises(PageWriter &page, const WorksheetRequest &sheet)
+{
+    std::optional<int> shared; // the room the exercise before chose for this one
+    for (std::size_t i = 0; i < sheet.figures.size(); ++i) {
+        if (!shared && exerciseHeight(sheet, i, WorkRoom) > page.room() && !page.atTop())
+            page.newPage();
+        const std::optional<int> room = shared ? shared : sharedWorkRoom(page, sheet, i);
+        exercise(page, sheet, i, room.value_or(WorkRoom));
+        shared = shared ? std::nullopt : room;
     }
 }
 
@@ -142,8 +174,7 @@ void drawWorksheet(QIODevice *file, const WorksheetRequest &sheet)
     page.line(SheetTexts::tr("Name: ______________________     Datum: ______________"));
     page.line(SheetTexts::tr("Maßstab 1:1: Die Figuren sind in wahrer Größe gezeichnet; du kannst nachmessen."));
     page.skip(LineHeight / 2);
-    for (std::size_t i = 0; i < sheet.figures.size(); ++i)
-        exercise(page, sheet, i);
+    exercises(page, sheet);
     page.newPage();
     page.line(SheetTexts::tr("Lösungen"), TitlePoints, true);
     for (std::size_t i = 0; i < sheet.figures.size(); ++i)

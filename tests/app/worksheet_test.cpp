@@ -276,6 +276,29 @@ TEST(Worksheet, NoPageHoldsOnlyALineOrTwo)
     }
 }
 
+// Two figures share every page of tasks at every level, the first page
+// under the sheet's title too: four figures take two pages, then the key.
+TEST(Worksheet, TwoFiguresShareEachPageOfTasks)
+{
+    QTemporaryDir folder;
+    for (int level = 1; level <= 3; ++level) {
+        for (const int seed : {1, 4711}) {
+            const QString pdf = folder.filePath(QStringLiteral("%1-%2.pdf").arg(level).arg(seed));
+            ASSERT_EQ(zedazud({"--worksheet", pdf, "--seed", QString::number(seed), "--level", QString::number(level)})
+                          .status,
+                      0);
+            for (int page = 1; page <= 2; ++page) {
+                QProcess text;
+                text.start(QStringLiteral("pdftotext"),
+                           {"-f", QString::number(page), "-l", QString::number(page), pdf, QStringLiteral("-")});
+                text.waitForFinished();
+                EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).count(QStringLiteral("(Maßstab 1:1)")), 2)
+                    << "level " << level << ", seed " << seed << ", page " << page;
+            }
+        }
+    }
+}
+
 QImage renderedPage(const QString &pdf, int page, int dpi)
 {
     const QString stem = pdf + QStringLiteral(".page");
