@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -94,36 +95,44 @@ private:
     int y_ = 0;
 };
 
-// The height one figure's exercise takes with workRoom under each task.
-int exerciseHeight(const WorksheetRequest &sheet, std::size_t index, int workRoom)
+// Where each figure of the sheet lies in its drawing area, measured once.
+std::vector<QRect> figureBoundsOf(const WorksheetRequest &sheet)
 {
-    const QRect bounds = drawnBounds(sheet.figures[index], sheetTicks(sheet.level));
-    const auto tasks = static_cast<int>(sheetTasks(sheet.level).size());
+    std::vector<QRect> bounds;
+    for (const SheetFigure &figure : sheet.figures)
+        bounds.push_back(drawnBounds(figure, sheetTicks(sheet.level)));
+    return bounds;
+}
+
+// The height one figure's exercise takes with workRoom under each task.
+int exerciseHeight(const QRect &bounds, int tasks, int workRoom)
+{
     return 2 * LineHeight + PageWriter::figureHeight(bounds) + tasks * (LineHeight + workRoom);
 }
 
 // The room to work under each task of the exercise at index and the next,
 // where with the full room the next would not fit beside it on the page
 // but with less, down to LeastWorkRoom, it would; none otherwise.
-std::optional<int> sharedWorkRoom(const PageWriter &page, const WorksheetRequest &sheet, std::size_t index)
+std::optional<int> sharedWorkRoom(const PageWriter &page, const std::vector<QRect> &bounds, std::size_t index,
+                                  int tasks)
 {
-    if (index + 1 >= sheet.figures.size()
-        || exerciseHeight(sheet, index, WorkRoom) + exerciseHeight(sheet, index + 1, WorkRoom) <= page.room())
+    if (index + 1 >= bounds.size()
+        || exerciseHeight(bounds[index], tasks, WorkRoom) + exerciseHeight(bounds[index + 1], tasks, WorkRoom)
+               <= page.room())
         return std::nullopt;
-    const auto tasks = 2 * static_cast<int>(sheetTasks(sheet.level).size());
-    const int room = (page.room() - exerciseHeight(sheet, index, 0) - exerciseHeight(sheet, index + 1, 0)) / tasks;
+    const int room =
+        (page.room() - exerciseHeight(bounds[index], tasks, 0) - exerciseHeight(bounds[index + 1], tasks, 0))
+        / (2 * tasks);
     return room >= LeastWorkRoom ? std::optional<int>(room) : std::nullopt;
 }
 
 // One figure's exercise: its heading, the figure, its data and its tasks
 // with workRoom under each.
-void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index, int workRoom)
+void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index, const QRect &bounds, int workRoom)
 {
     const SheetFigure figure = sheet.figures[index];
-    const TickStates shown = sheetTicks(sheet.level);
-    const QRect bounds = drawnBounds(figure, shown);
     page.line(SheetTexts::tr("Figur %1 (Maßstab 1:1)").arg(index + 1), TextPoints, true);
-    page.figure(figureSource(figure, shown), bounds);
+    page.figure(figureSource(figure, sheetTicks(sheet.level)), bounds);
     page.line(sheetDataLine(figure, sheet.level));
     for (const QString &task : sheetTasks(sheet.level)) {
         page.line(task);
@@ -135,12 +144,14 @@ void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index
 // a little less room to work where they would not with the full room.
 void exercises(PageWriter &page, const WorksheetRequest &sheet)
 {
+    const std::vector<QRect> bounds = figureBoundsOf(sheet);
+    const auto tasks = static_cast<int>(sheetTasks(sheet.level).size());
     std::optional<int> shared; // the room the exercise before chose for this one
-    for (std::size_t i = 0; i < sheet.figures.size(); ++i) {
-        if (!shared && exerciseHeight(sheet, i, WorkRoom) > page.room() && !page.atTop())
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        if (!shared && exerciseHeight(bounds[i], tasks, WorkRoom) > page.room() && !page.atTop())
             page.newPage();
-        const std::optional<int> room = shared ? shared : sharedWorkRoom(page, sheet, i);
-        exercise(page, sheet, i, room.value_or(WorkRoom));
+        const std::optional<int> room = shared ? shared : sharedWorkRoom(page, bounds, i, tasks);
+        exercise(page, sheet, i, bounds[i], room.value_or(WorkRoom));
         shared = shared ? std::nullopt : room;
     }
 }
