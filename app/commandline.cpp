@@ -172,11 +172,12 @@ Refusal parseError(const CommandParser &p, const QStringList &arguments)
 }
 
 // Each option once: a second --render would silently win over the first.
-// No option but those of the window: its size and its language.
+// No option but those of the window: its size, its language and its colours.
 bool windowOnly(const CommandParser &p)
 {
+    const Options &o = p.options;
     for (const QString &name : p.parser.optionNames()) {
-        if (!p.options.scale.names().contains(name) && !p.options.lang.names().contains(name))
+        if (!o.scale.names().contains(name) && !o.lang.names().contains(name) && !o.palette.names().contains(name))
             return false;
     }
     return true;
@@ -187,7 +188,7 @@ std::optional<Refusal> givenTwice(const CommandParser &p)
     const Options &o = p.options;
     const QStringList found = p.parser.optionNames();
     for (const QCommandLineOption *option :
-         {&p.help, &p.version, &o.scale, &o.lang, &o.render, &o.animate, &o.worksheet, &o.size, &o.points, &o.apex, &o.show,
+         {&p.help, &p.version, &o.scale, &o.lang, &o.palette, &o.render, &o.animate, &o.worksheet, &o.size, &o.points, &o.apex, &o.show,
           &o.readouts, &o.step, &o.delay, &o.count, &o.seed, &o.level, &o.mono, &o.crop}) {
         qsizetype times = 0;
         for (const QString &name : option->names())
@@ -198,6 +199,14 @@ std::optional<Refusal> givenTwice(const CommandParser &p)
     return std::nullopt;
 }
 
+// --palette, checked by readCommand; none where it is not given.
+std::optional<FigurePalette> paletteAsked(const CommandParser &p)
+{
+    if (!p.parser.isSet(p.options.palette))
+        return std::nullopt;
+    return paletteNamed(p.parser.value(p.options.palette));
+}
+
 // --scale alone, or with a figure's file, opens the window.
 Command readWindow(const CommandParser &p)
 {
@@ -206,6 +215,7 @@ Command readWindow(const CommandParser &p)
     if (figures.size() > 1)
         return refused(CommandLine::tr("Unerwartete Angabe: %1").arg(figures[1]));
     start.figure = figures.value(0);
+    start.palette = paletteAsked(p);
     const bool scaled = p.parser.isSet(p.options.scale);
     if (scaled) {
         const QString value = p.parser.value(p.options.scale);
@@ -308,6 +318,7 @@ Command readWorksheet(const CommandParser &p)
     job.seed = std::get<std::uint32_t>(seed);
     job.level = *level;
     job.mono = p.parser.isSet(o.mono);
+    job.request.palette = paletteAsked(p).value_or(FigurePalette::Design);
     return job;
 }
 
@@ -445,6 +456,7 @@ Command readPicture(const CommandParser &p)
     if (const Refusal *why = std::get_if<Refusal>(&ticks))
         return *why;
     job.request.ticks = std::get<TickStates>(ticks);
+    job.request.palette = paletteAsked(p).value_or(FigurePalette::Design);
     if (const std::optional<Refusal> why = readPictureOnly(p, job))
         return *why;
     return job;
@@ -493,6 +505,9 @@ Command readCommand(const QStringList &arguments)
     if (parser.isSet(p.options.lang) && !languageNamed(parser.value(p.options.lang)))
         return refused(CommandLine::tr("Falsche Angabe --lang %1: erwartet wird de oder en.")
                            .arg(parser.value(p.options.lang)));
+    if (parser.isSet(p.options.palette) && !paletteNamed(parser.value(p.options.palette)))
+        return refused(CommandLine::tr("Falsche Angabe --palette %1: erwartet wird design oder safe.")
+                           .arg(parser.value(p.options.palette)));
     if (windowOnly(p) || parser.isSet(p.options.scale))
         return readWindow(p);
     if (!parser.positionalArguments().isEmpty())

@@ -31,6 +31,7 @@ struct RenderRequest
     std::optional<FigureFile> figure; // --figure, in place of points, apex and ticks
     bool readouts = false;
     bool crop = false; // cut to the figure
+    FigurePalette palette = FigurePalette::Design;
 };
 
 // The window's own start option: --scale FACTOR (or --scale=FACTOR), the
@@ -46,6 +47,7 @@ struct WindowStart
     std::optional<double> scale;
     bool fit = false; // --scale fit
     QString figure;   // a figure's file to open, or none
+    std::optional<FigurePalette> palette{}; // --palette, in place of the one remembered
 };
 
 // A job the command line asks for, read and checked; nothing is done yet.

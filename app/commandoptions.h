@@ -87,6 +87,11 @@ struct Options
                                             "groß, wie der Bildschirm erlaubt; ein zu großer FAKTOR wird "
                                             "darauf verkleinert."),
                              CommandLine::tr("FAKTOR")};
+    QCommandLineOption palette{QStringLiteral("palette"),
+                               CommandLine::tr("Fenster und Datei: die Farben der Figur, design (wie entworfen, "
+                                               "Vorgabe) oder safe (auch bei Rot-Grün- oder Blau-Gelb-Sehschwäche "
+                                               "unterscheidbar, die Winkel mit ihren Buchstaben)."),
+                               QStringLiteral("design|safe")};
     QCommandLineOption lang{QStringLiteral("lang"),
                             CommandLine::tr("Fenster und Datei: die Sprache, de (Deutsch) oder en (Englisch); ohne "
                                             "sie die erste der Sprachen des Desktops, die zedazud spricht."),

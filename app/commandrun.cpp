@@ -40,7 +40,12 @@ public:
     void print(const QString &text)
     {
         printed_ = true;
+        errno = 0;
         printTo(stdout, text);
+        // A text longer than the buffer meets a full disk while printed:
+        // its reason is known only now.
+        if (std::ferror(stdout) && !failure_)
+            failure_ = errno;
     }
 
     // Whether everything printed reached standard output; if not, says why.
@@ -53,7 +58,7 @@ public:
         }
         if (std::fflush(stdout) == 0 && !std::ferror(stdout))
             return true;
-        const int error = errno;
+        const int error = failure_ ? failure_ : errno;
         sayOnError(CommandLine::tr("Die Ausgabe lässt sich nicht schreiben: %1")
                        .arg(error ? systemReason(error) : CommandLine::tr("Die Ausgabe ist gescheitert.")));
         return false;
@@ -62,6 +67,7 @@ public:
 private:
     bool closed_;
     bool printed_ = false;
+    int failure_ = 0;
 };
 
 // A line on the terminal that keeps count, once a write has taken a second.
@@ -104,7 +110,8 @@ int failedWith(const WriteResult &written)
 int animate(const CommandLineJob &job)
 {
     const RenderRequest &request = job.request;
-    const PictureSource start{requestedState(request), request.size, request.size, request.ticks};
+    PictureSource start{requestedState(request), request.size, request.size, request.ticks};
+    start.palette = request.palette;
     ProgressLine progress;
     const WriteResult written = writeLessonAnimation(request.file, start, job.step, job.delay, std::ref(progress));
     if (written.end == WriteResult::End::Refused) {
@@ -117,7 +124,8 @@ int animate(const CommandLineJob &job)
 
 int render(const RenderRequest &request, Output &out)
 {
-    const PictureSource source{requestedState(request), request.size, request.size, request.ticks, request.crop};
+    const PictureSource source{requestedState(request), request.size, request.size, request.ticks, request.crop,
+                               request.palette};
     std::vector<ReadoutText> readouts; // those of the paint that was written, vector or raster
     if (const WriteResult written = writePicture(request.file, *formatForPath(request.file), source, &readouts); !written)
         return failedWith(written);
@@ -130,7 +138,7 @@ int render(const RenderRequest &request, Output &out)
 
 int writeSheet(const CommandLineJob &job, Output &out)
 {
-    const WorksheetRequest sheet{sheetFigures(job.count, job.level, job.seed), job.level, job.mono};
+    const WorksheetRequest sheet{sheetFigures(job.count, job.level, job.seed), job.level, job.mono, job.request.palette};
     if (const WriteResult written = writeWorksheet(job.request.file, sheet); !written)
         return failedWith(written);
     out.print(CommandLine::tr("Startwert: %1 (--seed %1 macht dasselbe Arbeitsblatt)\n").arg(job.seed));

@@ -2,6 +2,8 @@
 
 #include "app/about.h"
 
+#include "control/lessoncontroller.h"
+
 #include "interact/drag.h"
 #include "model/view.h"
 #include "numtext/numtext.h"
@@ -12,10 +14,18 @@
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+// The help lives in resources of this library; a static library must
+// register them itself.
+static void initResources()
+{
+    Q_INIT_RESOURCE(help);
+}
 
 namespace {
 
@@ -30,10 +40,11 @@ class HelpTexts
 namespace {
 
 // A small figure with the lunes, drawn by the lesson's own paint cycle.
-QImage helpFigure()
+QImage helpFigure(FigurePalette palette)
 {
     const QSize size(360, 240);
     PictureSource source;
+    source.palette = palette;
     placeStartHandles(source.state, size);
     source.state.F().setX((source.state.A().x() + 2 * source.state.B().x()) / 3);
     source.panel = size;
@@ -52,10 +63,11 @@ QImage helpFigure()
 }
 
 // The angle marks alone, cut to the figure: what "Innenwinkel" colours.
-QImage angleFigure()
+QImage angleFigure(FigurePalette palette)
 {
     const QSize size(360, 240);
     PictureSource source;
+    source.palette = palette;
     placeStartHandles(source.state, size);
     source.state.F().setX((2 * source.state.A().x() + source.state.B().x()) / 3);
     source.panel = size;
@@ -66,7 +78,7 @@ QImage angleFigure()
 
 // C set free inside, on and outside the circle, side by side, each with its
 // angles and a line under it: the converse of the theorem.
-QImage converseFigure()
+QImage converseFigure(FigurePalette palette)
 {
     const QSize size(240, 180);
     const struct
@@ -80,6 +92,7 @@ QImage converseFigure()
     QRect bounds;
     for (const auto &place : places) {
         PictureSource source;
+        source.palette = palette;
         placeStartHandles(source.state, size);
         LessonState &state = source.state;
         state.F().setX((2 * state.A().x() + 3 * state.B().x()) / 5); // F clear of M
@@ -106,6 +119,38 @@ QImage converseFigure()
     return row;
 }
 
+// The colour each part has in either palette, as the help names it: a word
+// that needs no ending where the help uses it.
+struct ColourWord
+{
+    const char *part;
+    const char *design;
+    const char *safe;
+};
+constexpr ColourWord ColourWords[] = {
+    {"alpha", QT_TRANSLATE_NOOP("HelpTexts", "blau"), QT_TRANSLATE_NOOP("HelpTexts", "blau")},
+    {"beta", QT_TRANSLATE_NOOP("HelpTexts", "grün"), QT_TRANSLATE_NOOP("HelpTexts", "braun")},
+    {"rightAngle", QT_TRANSLATE_NOOP("HelpTexts", "gelb"), QT_TRANSLATE_NOOP("HelpTexts", "gelb")},
+    {"gamma", QT_TRANSLATE_NOOP("HelpTexts", "orange"), QT_TRANSLATE_NOOP("HelpTexts", "grau")},
+    {"trace", QT_TRANSLATE_NOOP("HelpTexts", "violett"), QT_TRANSLATE_NOOP("HelpTexts", "violett")},
+    {"incircle", QT_TRANSLATE_NOOP("HelpTexts", "rot"), QT_TRANSLATE_NOOP("HelpTexts", "orange")},
+    {"outerCircles", QT_TRANSLATE_NOOP("HelpTexts", "blau"), QT_TRANSLATE_NOOP("HelpTexts", "dunkelblau")},
+    {"innerCircles", QT_TRANSLATE_NOOP("HelpTexts", "grün"), QT_TRANSLATE_NOOP("HelpTexts", "türkis")},
+    {"centres", QT_TRANSLATE_NOOP("HelpTexts", "gelb"), QT_TRANSLATE_NOOP("HelpTexts", "hellgrün")},
+    {"handles", QT_TRANSLATE_NOOP("HelpTexts", "rot"), QT_TRANSLATE_NOOP("HelpTexts", "rot")},
+    {"luneAC", QT_TRANSLATE_NOOP("HelpTexts", "gelb"), QT_TRANSLATE_NOOP("HelpTexts", "gelb")},
+    {"luneBC", QT_TRANSLATE_NOOP("HelpTexts", "rot"), QT_TRANSLATE_NOOP("HelpTexts", "hellblau")},
+};
+
+QString withColourWords(QString html, FigurePalette palette)
+{
+    for (const ColourWord &word : ColourWords) {
+        const char *name = palette == FigurePalette::Safe ? word.safe : word.design;
+        html.replace(u'{' + QLatin1String(word.part) + u'}', HelpTexts::tr(name));
+    }
+    return html;
+}
+
 QString helpText()
 {
     // The page of the language in use.
@@ -118,18 +163,15 @@ QString helpText()
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget *parent)
+HelpWindow::HelpWindow(const LessonController &lesson, QWidget *parent)
     : QDialog(parent)
     , browser_(new QTextBrowser(this))
 {
+    initResources();
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(HelpTexts::tr("Hilfe: Satz des Thales"));
-    browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figur.png")), helpFigure());
-    browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("winkel.png")),
-                                      angleFigure());
-    browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("umkehrung.png")),
-                                      converseFigure());
-    browser_->setHtml(helpText());
+    showPalette(lesson.palette());
+    connect(&lesson, &LessonController::paletteChanged, this, &HelpWindow::showPalette);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *about = buttons->addButton(HelpTexts::tr("Über zedazud"), QDialogButtonBox::HelpRole);
     about->setObjectName(QStringLiteral("AboutButton"));
@@ -140,6 +182,19 @@ HelpWindow::HelpWindow(QWidget *parent)
     layout->addWidget(browser_);
     layout->addWidget(buttons);
     resize(640, 700);
+}
+
+// The pictures and the colour words of the palette the window shows; the
+// page keeps its place.
+void HelpWindow::showPalette(FigurePalette palette)
+{
+    const int scrolled = browser_->verticalScrollBar()->value();
+    QTextDocument *page = browser_->document();
+    page->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figur.png")), helpFigure(palette));
+    page->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("winkel.png")), angleFigure(palette));
+    page->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("umkehrung.png")), converseFigure(palette));
+    browser_->setHtml(withColourWords(helpText(), palette));
+    browser_->verticalScrollBar()->setValue(scrolled);
 }
 
 QString HelpWindow::text() const

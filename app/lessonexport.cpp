@@ -45,7 +45,7 @@ WriteResult LessonExport::writeAnimationFile(const QString &path, const Animatio
 
 WriteResult LessonExport::writeWorksheetFile(const QString &path, int figures, std::uint32_t seed, int level) const
 {
-    return writeWorksheet(path, {sheetFigures(figures, level, seed), level});
+    return writeWorksheet(path, {sheetFigures(figures, level, seed), level, false, picture.palette});
 }
 
 WriteResult LessonExport::writeFigure(const QString &path) const

@@ -115,6 +115,8 @@ int runWindow(int argc, char *argv[], const WindowStart &start, Language languag
     fonts.wait();
     nameApplication();
     TFInter FInter;
+    if (start.palette)
+        FInter.lesson().setPalette(*start.palette);
     if (scaled && scaled->place)
         FInter.setGeometry(QRect(*scaled->place, TFInter::DesignSize));
     FInter.show();

@@ -15,6 +15,7 @@ namespace {
 constexpr qint64 MostSettingsBytes = 64 * 1024;
 
 const QString FolderKeys[] = {QStringLiteral("folders/openFigure"), QStringLiteral("folders/save")};
+const QString PaletteKey = QStringLiteral("view/palette");
 
 // Only text of sections and plain keys is ours: valid UTF-8, every line a
 // [section], a key=value or blank, and no value that Qt would read as a
@@ -106,6 +107,7 @@ void Remembered::load()
         folders_[dialog] = isPlainPath(folder) ? QDir::cleanPath(folder) : QString();
     }
     saveKind_ = settings.value(QStringLiteral("save/kind")).toString().left(32);
+    palette_ = paletteNamed(settings.value(PaletteKey).toString()).value_or(FigurePalette::Design);
 }
 
 void Remembered::store() const
@@ -125,6 +127,7 @@ void Remembered::store() const
     }
     if (!saveKind_.isEmpty())
         settings.setValue(QStringLiteral("save/kind"), saveKind_);
+    settings.setValue(PaletteKey, QLatin1String(paletteName(palette_)));
 }
 
 void Remembered::addRecentFigure(const QString &path)
@@ -164,5 +167,11 @@ void Remembered::setFolderOf(Dialog dialog, const QString &chosenFile)
 void Remembered::setSaveKind(const QString &key)
 {
     saveKind_ = key;
+    store();
+}
+
+void Remembered::setPalette(FigurePalette palette)
+{
+    palette_ = palette;
     store();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "model/options.h"
+
 #include <QString>
 #include <QStringList>
 
 // What the program remembers between runs, in its own file in the
 // desktop's configuration folder ($XDG_CONFIG_HOME/zedazud/zedazud.conf):
 // the figures last opened or saved, the folder each file dialog was last
-// left in, and the kind of file last saved (a worksheet's grade with it).
-// Nothing that changes the lesson's start picture is kept. A file that
+// left in, the kind of file last saved (a worksheet's grade with it) and
+// the colours chosen for the figure.
+// Nothing of the figure itself is kept. A file that
 // cannot be read or is not ours is ignored and left as it is: what is
 // remembered then lasts until the program ends.
 class Remembered
@@ -36,6 +39,10 @@ public:
     QString saveKind() const { return saveKind_; }
     void setSaveKind(const QString &key);
 
+    // The palette chosen last; the designed colours before.
+    FigurePalette palette() const { return palette_; }
+    void setPalette(FigurePalette palette);
+
 private:
     void load();
     void store() const;
@@ -45,4 +52,5 @@ private:
     QStringList recent_;
     QString folders_[2];
     QString saveKind_;
+    FigurePalette palette_ = FigurePalette::Design;
 };

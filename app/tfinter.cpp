@@ -4,6 +4,7 @@
 #include "app/figurefiles.h"
 #include "app/helpwindow.h"
 #include "app/openfigures.h"
+#include "app/palettechoice.h"
 #include "app/printing.h"
 #include "app/toolglyphs.h"
 #include "render/grids.h"
@@ -21,13 +22,6 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
-// The help lives in resources of this library; a static library must
-// register them itself.
-static void initResources()
-{
-    Q_INIT_RESOURCE(help);
-}
-
 TFInter::TFInter(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -39,7 +33,6 @@ TFInter::TFInter(QWidget *parent)
             PaintBox1->setAccessibleDescription(text);
     })
 {
-    initResources();
     setupUi(this);
     P9->buildOnFirstShow([this](Panel *) { buildPolyhedra(); });
     P18->buildOnFirstShow([this](Panel *) { buildResultTable(); });
@@ -58,7 +51,6 @@ TFInter::~TFInter()
 {
     FormDestroy();
 }
-
 
 void TFInter::connectHandlers()
 {
@@ -82,6 +74,7 @@ void TFInter::connectHandlers()
     connectShortcuts();
     connectLesson();
     figures_ = new OpenFigures(this, lesson_, remembered_);
+    new PaletteChoice(CBFarben, lesson_, remembered_);
 }
 
 void TFInter::connectOptions()
@@ -147,7 +140,7 @@ int TFInter::helpContext() const
 
 PictureSource TFInter::currentPicture() const
 {
-    return PictureSource{lesson_.state(), P12->size(), PaintBox1->size(), lesson_.ticks()};
+    return PictureSource{lesson_.state(), P12->size(), PaintBox1->size(), lesson_.ticks(), false, lesson_.palette()};
 }
 
 void TFInter::FormCreate()
@@ -224,7 +217,7 @@ void TFInter::Darstellung()
 {
     const QSize panel = P12->size();
     BackBuffer.paint(panel, PaintBox1->devicePixelRatioF(), [&](Canvas &canvas) {
-        PaintContext context(canvas, panel, PaintBox1->size(), lesson_.ticks());
+        PaintContext context(canvas, panel, PaintBox1->size(), lesson_.ticks(), lesson_.palette());
         Darstellungx(context, lesson_.state());
         readouts_ = std::move(context.Readouts);
     });
@@ -343,7 +336,7 @@ void TFInter::copyPicture()
 void TFInter::showHelp()
 {
     if (!help_)
-        help_ = new HelpWindow(this);
+        help_ = new HelpWindow(lesson_, this);
     help_->show();
     help_->raise();
     help_->activateWindow();

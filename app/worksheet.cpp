@@ -38,9 +38,11 @@ constexpr int BoundsMargin = 4; // lesson pixels around a figure's cut-out
 // Page pixels for a lesson pixel at true scale: 2 lesson pixels are 1 mm.
 const double TrueScale = trueScaleAt(Resolution);
 
-PictureSource figureSource(SheetFigure figure, TickStates ticks)
+PictureSource figureSource(SheetFigure figure, TickStates ticks, FigurePalette palette)
 {
-    return PictureSource{lessonWithHandlesAt(DesignArea, figurePoints(figure)), DesignArea, DesignArea, ticks};
+    PictureSource source{lessonWithHandlesAt(DesignArea, figurePoints(figure)), DesignArea, DesignArea, ticks};
+    source.palette = palette;
+    return source;
 }
 
 // Text and figures on the pages, top to bottom.
@@ -100,7 +102,7 @@ std::vector<QRect> figureBoundsOf(const WorksheetRequest &sheet)
 {
     std::vector<QRect> bounds;
     for (const SheetFigure &figure : sheet.figures)
-        bounds.push_back(drawnBounds(figure, sheetTicks(sheet.level)));
+        bounds.push_back(drawnBounds(figure, sheetTicks(sheet.level), sheet.palette));
     return bounds;
 }
 
@@ -132,7 +134,7 @@ void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index
 {
     const SheetFigure figure = sheet.figures[index];
     page.line(SheetTexts::tr("Figur %1 (Maßstab 1:1)").arg(index + 1), TextPoints, true);
-    page.figure(figureSource(figure, sheetTicks(sheet.level)), bounds);
+    page.figure(figureSource(figure, sheetTicks(sheet.level), sheet.palette), bounds);
     page.line(sheetDataLine(figure, sheet.level));
     for (const QString &task : sheetTasks(sheet.level)) {
         page.line(task);
@@ -208,9 +210,9 @@ TickStates sheetTicks(int level)
     return shown;
 }
 
-QRect drawnBounds(SheetFigure figure, TickStates ticks)
+QRect drawnBounds(SheetFigure figure, TickStates ticks, FigurePalette palette)
 {
-    return figureBounds(figureSource(figure, ticks), BoundsMargin);
+    return figureBounds(figureSource(figure, ticks, palette), BoundsMargin);
 }
 
 WriteResult writeWorksheet(const QString &path, const WorksheetRequest &sheet)

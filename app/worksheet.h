@@ -22,6 +22,7 @@ struct WorksheetRequest
     std::vector<SheetFigure> figures;
     int level = DefaultSheetLevel;
     bool mono = false;
+    FigurePalette palette = FigurePalette::Design;
 };
 
 // The x of A, B and F of a figure in the lesson's pixels (2 a millimetre),
@@ -30,7 +31,7 @@ std::array<int, 3> figurePoints(SheetFigure figure);
 
 // The part of the drawing area a figure covers, labels included, with a
 // small margin: what a cut-out of it shows.
-QRect drawnBounds(SheetFigure figure, TickStates ticks);
+QRect drawnBounds(SheetFigure figure, TickStates ticks, FigurePalette palette = FigurePalette::Design);
 
 // What the figures of a grade's sheet show, whatever the window shows: the
 // triangle and its angles, and the lunes where the tasks are about them;

@@ -226,6 +226,15 @@ void LessonController::setFree(bool on)
         changeStep([on](LessonState &state) { setApexFree(state, on); });
 }
 
+void LessonController::setPalette(FigurePalette palette)
+{
+    if (palette_ == palette)
+        return;
+    palette_ = palette;
+    refresh();
+    emit paletteChanged(palette);
+}
+
 // Only slot 1 shows its value beside its track bar.
 void LessonController::setSlot(Slot slot, int position)
 {

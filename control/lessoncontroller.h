@@ -6,6 +6,7 @@
 #include "interact/slots.h"
 #include "lesson/script.h"
 #include "model/lessonstate.h"
+#include "model/options.h"
 #include "model/readouttext.h"
 
 #include <QObject>
@@ -36,6 +37,8 @@ public:
     const LessonState &state() const { return state_; }
     // The six option boxes as the paint reads them.
     const TickStates &ticks() const { return ticks_; }
+    // The colours the figure is drawn in; no part of the figure or its history.
+    FigurePalette palette() const { return palette_; }
     // The figure as one step of the history: what a pupil set.
     FigureStep figure() const { return figureStepOf(state_, ticks_); }
     // The topic titles of the lesson script.
@@ -83,6 +86,7 @@ public:
     void setTick(TickBox box, bool on);
     void setTraced(bool on);
     void setFree(bool on);
+    void setPalette(FigurePalette palette);
     void setSlot(Slot slot, int position);
     void toggleSquares();
     void toggleMmPaper();
@@ -122,6 +126,8 @@ signals:
     void focusMoved();
     // A gesture or a run of the simulation ended.
     void movesEnded();
+    // The figure is drawn in other colours.
+    void paletteChanged(FigurePalette palette);
 
 private:
     class Hold;
@@ -147,6 +153,7 @@ private:
     ScriptTarget &shell_;
     LessonState state_;
     TickStates ticks_{};
+    FigurePalette palette_ = FigurePalette::Design;
     QStringList topics_;
     int topicIndex_ = 0;
     FigureHistory steps_;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QLatin1String>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 // The six option boxes CB1 to CB6 by their captions, in the window's order.
 enum TickBox : int { InkreisBox, AussenkreiseBox, InnenkreiseBox, MoendchenBox, InnenwinkelBox, ErgebnisseBox };
@@ -21,3 +24,22 @@ constexpr const char *TickCaptions[TickBoxCount] = {
 // The captions of C's two boxes beside them.
 constexpr const char *TraceCaption = QT_TRANSLATE_NOOP("Options", "Spur von C");
 constexpr const char *FreeCaption = QT_TRANSLATE_NOOP("Options", "C frei");
+
+// The figure's colours: as designed, or a set that stays apart under the
+// common colour vision deficiencies, with the angles' letters in their marks.
+enum class FigurePalette { Design, Safe };
+
+// The palette's name on the command line and in the settings.
+inline const char *paletteName(FigurePalette palette)
+{
+    return palette == FigurePalette::Safe ? "safe" : "design";
+}
+// The palette of that name, or none.
+inline std::optional<FigurePalette> paletteNamed(QStringView name)
+{
+    if (name == QLatin1String("safe"))
+        return FigurePalette::Safe;
+    if (name == QLatin1String("design"))
+        return FigurePalette::Design;
+    return std::nullopt;
+}

@@ -1,5 +1,6 @@
 #include "render/figure.h"
 
+#include "render/palette.h"
 #include "render/resultlines.h"
 
 #include "model/view.h"
@@ -25,13 +26,7 @@ void ReadoutLine(PaintContext &context, int y, const QString &text)
     context.Readouts.push_back({y, context.ScratchText});
 }
 
-constexpr QRgb LightYellow = fromBGR(0x90FFFF);
-constexpr QRgb LightRed = fromBGR(0x9090FF);
-constexpr QRgb TriangleFill = fromBGR(0xF0F0F0);
-constexpr QRgb AngleBlue = fromBGR(0xFF4040);
-constexpr QRgb AngleGreen = fromBGR(0x40FF40);
-constexpr QRgb AngleGamma = qRgb(255, 140, 0); // the angle at a free C
-constexpr QRgb TraceColor = qRgb(160, 0, 160);
+const QString Alpha = QStringLiteral("α"), Beta = QStringLiteral("β"), Gamma = QStringLiteral("γ");
 
 constexpr int AngleRadius = 40;
 constexpr int RightAngleRadius = 20;
@@ -49,6 +44,7 @@ public:
         , st(state)
         , shift(state.ShiftX)
         , baseY(baseLineY(state.ViewScale))
+        , colours(figureColours(context.Palette))
     {
     }
 
@@ -95,6 +91,7 @@ private:
     {
         return {toScreen(QPoint(a.x(), baseY)), toScreen(QPoint(b.x(), baseY)), toScreen(QPoint(f.x(), apexY))};
     }
+    void letterIn(QPoint vertex, QPoint u, QPoint v, int inner, int outer, const QString &letter);
     void MarkHandles();
     void MarkCentre(int slot, const QString &letter);
     void lunes();
@@ -114,6 +111,7 @@ private:
     const LessonState &st;
     const int shift;
     const int baseY;
+    const FigureColours &colours;
     ThalesGeometry g;
     Apex apex;
     QPoint a, b, f;
@@ -125,7 +123,7 @@ void FigurePainter::MarkHandles()
     static const QString labels[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("F")};
     for (int n = 1; n <= st.LastHandle && n < HandleCount; ++n) {
         const QPoint p = st.HandlePoints[n];
-        canvas.setBrushColor(clRed);
+        canvas.setBrushColor(colours.handles);
         canvas.setPenColor(clBlack);
         DotAt(p);
         canvas.setBrushColor(clWhite);
@@ -137,7 +135,7 @@ void FigurePainter::MarkHandles()
 void FigurePainter::MarkCentre(int slot, const QString &letter)
 {
     const QPoint p = st.HandlePoints[slot];
-    canvas.setBrushColor(clYellow);
+    canvas.setBrushColor(colours.centres);
     DotAt(p);
     canvas.setBrushStyle(BrushStyle::Clear);
     TextAt(p.x() + 4, p.y() + 4, letter);
@@ -150,9 +148,9 @@ void FigurePainter::lunes()
     // the picture: some viewers drop a vector clip far beyond the page.
     canvas.setClipRect(QRect(0, 0, ctx.PanelWidth, std::max(f.y(), 0)));
     canvas.setPenColor(clBlack);
-    canvas.setBrushColor(LightYellow);
+    canvas.setBrushColor(colours.luneAC);
     CircleAt(g.LuneCircleAC);
-    canvas.setBrushColor(LightRed);
+    canvas.setBrushColor(colours.luneBC);
     CircleAt(g.LuneCircleBC);
     // The white Thales disc leaves only the lunes of the leg circles coloured.
     canvas.setBrushColor(clWhite);
@@ -173,14 +171,44 @@ void FigurePainter::angleMarks()
     const int bottom = ClampRound(g.ApexY + AngleRadius + 1);
     PieAt(f.x(), top, bottom, AngleRadius, f, b);
     PieAround(a, AngleRadius, f, c);
-    canvas.setBrushColor(AngleGreen);
+    canvas.setBrushColor(colours.beta);
     PieAt(f.x(), top, bottom, AngleRadius, a, f);
     PieAround(b, AngleRadius, c, a);
-    canvas.setBrushColor(clYellow);
+    canvas.setBrushColor(colours.rightAngle);
     PieAt(f.x(), ClampRound(g.ApexY - RightAngleRadius), ClampRound(g.ApexY + RightAngleRadius + 1),
           RightAngleRadius, a, b);
+    if (colours.angleLetters) {
+        letterIn(a, b, c, 0, AngleRadius, Alpha);
+        letterIn(b, c, a, 0, AngleRadius, Beta);
+        letterIn(c, a, f, RightAngleRadius, AngleRadius, Beta);
+        letterIn(c, f, b, RightAngleRadius, AngleRadius, Alpha);
+    }
     LineAt(f.x(), apexY, (a.x() + b.x()) / 2, b.y());
     markCentreM();
+}
+
+// An angle's letter in its mark at vertex, between the rays to u and v and
+// the radii inner and outer, on the bisector; where the mark is too narrow
+// for it, just beyond the mark.
+void FigurePainter::letterIn(QPoint vertex, QPoint u, QPoint v, int inner, int outer, const QString &letter)
+{
+    const auto unit = [](QPointF d) { return d / std::hypot(d.x(), d.y()); };
+    if (u == vertex || v == vertex)
+        return;
+    const QPointF du = unit(QPointF(u - vertex)), dv = unit(QPointF(v - vertex));
+    const QPointF sum = du + dv;
+    if (std::hypot(sum.x(), sum.y()) < 1e-6)
+        return;
+    const double halfAngle = std::acos(std::clamp(QPointF::dotProduct(du, dv), -1.0, 1.0)) / 2;
+    // A small letter fills about the middle half of the text's height.
+    const int height = canvas.textHeight();
+    const double halfLetter = height / 4.0 + 2;
+    double along = inner + 0.6 * (outer - inner);
+    if (along * std::sin(halfAngle) < halfLetter || along - inner < halfLetter)
+        along = outer + halfLetter + 2;
+    const QPointF centre = QPointF(vertex) + unit(sum) * along;
+    canvas.setBrushStyle(BrushStyle::Clear);
+    TextAt(ClampRound(centre.x() - canvas.textWidth(letter) / 2.0), ClampRound(centre.y() - 0.55 * height), letter);
 }
 
 // M, the circle's centre, a blue dot with its letter.
@@ -188,7 +216,7 @@ void FigurePainter::markCentreM()
 {
     const int mx = (a.x() + b.x()) / 2;
     canvas.setPenColor(clBlack);
-    canvas.setBrushColor(clBlue);
+    canvas.setBrushColor(colours.centreM);
     DotAt(QPoint(mx, a.y()));
     canvas.setBrushStyle(BrushStyle::Clear);
     TextAt(mx + 4, a.y() + 4, QStringLiteral("M"));
@@ -201,8 +229,8 @@ void FigurePainter::traceOfApex()
     if (st.ApexTrace.empty())
         return;
     const int half = std::max(1, int(std::lround(st.ViewScale / viewScaleFor(DesignPanelSize))));
-    canvas.setPenColor(TraceColor);
-    canvas.setBrushColor(TraceColor);
+    canvas.setPenColor(colours.trace);
+    canvas.setBrushColor(colours.trace);
     for (const QPoint &place : st.ApexTrace)
         canvas.Rectangle(toScreen(place.x()) - half, place.y() - half, toScreen(place.x()) + half + 1,
                          place.y() + half + 1);
@@ -221,12 +249,21 @@ void FigurePainter::thalesArc()
 void FigurePainter::freeAngleMarks()
 {
     const QPoint c(f.x(), apexY);
-    canvas.setBrushColor(AngleBlue);
+    canvas.setBrushColor(colours.alpha);
     PieAround(a, AngleRadius, b, c);
-    canvas.setBrushColor(AngleGreen);
+    canvas.setBrushColor(colours.beta);
     PieAround(b, AngleRadius, c, a);
-    canvas.setBrushColor(AngleGamma);
+    canvas.setBrushColor(colours.gamma);
     PieAround(c, AngleRadius, a, b);
+    if (colours.angleLetters) {
+        letterIn(a, b, c, 0, AngleRadius, Alpha);
+        letterIn(b, c, a, 0, AngleRadius, Beta);
+        // γ beside the altitude CF, in the wider of the angle's two parts.
+        if (f.x() - a.x() > b.x() - f.x())
+            letterIn(c, a, f, 0, AngleRadius, Gamma);
+        else
+            letterIn(c, f, b, 0, AngleRadius, Gamma);
+    }
     markCentreM();
 }
 
@@ -317,7 +354,7 @@ void FigurePainter::paint()
     thalesArc();
     traceOfApex();
 
-    canvas.setBrushColor(TriangleFill);
+    canvas.setBrushColor(colours.triangle);
     const auto corners = trianglePoints();
     canvas.Polygon({corners[0], corners[1], corners[2]});
     // Off the circle the triangle reaches over the arc and the trace, which
@@ -328,7 +365,7 @@ void FigurePainter::paint()
         traceOfApex();
     }
 
-    canvas.setPenColor(clRed);
+    canvas.setPenColor(colours.incircle);
     if (rightTriangle && g.Incircle.valid && ticked(InkreisBox)) {
         CircleAt(g.Incircle);
         canvas.setBrushStyle(BrushStyle::Clear);
@@ -336,7 +373,7 @@ void FigurePainter::paint()
     }
 
     canvas.setPenColor(clBlack);
-    canvas.setBrushColor(AngleBlue);
+    canvas.setBrushColor(colours.alpha);
     if (ticked(InnenwinkelBox)) {
         if (rightTriangle)
             angleMarks();
@@ -346,11 +383,11 @@ void FigurePainter::paint()
 
     LineAt(f.x(), apexY, f.x(), f.y());
     canvas.setPenColor(clBlack);
-    canvas.setBrushColor(clRed);
+    canvas.setBrushColor(colours.handles);
     DotAt(QPoint(f.x(), apexY));
     canvas.setBrushStyle(BrushStyle::Clear);
 
-    canvas.setPenColor(clBlue);
+    canvas.setPenColor(colours.outerCircles);
     if (rightTriangle && ticked(AussenkreiseBox)) {
         CircleAt(g.OuterCircleBC);
         canvas.setBrushStyle(BrushStyle::Clear);
@@ -360,7 +397,7 @@ void FigurePainter::paint()
         write(ResultLine::OuterAC);
     }
 
-    canvas.setPenColor(clGreen);
+    canvas.setPenColor(colours.innerCircles);
     const std::pair<const Circle *, ResultLine> inner[] = {{&g.InnerCircleAFC, ResultLine::InnerAFC},
                                                            {&g.InnerCircleBFC, ResultLine::InnerBFC}};
     for (const auto &[circle, line] : inner) {

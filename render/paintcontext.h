@@ -17,17 +17,20 @@ struct PaintContext
     int PaintWidth = 0;
     int PaintHeight = 0;
     TickStates Ticks{};
+    FigurePalette Palette = FigurePalette::Design;
     QString ScratchText;
     // The result lines of this paint in writing order, for readers other than the eye.
     std::vector<ReadoutText> Readouts;
 
-    PaintContext(Canvas &target, QSize panel, QSize paintBox, const TickStates &ticks)
+    PaintContext(Canvas &target, QSize panel, QSize paintBox, const TickStates &ticks,
+                 FigurePalette palette = FigurePalette::Design)
         : canvas(target)
         , PanelWidth(panel.width())
         , PanelHeight(panel.height())
         , PaintWidth(paintBox.width())
         , PaintHeight(paintBox.height())
         , Ticks(ticks)
+        , Palette(palette)
     {
     }
 };

@@ -108,7 +108,7 @@ std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &s
     LessonState state = source.state;
     settleLesson(state, source.panel.width());
     canvas.setPictureSize(source.panel);
-    PaintContext context(canvas, source.panel, source.paintBox, source.ticks);
+    PaintContext context(canvas, source.panel, source.paintBox, source.ticks, source.palette);
     Darstellungx(context, state);
     return context.Readouts;
 }

@@ -24,6 +24,7 @@ struct PictureSource
     // A file cut to the figure: the figure with its labels and a small
     // margin, not the whole drawing area around it (nor the result lines).
     bool crop = false;
+    FigurePalette palette = FigurePalette::Design;
 };
 
 // A raster picture with the result lines it shows.

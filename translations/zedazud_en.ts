@@ -326,6 +326,14 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>Datei: schreibt ein Arbeitsblatt (A4) in DATEI (.pdf): Figuren in wahrer Größe mit Aufgaben, dann die Lösungen; was die Figuren zeigen, bestimmt die Klassenstufe (--level).</source>
         <translation>File: writes a worksheet (A4) into FILE (.pdf): figures at true size with tasks, then the answers; the grade (--level) decides what the figures show.</translation>
     </message>
+    <message>
+        <source>Falsche Angabe --palette %1: erwartet wird design oder safe.</source>
+        <translation>Wrong value --palette %1: expected design or safe.</translation>
+    </message>
+    <message>
+        <source>Fenster und Datei: die Farben der Figur, design (wie entworfen, Vorgabe) oder safe (auch bei Rot-Grün- oder Blau-Gelb-Sehschwäche unterscheidbar, die Winkel mit ihren Buchstaben).</source>
+        <translation>Window and file: the figure&apos;s colours, design (as designed, the default) or safe (told apart also with red–green or blue–yellow colour vision deficiency, the angles with their letters).</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -534,6 +542,54 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     <message>
         <source>außen: γ &lt; 90°</source>
         <translation>outside: γ &lt; 90°</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>braun</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>violett</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>dunkelblau</source>
+        <translation>dark blue</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>hellgrün</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>hellblau</source>
+        <translation>light blue</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1137,14 @@ into coloured cells.</translation>
     <message>
         <source>Abbruch</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Für Farbenblinde</source>
+        <translation>Colour-blind safe</translation>
+    </message>
+    <message>
+        <source>Farben, die auch bei Rot-Grün- oder Blau-Gelb-Sehschwäche verschieden aussehen; die Winkel tragen ihre Buchstaben α, β, γ.</source>
+        <translation>Colours that look different also with a red–green or blue–yellow colour vision deficiency; the angles carry their letters α, β, γ.</translation>
     </message>
 </context>
 <context>

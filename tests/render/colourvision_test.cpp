@@ -1,0 +1,270 @@
+// The figure's colours as a colour-blind pupil sees them: each part's
+// colour is read off rendered pictures, at places the test works out from
+// the figure's own points, then compared under simulated dichromacy.
+
+#include "tests/render/colourvision.h"
+
+#include "model/view.h"
+#include "render/picture.h"
+#include "thales/settle.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+using namespace colourvision;
+
+namespace {
+
+// Sharma, Wu and Dalal (2005), table 1: pairs of CIELAB colours and their
+// CIEDE2000 distance, among them the pairs that catch the usual slips
+// (the mean hue across 0°, the hue difference past 180°).
+TEST(ColourScience, Ciede2000AgreesWithThePublishedTestData)
+{
+    const struct
+    {
+        Lab p, q;
+        double distance;
+    } pairs[] = {
+        {{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+        {{50, 3.1571, -77.2803}, {50, 0, -82.7485}, 2.8615},
+        {{50, 2.8361, -74.0200}, {50, 0, -82.7485}, 3.4412},
+        {{50, -1.3802, -84.2814}, {50, 0, -82.7485}, 1.0000},
+        {{50, 0, 0}, {50, -1, 2}, 2.3669},
+        {{50, 2.49, -0.001}, {50, -2.49, 0.0009}, 7.1792},
+        {{50, 2.49, -0.001}, {50, -2.49, 0.0011}, 7.2195},
+        {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+        {{50, 2.5, 0}, {61, -5, 29}, 22.8977},
+        {{50, 2.5, 0}, {56, -27, -3}, 31.9030},
+        {{50, 2.5, 0}, {58, 24, 15}, 19.4535},
+        {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+        {{90.8027, -2.0831, 1.4410}, {91.1528, -1.6435, 0.0447}, 1.4441},
+        {{2.0776, 0.0795, -1.1350}, {0.9033, -0.0636, -0.5514}, 0.9082},
+    };
+    for (const auto &pair : pairs) {
+        EXPECT_NEAR(ciede2000(pair.p, pair.q), pair.distance, 5e-5) << pair.distance;
+        EXPECT_NEAR(ciede2000(pair.q, pair.p), pair.distance, 5e-5) << pair.distance;
+    }
+}
+
+// Every simulation keeps white white and black black, and grey grey.
+TEST(ColourScience, TheSimulationsKeepTheGreys)
+{
+    for (Vision vision : Visions) {
+        for (QRgb grey : {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128)}) {
+            const Lab seen = labOf(grey, vision), plain = labOf(grey, Vision::Normal);
+            EXPECT_LT(ciede2000(seen, plain), 0.05) << nameOf(vision);
+        }
+    }
+}
+
+constexpr QSize Area = DesignPanelSize;
+constexpr int AX = 100, BX = 600, FX = 300; // AF 200, FB 300 pixels
+constexpr int FreeApexRise = 150;           // a free C inside the circle
+
+struct Picture
+{
+    QImage image;
+    int shift = 0, baseY = 0;
+
+    QRgb at(double x, double y) const
+    {
+        return image.pixel(int(std::lround(x)) + shift, int(std::lround(y))) | 0xFF000000;
+    }
+};
+
+Picture paint(FigurePalette palette, TickStates ticks, bool freeApex = false, bool traced = false)
+{
+    PictureSource source;
+    placeStartHandles(source.state, Area);
+    LessonState &state = source.state;
+    state.A().setX(AX);
+    state.B().setX(BX);
+    state.F().setX(FX);
+    const int baseY = state.A().y();
+    if (freeApex) {
+        state.FreeC = true;
+        state.FreeApexY = baseY - FreeApexRise;
+    }
+    if (traced) {
+        state.TraceC = true;
+        state.ApexTrace = {QPoint(BX + 100, baseY - 100)};
+    }
+    source.panel = source.paintBox = Area;
+    source.ticks = ticks;
+    source.palette = palette;
+    LessonState settled = state;
+    settleLesson(settled, Area.width());
+    return {renderPicture(source).image.convertToFormat(QImage::Format_RGB32), settled.ShiftX, baseY};
+}
+
+TickStates only(std::initializer_list<TickBox> boxes)
+{
+    TickStates ticks{};
+    for (TickBox box : boxes)
+        ticks[box] = true;
+    return ticks;
+}
+
+// The most frequent colour among the pixels that ticking a box changes,
+// black (lines, letters) aside: a circle's line, longer than its dot.
+QRgb addedColour(const Picture &with, const Picture &without)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < with.image.height(); ++y) {
+        for (int x = 0; x < with.image.width(); ++x) {
+            const QRgb p = with.image.pixel(x, y) | 0xFF000000;
+            if (p != (without.image.pixel(x, y) | 0xFF000000) && p != qRgb(0, 0, 0))
+                ++counts[p];
+        }
+    }
+    QRgb most = 0;
+    int count = 0;
+    for (const auto &[colour, n] : counts) {
+        if (n > count)
+            most = colour, count = n;
+    }
+    return most;
+}
+
+// Each part's colour as the pictures show it, read where the figure's
+// points put it: C on the circle over F at the height √(AF·FB).
+std::map<std::string, QRgb> partColours(FigurePalette palette)
+{
+    const double height = std::sqrt(double(FX - AX) * (BX - FX));
+    const Picture angles = paint(palette, only({InnenwinkelBox}));
+    const int baseY = angles.baseY;
+    const double apexY = baseY - height;
+    std::map<std::string, QRgb> part;
+    part["ground"] = angles.at(Area.width() - 3 - angles.shift, Area.height() - 3);
+    part["triangle"] = angles.at(FX - 60, baseY - 60);
+    part["alpha"] = angles.at(AX + 30, baseY - 3);
+    part["beta"] = angles.at(BX - 30, baseY - 3);
+    part["rightAngle"] = angles.at(FX + 5, apexY + 9);
+    part["handles"] = angles.at(AX, baseY);
+    part["centreM"] = angles.at((AX + BX) / 2, baseY);
+    part["gamma"] = paint(palette, only({InnenwinkelBox}), true).at(FX + 4, baseY - FreeApexRise + 12);
+    part["trace"] = paint(palette, {}, false, true).at(BX + 100, baseY - 100);
+
+    // The lunes, halfway between the Thales circle and their own, across the
+    // middle of each leg.
+    const Picture lunes = paint(palette, only({MoendchenBox}));
+    const double mx = (AX + BX) / 2.0, radius = (BX - AX) / 2.0;
+    for (const auto &[name, end] : {std::pair{"luneAC", AX}, std::pair{"luneBC", BX}}) {
+        const double cx = (end + FX) / 2.0, cy = (baseY + apexY) / 2.0;
+        const double own = std::hypot(FX - end, height) / 2, away = std::hypot(cx - mx, cy - baseY);
+        const double along = (radius - away + own) / 2;
+        part[name] = lunes.at(cx + (cx - mx) / away * along, cy + (cy - baseY) / away * along);
+    }
+
+    const Picture plain = paint(palette, {});
+    part["incircle"] = addedColour(paint(palette, only({InkreisBox})), plain);
+    part["outerCircles"] = addedColour(paint(palette, only({AussenkreiseBox})), plain);
+    part["innerCircles"] = addedColour(paint(palette, only({InnenkreiseBox})), plain);
+    // The incircle's centre I weighs each corner by the side across it.
+    const double a = std::hypot(BX - FX, height), b = std::hypot(FX - AX, height), c = BX - AX;
+    const double ix = (a * AX + b * BX + c * FX) / (a + b + c), iy = (a * baseY + b * baseY + c * apexY) / (a + b + c);
+    part["centres"] = paint(palette, only({InkreisBox})).at(ix, iy);
+    return part;
+}
+
+// The pairs a pupil must tell apart: parts side by side, and parts the help
+// names by their colours.
+const std::pair<const char *, const char *> TellApart[] = {
+    {"luneAC", "ground"},    {"luneBC", "ground"},        {"luneAC", "luneBC"},
+    {"alpha", "triangle"},   {"beta", "triangle"},        {"rightAngle", "triangle"},
+    {"gamma", "triangle"},   {"alpha", "ground"},         {"beta", "ground"},
+    {"gamma", "ground"},     {"alpha", "beta"},           {"alpha", "rightAngle"},
+    {"beta", "rightAngle"},  {"alpha", "gamma"},          {"beta", "gamma"},
+    {"trace", "ground"},     {"trace", "triangle"},       {"incircle", "outerCircles"},
+    {"incircle", "innerCircles"}, {"outerCircles", "innerCircles"}, {"incircle", "triangle"},
+    {"innerCircles", "triangle"}, {"outerCircles", "ground"}, {"outerCircles", "luneAC"},
+    {"outerCircles", "luneBC"}, {"handles", "centres"},   {"handles", "centreM"},
+    {"centres", "centreM"},
+};
+
+TEST(FigureColours, TheSafePaletteKeepsEveryPairApartForEveryVision)
+{
+    const std::map<std::string, QRgb> part = partColours(FigurePalette::Safe);
+    for (const auto &[p, q] : TellApart) {
+        ASSERT_NE(part.at(p), part.at(q)) << p << " " << q;
+        for (Vision vision : Visions)
+            EXPECT_GE(distance(part.at(p), part.at(q), vision), 20) << p << " and " << q << ", " << nameOf(vision);
+    }
+}
+
+// The designed colours measure as the classroom found them, which shows
+// that the pictures are read where the parts are.
+TEST(FigureColours, TheDesignedColoursCollapseWhereTheyWereFoundTo)
+{
+    const std::map<std::string, QRgb> part = partColours(FigurePalette::Design);
+    const struct
+    {
+        const char *p, *q;
+        Vision vision;
+        double found;
+    } collapses[] = {
+        {"beta", "rightAngle", Vision::Protanopia, 3.7},   {"beta", "rightAngle", Vision::Deuteranopia, 9.0},
+        {"incircle", "innerCircles", Vision::Protanopia, 7.7}, {"gamma", "beta", Vision::Deuteranopia, 9.5},
+        {"luneAC", "ground", Vision::Tritanopia, 7.6},
+    };
+    for (const auto &c : collapses)
+        EXPECT_NEAR(distance(part.at(c.p), part.at(c.q), c.vision), c.found, 0.05) << c.p << " " << c.q;
+    for (const auto &[p, q] : TellApart)
+        EXPECT_GE(distance(part.at(p), part.at(q), Vision::Normal), 23) << p << " " << q;
+}
+
+// Dark pixels in an angle's mark or just beyond it, 3 pixels or more off
+// its sides and arcs: its letter (drawn smooth, so near black, not all black).
+int letterPixels(const Picture &picture, QPointF vertex, double from, double to, double inner, double outer)
+{
+    int dark = 0;
+    const int reach = int(outer) + 12;
+    for (int y = int(vertex.y()) - reach; y <= int(vertex.y()) + reach; ++y) {
+        for (int x = int(vertex.x()) - reach; x <= int(vertex.x()) + reach; ++x) {
+            const double dx = x - vertex.x(), dy = vertex.y() - y;
+            const double r = std::hypot(dx, dy), angle = std::atan2(dy, dx) * 180 / M_PI;
+            const auto offRay = [&](double ray) { return r * std::sin(std::abs(angle - ray) * M_PI / 180) > 3; };
+            const bool offArcs = std::abs(r - inner) > 3 && std::abs(r - outer) > 3;
+            if (offArcs && r > inner && r < reach && angle > from && angle < to && offRay(from) && offRay(to))
+                dark += std::max({qRed(picture.at(x, y)), qGreen(picture.at(x, y)), qBlue(picture.at(x, y))}) < 80;
+        }
+    }
+    return dark;
+}
+
+TEST(FigureColours, TheSafePaletteLettersEveryAngleAndTheDesignNone)
+{
+    const double height = std::sqrt(double(FX - AX) * (BX - FX));
+    const double alpha = std::atan2(height, FX - AX) * 180 / M_PI, beta = 90 - alpha;
+    for (FigurePalette palette : {FigurePalette::Safe, FigurePalette::Design}) {
+        const Picture on = paint(palette, only({InnenwinkelBox}));
+        const double baseY = on.baseY;
+        const QPointF a(AX, baseY), b(BX, baseY), c(FX, baseY - height);
+        const Picture free = paint(palette, only({InnenwinkelBox}), true);
+        const QPointF freeC(FX, baseY - FreeApexRise);
+        const double toA = std::atan2(-FreeApexRise, AX - FX) * 180 / M_PI;
+        const double toB = std::atan2(-FreeApexRise, BX - FX) * 180 / M_PI;
+        const double toM = std::atan2(-height, (AX + BX) / 2.0 - FX) * 180 / M_PI; // the radius CM
+        const int found[] = {
+            letterPixels(on, a, 0, alpha, 0, 40),
+            letterPixels(on, b, 180 - beta, 180, 0, 40),
+            letterPixels(on, c, -90 - beta, -90, 20, 40) + letterPixels(on, c, 270 - beta, 270, 20, 40),
+            letterPixels(on, c, toM, -90 + alpha, 20, 40),
+            // γ beside the altitude CF, in the wider of the angle's two parts
+            letterPixels(free, freeC, toA, -90, 0, 40) + letterPixels(free, freeC, -90, toB, 0, 40),
+        };
+        for (int n : found) {
+            if (palette == FigurePalette::Safe)
+                EXPECT_GT(n, 6);
+            else
+                EXPECT_EQ(n, 0);
+        }
+    }
+}
+
+} // namespace
