@@ -38,10 +38,12 @@ int leastAF(int ab)
     return (ab + 5) / 6;
 }
 
-// F within 4 mm of the centre M: their dots and their letters would meet.
+// F within 10 mm of the centre M: the letter of one, to the right of its
+// dot, would reach the dot of the other (a letter and the room before it
+// take 9 mm at true scale).
 bool nearCentre(SheetFigure figure)
 {
-    return std::abs(2 * figure.af - figure.ab) < 8;
+    return std::abs(2 * figure.af - figure.ab) < 20;
 }
 
 bool isSquare(long long n)
