@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 namespace {
 
 // Sizes are passed as arguments: width, height.
@@ -31,11 +33,22 @@ void fill(benchmark::State &state)
 }
 
 // One whole picture into the back buffer, with the given check boxes.
-void paintWith(benchmark::State &state, const TickStates &ticks)
+void paintWith(benchmark::State &state, const TickStates &ticks, int traced = 0)
 {
     const QSize size = sizeOf(state);
     LessonState lesson;
     placeStartHandles(lesson, size);
+    if (traced > 0) {
+        // C free, and as many places of its trace spread over the half disc
+        // above AB, as a long run of the simulation and dragging leaves.
+        lesson.FreeC = lesson.TraceC = true;
+        const int a = lesson.A().x(), b = lesson.B().x(), baseY = lesson.A().y();
+        const int side = int(std::ceil(std::sqrt(traced)));
+        for (int i = 0; i < traced; ++i) {
+            const int x = a + (b - a) * (i % side) / side, y = baseY - 1 - (b - a) / 2 * (i / side) / side;
+            lesson.ApexTrace.push_back({x, y});
+        }
+    }
     QImage image(size, QImage::Format_RGB32);
     GlyphCache glyphs;
     timeBesideFill(state, image, [&] {
@@ -57,8 +70,16 @@ void paint_all_ticks(benchmark::State &state)
     paintWith(state, {true, true, true, true, true, true});
 }
 
+// Every box, C free and a trace of 4096 places: against paint_all_ticks,
+// what the trace costs.
+void paint_full_trace(benchmark::State &state)
+{
+    paintWith(state, {true, true, true, true, true, true}, 4096);
+}
+
 } // namespace
 
 BENCHMARK(fill)->Apply(sizeLabel);
 BENCHMARK(paint_start_ticks)->Apply(sizeLabel)->UseManualTime();
 BENCHMARK(paint_all_ticks)->Apply(sizeLabel)->UseManualTime();
+BENCHMARK(paint_full_trace)->Apply(sizeLabel)->UseManualTime();

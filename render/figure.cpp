@@ -231,9 +231,7 @@ void FigurePainter::traceOfApex()
     const int half = std::max(1, int(std::lround(st.ViewScale / viewScaleFor(DesignPanelSize))));
     canvas.setPenColor(colours.trace);
     canvas.setBrushColor(colours.trace);
-    for (const QPoint &place : st.ApexTrace)
-        canvas.Rectangle(toScreen(place.x()) - half, place.y() - half, toScreen(place.x()) + half + 1,
-                         place.y() + half + 1);
+    canvas.Squares(st.ApexTrace, QPoint(shift, 0), half);
     canvas.setPenColor(clBlack);
 }
 

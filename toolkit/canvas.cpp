@@ -257,6 +257,15 @@ QRect Canvas::shapeRect(int left, int top, int right, int bottom) const
     return QRect(left, top, right - left - 1, bottom - top - 1);
 }
 
+void Canvas::fillBox(int left, int top, int right, int bottom)
+{
+    const QRect &bounds = raster_->bounds();
+    const long long last = std::min<long long>(bottom - 1LL, bounds.bottom());
+    const int x2 = static_cast<int>(std::max<long long>(right - 1LL, INT_MIN));
+    for (long long y = std::max(top, bounds.top()); y <= last; ++y)
+        fillSpan(static_cast<int>(y), left, x2, brushColor_);
+}
+
 void Canvas::Rectangle(int left, int top, int right, int bottom)
 {
     if (!isActive())
@@ -280,11 +289,7 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
         if (brushStyle_ != BrushStyle::Solid)
             return;
         if (raster_ && pixelRatio_ == 1) {
-            const QRect &bounds = raster_->bounds();
-            const long long last = std::min<long long>(bottom - 1LL, bounds.bottom());
-            const int x2 = static_cast<int>(std::max<long long>(right - 1LL, INT_MIN));
-            for (long long y = std::max(top, bounds.top()); y <= last; ++y)
-                fillSpan(static_cast<int>(y), left, x2, brushColor_);
+            fillBox(left, top, right, bottom);
             return;
         }
         painter().fillRect(QRect(left, top, right - left, bottom - top), QColor(brushColor_));
@@ -293,6 +298,27 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     applyPen();
     applyBrush();
     painter().drawRect(shapeRect(left, top, right, bottom));
+}
+
+void Canvas::Squares(const std::vector<QPoint> &centres, QPoint offset, int half)
+{
+    if (!isActive())
+        return;
+    // Outlined in its own fill colour a square is one fill, written straight
+    // into the picture's rows.
+    const bool outlinedInFill = tricks_.ownShapes && penStyle_ == PenStyle::Solid && penWidth_ == 1
+                                && brushStyle_ == BrushStyle::Solid && penColor_ == brushColor_;
+    if (outlinedInFill && raster_ && pixelRatio_ == 1) {
+        for (const QPoint &centre : centres) {
+            const QPoint p = centre + offset;
+            raster_->fillBox(p.x() - half, p.y() - half, p.x() + half, p.y() + half, brushColor_);
+        }
+        return;
+    }
+    for (const QPoint &centre : centres) {
+        const QPoint p = centre + offset;
+        Rectangle(p.x() - half, p.y() - half, p.x() + half + 1, p.y() + half + 1);
+    }
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom)

@@ -119,6 +119,9 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void TextOut(int x, int y, const QString &text);
+    // A square of 2·half + 1 pixels around each centre moved by offset, as
+    // Rectangle draws it: the places of a trace, thousands a paint.
+    void Squares(const std::vector<QPoint> &centres, QPoint offset, int half);
 
     QPoint penPos() const { return penPos_; }
     int textWidth(const QString &text);
@@ -151,6 +154,8 @@ private:
     void rasterArc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
     void rasterTriangle(QPoint p0, QPoint p1, QPoint p2);
     void fillSpan(int y, int x1, int x2, QRgb color) { raster_->fillSpan(y, x1, x2, color); }
+    // The box (exclusive right and bottom) in the brush's colour, on the raster image.
+    void fillBox(int left, int top, int right, int bottom);
 
     QPainter painter_;
     GlyphCache ownGlyphs_;

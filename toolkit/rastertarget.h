@@ -71,6 +71,21 @@ public:
         QRgb *line = row(y);
         line[x1] = line[x2] = 0xFF000000u | color;
     }
+    // The box from (x1, y1) to (x2, y2), both inclusive, in one colour.
+    void fillBox(int x1, int y1, int x2, int y2, QRgb color)
+    {
+        x1 = std::max(x1, bounds_.left());
+        x2 = std::min(x2, bounds_.right());
+        y1 = std::max(y1, bounds_.top());
+        y2 = std::min(y2, bounds_.bottom());
+        const QRgb pixel = 0xFF000000u | color;
+        for (int y = y1; y <= y2 && x1 <= x2; ++y) {
+            clearRowIfPending(y);
+            QRgb *line = row(y);
+            for (int x = x1; x <= x2; ++x)
+                line[x] = pixel;
+        }
+    }
     // Glyph coverage (width × height bytes) laid over the box at x, y.
     void blendCoverage(int x, int y, int width, int height, const uchar *coverage, QRgb color);
 

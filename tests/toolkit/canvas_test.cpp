@@ -336,6 +336,40 @@ TEST(Canvas, EachTrickTurnedOffGivesTheSamePixels)
     }
 }
 
+// A trace's squares written straight into the rows are QPainter's outlined
+// rectangles, pixel for pixel: inside, across the right and bottom edges and
+// a clip, small and large, over rows not yet cleared. Across the left edge
+// QPainter loses the corner at the lower right; the rows keep it.
+TEST(Canvas, SquaresAreTheRectanglesQPainterDraws)
+{
+    const QRgb violet = qRgb(160, 0, 160);
+    const auto draw = [&](Board &board, const std::vector<QPoint> &centres, CanvasTricks tricks, int half) {
+        Canvas canvas(&board.image, nullptr, tricks);
+        canvas.setBrushColor(clWhite);
+        canvas.Rectangle(-1, -1, 41, 41);
+        canvas.setPenColor(violet);
+        canvas.setBrushColor(violet);
+        canvas.Squares(centres, QPoint(1, -1), half);
+        canvas.setClipRect(QRect(0, 0, 40, 15));
+        canvas.Squares(centres, QPoint(3, 2), half);
+        canvas.clearClip();
+    };
+    const std::vector<QPoint> centres{{5, 5}, {20, 20}, {39, 39}, {25, 41}, {30, 8}, {31, 8}};
+    for (int half : {1, 2, 4}) {
+        Board quick, painted;
+        quick.image.fill(clGreen);
+        painted.image.fill(clGreen);
+        draw(quick, centres, {}, half);
+        draw(painted, centres, {.ownShapes = false}, half);
+        EXPECT_EQ(quick.image, painted.image) << half;
+        EXPECT_GT(quick.count(violet), 20) << half;
+
+        Board edge;
+        draw(edge, {{-1, 21}}, {}, half); // at x 0, y 20: its right half and middle column show
+        EXPECT_EQ(edge.count(violet), (half + 1) * (2 * half + 1)) << half;
+    }
+}
+
 // A moving figure writes new numbers on every paint; the labels drawn on
 // every paint stay in the cache while those come and go.
 TEST(Canvas, KeptGlyphsOutliveTheNumbersOfAMovingFigure)
