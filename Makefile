@@ -67,9 +67,11 @@ plain-pixels-check: build
 	@cmake --build $(PLAIN_DIR)
 	scripts/plain-pixels-check $(BUILD_DIR) $(PLAIN_DIR)
 
-# Every source compiled for arm64, syntax only.
+# The program and its tests built for arm64 against an arm64 Debian root,
+# run under qemu-user, and compared with the x86 program's pictures.
+ARM64_DIR ?= build-arm64
 arm64-check: build
-	scripts/arm64-syntax-check $(BUILD_DIR)
+	ARM64_DIR=$(ARM64_DIR) scripts/arm64-check $(BUILD_DIR)
 
 # The whole test suite once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, on Qt's offscreen platform.

@@ -131,7 +131,7 @@ void copyOptions(const From &from, To &to)
 
 int toPixels(double units, double viewScale)
 {
-    return ClampRound(static_cast<long double>(units) * static_cast<long double>(viewScale));
+    return ClampRoundProduct(units, viewScale);
 }
 
 } // namespace

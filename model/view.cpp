@@ -26,6 +26,24 @@ int ClampRound(long double x)
     return static_cast<int>(std::lrint(x));
 }
 
+int ClampRoundProduct(double a, double b)
+{
+    const double product = a * b;
+    const double whole = std::nearbyint(product);
+    // Only a product that rounds to a half in double can round otherwise in
+    // extended precision: any other half is at least a double's step away.
+    if (!std::isfinite(product) || std::fabs(product - whole) != 0.5)
+        return ClampRound(product);
+    const double rest = std::fma(a, b, -product); // exactly what the double product lost
+    int exponent = 0;
+    std::frexp(product, &exponent);
+    const double extendedStep = std::ldexp(1.0, exponent - 64); // the last place of 64 bits
+    const double kept = std::nearbyint(rest / extendedStep);   // what extended precision keeps of it
+    if (kept == 0)
+        return ClampRound(product); // a half in extended precision too: to even
+    return ClampRound(kept > 0 ? product + 0.5 : product - 0.5);
+}
+
 int baseLineY(double viewScale)
 {
     return ToView(BaseLineDesignY, viewScale);
@@ -33,7 +51,7 @@ int baseLineY(double viewScale)
 
 int ToView(int designUnits, double viewScale)
 {
-    return ClampRound(static_cast<long double>(designUnits) * static_cast<long double>(viewScale));
+    return ClampRoundProduct(designUnits, viewScale);
 }
 
 double viewScaleFor(QSize paintBox)

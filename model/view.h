@@ -14,8 +14,13 @@ constexpr int ClampLimit = 100000;
 // -100000 … 100000. A value that is not a number gives 0.
 int ClampRound(long double x);
 
-// Design units to view pixels: the product is formed in extended precision
-// and not rounded to double before ClampRound.
+// a · b formed in extended precision (the 64-bit significand of x86's long
+// double) and not rounded to double before ClampRound. Worked out from the
+// exact product, so every processor gives the same, whatever its long
+// double (arm64's has 113 bits).
+int ClampRoundProduct(double a, double b);
+
+// Design units to view pixels: ClampRoundProduct.
 int ToView(int designUnits, double viewScale);
 
 // The y of the base line that A, B and F lie on, in view pixels.

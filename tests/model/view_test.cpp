@@ -25,6 +25,29 @@ TEST(ToView, FormsTheProductInExtendedPrecision)
     EXPECT_EQ(ToView(200, 2.0), 400);
 }
 
+// The products near a half, as x86's 64-bit extended precision rounds them,
+// on every processor: the product exactly a half goes to even; one that a
+// double rounds to a half but 64 bits keep apart goes its way; one that
+// only 64 bits round to a half (the exact product is not) goes to even too,
+// where an exact product (arm64's long double) would go the other way.
+TEST(ClampRoundProduct, RoundsAsExtendedPrecisionDoesOnEveryProcessor)
+{
+    const struct
+    {
+        double a, b;
+        int expected;
+    } cases[] = {
+        {5, 0.5, 2},      {7, 0.5, 4},      {-5, 0.5, -2},     {3, 0.25 + 0x1p-54, 1}, // 0.75 + …: not a half
+        {200, 661 / 400.0, 331},            {-200, 661 / 400.0, -331},
+        {9999, 0x1.569d0bcd83022p-2, 3346},  // exactly 3345.49999…, 3345.5 in 64 bits
+        {65537, 0x1.0000ffff00010p-2, 16384}, // exactly 16384.50000…1, 16384.5 in 64 bits
+        {1e300, 1e300, 100000},            {-1e300, 1e300, -100000},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ClampRoundProduct(c.a, c.b), c.expected) << c.a << " · " << c.b;
+    EXPECT_EQ(ClampRoundProduct(std::numeric_limits<double>::quiet_NaN(), 2), 0);
+}
+
 struct ResetCase
 {
     QSize paintBox;

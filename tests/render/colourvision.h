@@ -6,6 +6,7 @@
 
 #include <QRgb>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
