@@ -231,7 +231,9 @@ void LessonController::setPalette(FigurePalette palette)
     if (palette_ == palette)
         return;
     palette_ = palette;
-    refresh();
+    // Chosen before the lesson is laid out, it shows with the first paint.
+    if (!panel_.isEmpty())
+        refresh();
     emit paletteChanged(palette);
 }
 
