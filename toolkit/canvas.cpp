@@ -257,15 +257,6 @@ QRect Canvas::shapeRect(int left, int top, int right, int bottom) const
     return QRect(left, top, right - left - 1, bottom - top - 1);
 }
 
-void Canvas::fillBox(int left, int top, int right, int bottom)
-{
-    const QRect &bounds = raster_->bounds();
-    const long long last = std::min<long long>(bottom - 1LL, bounds.bottom());
-    const int x2 = static_cast<int>(std::max<long long>(right - 1LL, INT_MIN));
-    for (long long y = std::max(top, bounds.top()); y <= last; ++y)
-        fillSpan(static_cast<int>(y), left, x2, brushColor_);
-}
-
 void Canvas::Rectangle(int left, int top, int right, int bottom)
 {
     if (!isActive())
@@ -289,7 +280,11 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
         if (brushStyle_ != BrushStyle::Solid)
             return;
         if (raster_ && pixelRatio_ == 1) {
-            fillBox(left, top, right, bottom);
+            const QRect &bounds = raster_->bounds();
+            const long long last = std::min<long long>(bottom - 1LL, bounds.bottom());
+            const int x2 = static_cast<int>(std::max<long long>(right - 1LL, INT_MIN));
+            for (long long y = std::max(top, bounds.top()); y <= last; ++y)
+                fillSpan(static_cast<int>(y), left, x2, brushColor_);
             return;
         }
         painter().fillRect(QRect(left, top, right - left, bottom - top), QColor(brushColor_));

@@ -154,8 +154,6 @@ private:
     void rasterArc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
     void rasterTriangle(QPoint p0, QPoint p1, QPoint p2);
     void fillSpan(int y, int x1, int x2, QRgb color) { raster_->fillSpan(y, x1, x2, color); }
-    // The box (exclusive right and bottom) in the brush's colour, on the raster image.
-    void fillBox(int left, int top, int right, int bottom);
 
     QPainter painter_;
     GlyphCache ownGlyphs_;
