@@ -51,7 +51,9 @@ WriteResult LessonExport::writeWorksheetFile(const QString &path, int figures, s
 WriteResult LessonExport::writeFigure(const QString &path) const
 {
     const LessonState &state = picture.state;
-    return writeFigureFile(path, figureFileOf(figureStepOf(state, picture.ticks), state.ApexTrace, state.ViewScale));
+    FigureFile figure = figureFileOf(figureStepOf(state, picture.ticks), state.ApexTrace, state.ViewScale);
+    figure.task = task;
+    return writeFigureFile(path, figure);
 }
 
 bool LessonExport::save(QWidget *parent, const SaveDialog::Choice &choice) const

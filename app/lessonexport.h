@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/savedialog.h"
+#include "model/taskplace.h"
 #include "render/animation.h"
 #include "render/picture.h"
 #include "thales/sheet.h"
 #include "toolkit/commitfile.h"
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +19,7 @@ struct LessonExport
     PictureSource picture;
     int delay = 0; // the window's, Rx1
     int step = 1;  // F's pixels a tick, rx2
+    std::optional<TaskPlace> task; // the tasks, kept in a figure's file while they are open
 
     // The drawing area (or its figure cut out, with crop) as PNG, SVG or PDF
     // by the file's extension.

@@ -16,6 +16,7 @@ constexpr qint64 MostSettingsBytes = 64 * 1024;
 
 const QString FolderKeys[] = {QStringLiteral("folders/openFigure"), QStringLiteral("folders/save")};
 const QString PaletteKey = QStringLiteral("view/palette");
+const QString TaskGradeKey = QStringLiteral("tasks/grade");
 
 // Only text of sections and plain keys is ours: valid UTF-8, every line a
 // [section], a key=value or blank, and no value that Qt would read as a
@@ -108,6 +109,9 @@ void Remembered::load()
     }
     saveKind_ = settings.value(QStringLiteral("save/kind")).toString().left(32);
     palette_ = paletteNamed(settings.value(PaletteKey).toString()).value_or(FigurePalette::Design);
+    bool isNumber = false;
+    const int grade = settings.value(TaskGradeKey).toInt(&isNumber);
+    taskGrade_ = isNumber && grade >= 0 && grade < TaskGradeCount ? TaskGrade(grade) : TaskGrade::Grade7to8;
 }
 
 void Remembered::store() const
@@ -128,6 +132,7 @@ void Remembered::store() const
     if (!saveKind_.isEmpty())
         settings.setValue(QStringLiteral("save/kind"), saveKind_);
     settings.setValue(PaletteKey, QLatin1String(paletteName(palette_)));
+    settings.setValue(TaskGradeKey, static_cast<int>(taskGrade_));
 }
 
 void Remembered::addRecentFigure(const QString &path)
@@ -173,5 +178,11 @@ void Remembered::setSaveKind(const QString &key)
 void Remembered::setPalette(FigurePalette palette)
 {
     palette_ = palette;
+    store();
+}
+
+void Remembered::setTaskGrade(TaskGrade grade)
+{
+    taskGrade_ = grade;
     store();
 }

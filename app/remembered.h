@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/options.h"
+#include "model/taskplace.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,8 +9,8 @@
 // What the program remembers between runs, in its own file in the
 // desktop's configuration folder ($XDG_CONFIG_HOME/zedazud/zedazud.conf):
 // the figures last opened or saved, the folder each file dialog was last
-// left in, the kind of file last saved (a worksheet's grade with it) and
-// the colours chosen for the figure.
+// left in, the kind of file last saved (a worksheet's grade with it), the
+// colours chosen for the figure and the grade of the tasks chosen last.
 // Nothing of the figure itself is kept. A file that
 // cannot be read or is not ours is ignored and left as it is: what is
 // remembered then lasts until the program ends.
@@ -43,6 +44,10 @@ public:
     FigurePalette palette() const { return palette_; }
     void setPalette(FigurePalette palette);
 
+    // The grade the tasks were last chosen for; 7–8 before.
+    TaskGrade taskGrade() const { return taskGrade_; }
+    void setTaskGrade(TaskGrade grade);
+
 private:
     void load();
     void store() const;
@@ -53,4 +58,5 @@ private:
     QString folders_[2];
     QString saveKind_;
     FigurePalette palette_ = FigurePalette::Design;
+    TaskGrade taskGrade_ = TaskGrade::Grade7to8;
 };

@@ -6,6 +6,7 @@
 #include "app/openfigures.h"
 #include "app/palettechoice.h"
 #include "app/printing.h"
+#include "app/taskpanel.h"
 #include "app/toolglyphs.h"
 #include "render/grids.h"
 #include "render/paintcycle.h"
@@ -75,6 +76,7 @@ void TFInter::connectHandlers()
     connectLesson();
     figures_ = new OpenFigures(this, lesson_, remembered_);
     new PaletteChoice(CBFarben, lesson_, remembered_);
+    new TaskPanel(*this, lesson_, remembered_);
 }
 
 void TFInter::connectOptions()
@@ -313,7 +315,7 @@ bool TFInter::openFigure(const QString &path)
 
 LessonExport TFInter::exports() const
 {
-    return {currentPicture(), Rx1->value(), rx2->value()};
+    return {currentPicture(), Rx1->value(), rx2->value(), lesson_.figureFile().task};
 }
 
 void TFInter::saveDialog()

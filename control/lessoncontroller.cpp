@@ -133,6 +133,8 @@ void LessonController::refresh()
     if (held_)
         return;
     settleLesson(state_, panel_.width());
+    if (lookAtTask() && tasks_.isOpen())
+        emit tasksChanged();
     emit changed();
 }
 
@@ -159,7 +161,10 @@ void LessonController::changeStep(Change change)
 
 FigureFile LessonController::figureFile() const
 {
-    return figureFileOf(figure(), state_.ApexTrace, state_.ViewScale);
+    FigureFile file = figureFileOf(figure(), state_.ApexTrace, state_.ViewScale);
+    if (tasks_.isOpen())
+        file.task = tasks_.place();
+    return file;
 }
 
 void LessonController::openFigure(const FigureFile &file)
@@ -169,8 +174,12 @@ void LessonController::openFigure(const FigureFile &file)
         const Hold hold(*this);
         showStep(figureStepAt(file, state_.ViewScale));
         state_.ApexTrace = traceAt(file, state_.ViewScale);
+        if (file.task)
+            tasks_.restore(*file.task);
     }
     refresh();
+    if (file.task)
+        emit tasksChanged();
     stepDone();
 }
 

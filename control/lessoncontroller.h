@@ -8,6 +8,7 @@
 #include "model/lessonstate.h"
 #include "model/options.h"
 #include "model/readouttext.h"
+#include "tasks/sitting.h"
 
 #include <QObject>
 #include <QPoint>
@@ -82,6 +83,15 @@ public:
     FigureFile figureFile() const;
     void openFigure(const FigureFile &file);
 
+    // The tasks: the sitting with the task shown, met or not for the figure
+    // as it is. A fresh start, undo and a size change keep the task.
+    const TaskSitting &tasks() const { return tasks_; }
+    void openTasks(bool open);
+    void chooseTaskGrade(TaskGrade grade);
+    void nextTask();
+    void showTaskHint();
+    void answerTask(const QString &typed);
+
     // The figure's options.
     void setTick(TickBox box, bool on);
     void setTraced(bool on);
@@ -128,6 +138,8 @@ signals:
     void movesEnded();
     // The figure is drawn in other colours.
     void paletteChanged(FigurePalette palette);
+    // The task shown, its mark, its answer or the count of tasks met changed.
+    void tasksChanged();
 
 private:
     class Hold;
@@ -149,11 +161,14 @@ private:
     std::optional<FigureStep> shownUnscaled_;
     void setTimerInterval(int delay);
     void setSimulationCaption();
+    // The task looks at the figure: whether what it shows changed.
+    bool lookAtTask();
 
     ScriptTarget &shell_;
     LessonState state_;
     TickStates ticks_{};
     FigurePalette palette_ = FigurePalette::Design;
+    TaskSitting tasks_;
     QStringList topics_;
     int topicIndex_ = 0;
     FigureHistory steps_;

@@ -8,7 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -103,6 +105,55 @@ void readTrace(const QJsonObject &root, FigureFile &figure)
         throw Refused{Figures::tr("Die Spur hat mehr als %1 Orte.").arg(MostTracePlaces)};
 }
 
+// The grades by their names in the file, in the order of TaskGrade.
+constexpr const char *GradeKeys[TaskGradeCount] = {"7-8", "8-9", "9-10"};
+
+int taskNumber(const QJsonValue &value, int most)
+{
+    const double v = value.toDouble(std::nan(""));
+    if (!value.isDouble() || v != std::trunc(v) || v < 1 || v > most)
+        throw Refused{Figures::tr("„tasks“ nennt eine Aufgabe, die es nicht gibt.")};
+    return int(v) - 1;
+}
+
+// Tasks are numbered from 1 in the file, as the window shows them.
+void readTasks(const QJsonObject &root, FigureFile &figure)
+{
+    if (!root.contains(QLatin1String("tasks")))
+        return;
+    const QJsonObject tasks = part(root, "tasks");
+    TaskPlace place;
+    place.open = flag(tasks, "open");
+    const QString grade = tasks.value(QLatin1String("grade")).toString();
+    const auto *named = std::find_if(std::begin(GradeKeys), std::end(GradeKeys),
+                                     [&](const char *key) { return grade == QLatin1String(key); });
+    if (named == std::end(GradeKeys))
+        throw Refused{Figures::tr("„tasks“ nennt keine Klasse 7-8, 8-9 oder 9-10.")};
+    place.grade = TaskGrade(named - std::begin(GradeKeys));
+    place.index = taskNumber(tasks.value(QLatin1String("task")), MostTasksAGrade);
+    const QJsonObject met = part(tasks, "met");
+    for (int g = 0; g < TaskGradeCount; ++g) {
+        for (const QJsonValue &number : met.value(QLatin1String(GradeKeys[g])).toArray())
+            place.met[g].push_back(taskNumber(number, MostTasksAGrade));
+    }
+    figure.task = place;
+}
+
+QJsonObject tasksObject(const TaskPlace &place)
+{
+    QJsonObject met;
+    for (int g = 0; g < TaskGradeCount; ++g) {
+        QJsonArray numbers;
+        for (const int index : place.met[g])
+            numbers.append(index + 1);
+        met.insert(QLatin1String(GradeKeys[g]), numbers);
+    }
+    return {{QLatin1String("open"), place.open},
+            {QLatin1String("grade"), QLatin1String(GradeKeys[static_cast<int>(place.grade)])},
+            {QLatin1String("task"), place.index + 1},
+            {QLatin1String("met"), met}};
+}
+
 void checkFormat(const QJsonObject &root)
 {
     if (root.value(QLatin1String("format")).toString() != QLatin1String(FormatName))
@@ -156,7 +207,7 @@ QByteArray figureText(const FigureFile &figure)
         places.append(QJsonArray{at.x(), at.y()});
     trace.insert(QLatin1String("on"), figure.traceC);
     trace.insert(QLatin1String("places"), places);
-    const QJsonObject root{{QLatin1String("format"), QLatin1String(FormatName)},
+    QJsonObject root{{QLatin1String("format"), QLatin1String(FormatName)},
                            {QLatin1String("version"), FigureFormatVersion},
                            {QLatin1String("points"), points},
                            {QLatin1String("apex"), apex},
@@ -164,6 +215,8 @@ QByteArray figureText(const FigureFile &figure)
                            {QLatin1String("grids"), grids},
                            {QLatin1String("slots"), slotList},
                            {QLatin1String("trace"), trace}};
+    if (figure.task)
+        root.insert(QLatin1String("tasks"), tasksObject(*figure.task));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -184,6 +237,7 @@ std::variant<FigureFile, QString> readFigureText(const QByteArray &text)
         readPoints(root, figure);
         readOptions(root, figure);
         readTrace(root, figure);
+        readTasks(root, figure);
     } catch (const Refused &refused) {
         return refused.reason;
     }

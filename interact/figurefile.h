@@ -3,6 +3,7 @@
 #include "interact/figurestep.h"
 #include "interact/slots.h"
 #include "model/options.h"
+#include "model/taskplace.h"
 
 #include <QByteArray>
 #include <QPointF>
@@ -25,6 +26,7 @@ struct FigureFile
     std::array<int, SlotCount> slotValues{};
     bool squares = false, mmPaper = false, axes = false;
     std::vector<QPointF> trace; // the places C took while traced
+    std::optional<TaskPlace> task; // the tasks where the figure was kept
 
     bool operator==(const FigureFile &) const = default;
 };

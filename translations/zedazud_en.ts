@@ -419,6 +419,14 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>Die Datei ist zu groß für eine Figur.</source>
         <translation>The file is too large for a figure.</translation>
     </message>
+    <message>
+        <source>„tasks“ nennt eine Aufgabe, die es nicht gibt.</source>
+        <translation>“tasks” names a task that does not exist.</translation>
+    </message>
+    <message>
+        <source>„tasks“ nennt keine Klasse 7-8, 8-9 oder 9-10.</source>
+        <translation>“tasks” names no grade 7-8, 8-9 or 9-10.</translation>
+    </message>
 </context>
 <context>
     <name>FigureFiles</name>
@@ -1145,6 +1153,424 @@ into coloured cells.</translation>
     <message>
         <source>Farben, die auch bei Rot-Grün- oder Blau-Gelb-Sehschwäche verschieden aussehen; die Winkel tragen ihre Buchstaben α, β, γ.</source>
         <translation>Colours that look different also with a red–green or blue–yellow colour vision deficiency; the angles carry their letters α, β, γ.</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Die Zahl mit der Figur vergleichen (Eingabetaste)</source>
+        <translation>Compare the number with the figure (Enter)</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Ein Hinweis, der die Lösung nicht verrät</source>
+        <translation>A hint that does not give the answer away</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Die nächste Aufgabe</source>
+        <translation>The next task</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Aufgaben zur Figur: Das Programm sagt, wann eine gelöst ist.</source>
+        <translation>Tasks on the figure: the program says when one is solved.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2:</source>
+        <translation>Task %1 of %2:</translation>
+    </message>
+    <message>
+        <source>Tipp: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>Gelöst: %1 von %2</source>
+        <translation>Solved: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Noch nicht gelöst</source>
+        <translation>Not solved yet</translation>
+    </message>
+</context>
+<context>
+    <name>Tasks</name>
+    <message>
+        <source>„%1“ ist keine Zahl. Schreibe nur die Zahl, zum Beispiel 12,5.</source>
+        <translation>“%1” is no number. Write the number alone, for example 12.5.</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß. Rechne noch einmal nach.</source>
+        <translation>%1 is too large. Work it out again.</translation>
+    </message>
+    <message>
+        <source>%1 ist zu klein. Rechne noch einmal nach.</source>
+        <translation>%1 is too small. Work it out again.</translation>
+    </message>
+    <message>
+        <source>Verschiebe F so, dass α = 30° ist.</source>
+        <translation>Move F so that α = 30°.</translation>
+    </message>
+    <message>
+        <source>Je näher F an B liegt, desto kleiner wird α. Die Ergebnisse zeigen α als „Winkel Alpha“.</source>
+        <translation>The nearer F is to B, the smaller α gets. The results show α as “Angle alpha”.</translation>
+    </message>
+    <message>
+        <source>Richtig: α = 30°. Dann ist β = 60°, und mit γ = 90° sind es zusammen 180°.</source>
+        <translation>Right: α = 30°. Then β = 60°, and with γ = 90° they add up to 180°.</translation>
+    </message>
+    <message>
+        <source>Mache das Dreieck gleichschenklig.</source>
+        <translation>Make the triangle isosceles.</translation>
+    </message>
+    <message>
+        <source>In einem gleichschenkligen Dreieck sind zwei Seiten gleich lang. Vergleiche AC und BC.</source>
+        <translation>In an isosceles triangle two sides are equally long. Compare AC and BC.</translation>
+    </message>
+    <message>
+        <source>Richtig: AC und BC sind gleich lang. F liegt auf M, und α = β = 45°.</source>
+        <translation>Right: AC and BC are equally long. F lies on M, and α = β = 45°.</translation>
+    </message>
+    <message>
+        <source>Setze C frei und bringe C so, dass γ größer als 90° ist. Wo liegt C dann?</source>
+        <translation>Set C free and move C so that γ is greater than 90°. Where is C then?</translation>
+    </message>
+    <message>
+        <source>Setze ein Häkchen bei „C frei“ und ziehe C mit der Maus nach unten.</source>
+        <translation>Tick “C free” and drag C down with the mouse.</translation>
+    </message>
+    <message>
+        <source>Richtig: γ ist größer als 90°, und C liegt innerhalb des Thaleskreises.</source>
+        <translation>Right: γ is greater than 90°, and C lies inside the Thales circle.</translation>
+    </message>
+    <message>
+        <source>Bringe C so, dass γ kleiner als 90° ist. Wo liegt C jetzt?</source>
+        <translation>Move C so that γ is less than 90°. Where is C now?</translation>
+    </message>
+    <message>
+        <source>Ziehe C (bei „C frei“) nach oben, über den Bogen hinaus.</source>
+        <translation>Drag C (with “C free”) up, beyond the arc.</translation>
+    </message>
+    <message>
+        <source>Richtig: γ ist kleiner als 90°, und C liegt außerhalb des Thaleskreises.</source>
+        <translation>Right: γ is less than 90°, and C lies outside the Thales circle.</translation>
+    </message>
+    <message>
+        <source>Wo muss C liegen, damit γ = 90° ist? Ziehe C erst vom Kreis weg und dann dorthin.</source>
+        <translation>Where must C lie for γ = 90°? Drag C off the circle first, then there.</translation>
+    </message>
+    <message>
+        <source>Setze C frei. Die Zeile unter den Ergebnissen sagt, wo C liegt.</source>
+        <translation>Set C free. The line below the results says where C lies.</translation>
+    </message>
+    <message>
+        <source>Richtig: Auf dem Thaleskreis ist γ = 90°. Das ist der Satz des Thales.</source>
+        <translation>Right: on the Thales circle γ = 90°. That is Thales’ theorem.</translation>
+    </message>
+    <message>
+        <source>Mache die Hypotenuse AB genau 200 mm lang.</source>
+        <translation>Make the hypotenuse AB exactly 200 mm long.</translation>
+    </message>
+    <message>
+        <source>Ziehe A oder B. Die erste Zeile der Ergebnisse zeigt AB.</source>
+        <translation>Drag A or B. The first line of the results shows AB.</translation>
+    </message>
+    <message>
+        <source>Richtig: AB = 200 mm. Der Thaleskreis hat nun den Radius 100 mm.</source>
+        <translation>Right: AB = 200 mm. The Thales circle now has the radius 100 mm.</translation>
+    </message>
+    <message>
+        <source>Verschiebe F so, dass α = 60° ist.</source>
+        <translation>Move F so that α = 60°.</translation>
+    </message>
+    <message>
+        <source>Je näher F an A liegt, desto größer wird α.</source>
+        <translation>The nearer F is to A, the larger α gets.</translation>
+    </message>
+    <message>
+        <source>Richtig: α = 60°. Dann ist β = 30°.</source>
+        <translation>Right: α = 60°. Then β = 30°.</translation>
+    </message>
+    <message>
+        <source>Schalte „Spur von C“ ein und lass F mit der Simulation von A bis B laufen. Welche Linie zeichnet C?</source>
+        <translation>Switch on “Trace of C” and let the simulation run F from A to B. Which line does C draw?</translation>
+    </message>
+    <message>
+        <source>Die Simulation startet mit dem Knopf „Simulation“ oder der Leertaste auf der Zeichnung.</source>
+        <translation>The simulation starts with the “Simulation” button or the space bar on the drawing.</translation>
+    </message>
+    <message>
+        <source>Richtig: C läuft auf dem Halbkreis über AB, dem Thaleskreis.</source>
+        <translation>Right: C runs along the semicircle over AB, the Thales circle.</translation>
+    </message>
+    <message>
+        <source>Stelle AB = 150 mm und AC = 90 mm ein.</source>
+        <translation>Set AB = 150 mm and AC = 90 mm.</translation>
+    </message>
+    <message>
+        <source>Stelle zuerst AB mit A und B ein, dann AC mit F.</source>
+        <translation>First set AB with A and B, then AC with F.</translation>
+    </message>
+    <message>
+        <source>Richtig: AB = 150 mm und AC = 90 mm. Nach Pythagoras ist BC = 120 mm.</source>
+        <translation>Right: AB = 150 mm and AC = 90 mm. By Pythagoras BC = 120 mm.</translation>
+    </message>
+    <message>
+        <source>Mache BC doppelt so lang wie AC.</source>
+        <translation>Make BC twice as long as AC.</translation>
+    </message>
+    <message>
+        <source>Kathetensatz: AC² = AB · AF und BC² = AB · FB. Wie muss FB dann zu AF stehen?</source>
+        <translation>Leg theorem: AC² = AB · AF and BC² = AB · FB. How must FB then compare with AF?</translation>
+    </message>
+    <message>
+        <source>Richtig: BC = 2 · AC. Dann ist FB viermal so lang wie AF.</source>
+        <translation>Right: BC = 2 · AC. Then FB is four times as long as AF.</translation>
+    </message>
+    <message>
+        <source>Berechne die Höhe CF aus AF = %1 mm und FB = %2 mm. Wie lang ist CF in mm?</source>
+        <translation>Work out the height CF from AF = %1 mm and FB = %2 mm. How long is CF in mm?</translation>
+    </message>
+    <message>
+        <source>Höhensatz: CF² = AF · FB. Ziehe zum Schluss die Wurzel.</source>
+        <translation>Altitude theorem: CF² = AF · FB. Take the square root at the end.</translation>
+    </message>
+    <message>
+        <source>Richtig: CF² = AF · FB, das ist der Höhensatz.</source>
+        <translation>Right: CF² = AF · FB, the altitude theorem.</translation>
+    </message>
+    <message>
+        <source>Das ist AF · FB, also CF². Ziehe noch die Wurzel daraus.</source>
+        <translation>That is AF · FB, so CF². Now take its square root.</translation>
+    </message>
+    <message>
+        <source>Das ist der Radius des Thaleskreises, nicht die Höhe.</source>
+        <translation>That is the radius of the Thales circle, not the height.</translation>
+    </message>
+    <message>
+        <source>Stelle AB = 160 mm und BC = 80 mm ein. Wie groß ist dann α?</source>
+        <translation>Set AB = 160 mm and BC = 80 mm. How large is α then?</translation>
+    </message>
+    <message>
+        <source>BC ist dann halb so lang wie AB. Stelle zuerst AB ein, dann BC mit F.</source>
+        <translation>BC is then half as long as AB. First set AB, then BC with F.</translation>
+    </message>
+    <message>
+        <source>Richtig: Ist BC halb so lang wie AB, dann ist α = 30°.</source>
+        <translation>Right: when BC is half as long as AB, α = 30°.</translation>
+    </message>
+    <message>
+        <source>Berechne die Hypotenuse aus AC = %1 mm und BC = %2 mm. Wie lang ist AB in mm?</source>
+        <translation>Work out the hypotenuse from AC = %1 mm and BC = %2 mm. How long is AB in mm?</translation>
+    </message>
+    <message>
+        <source>Satz des Pythagoras: AB² = AC² + BC².</source>
+        <translation>Pythagoras’ theorem: AB² = AC² + BC².</translation>
+    </message>
+    <message>
+        <source>Richtig: AB² = AC² + BC², der Satz des Pythagoras.</source>
+        <translation>Right: AB² = AC² + BC², Pythagoras’ theorem.</translation>
+    </message>
+    <message>
+        <source>Das ist AC + BC. Die Hypotenuse ist kürzer: AB² = AC² + BC².</source>
+        <translation>That is AC + BC. The hypotenuse is shorter: AB² = AC² + BC².</translation>
+    </message>
+    <message>
+        <source>Das ist AB². Ziehe noch die Wurzel daraus.</source>
+        <translation>That is AB². Now take its square root.</translation>
+    </message>
+    <message>
+        <source>Wie lang ist AF? Rechne mit dem Kathetensatz aus AB = %1 mm und AC = %2 mm.</source>
+        <translation>How long is AF? Use the leg theorem with AB = %1 mm and AC = %2 mm.</translation>
+    </message>
+    <message>
+        <source>Kathetensatz: AC² = AB · AF. Teile also AC² durch AB.</source>
+        <translation>Leg theorem: AC² = AB · AF. So divide AC² by AB.</translation>
+    </message>
+    <message>
+        <source>Richtig: AF = AC² : AB, der Kathetensatz.</source>
+        <translation>Right: AF = AC² : AB, the leg theorem.</translation>
+    </message>
+    <message>
+        <source>Das ist FB, das Stück bei B. Gefragt ist AF.</source>
+        <translation>That is FB, the part at B. AF is asked for.</translation>
+    </message>
+    <message>
+        <source>Das ist AC². Teile es noch durch AB.</source>
+        <translation>That is AC². Now divide it by AB.</translation>
+    </message>
+    <message>
+        <source>Schalte „Inkreis“ ein und mache den Inkreis so groß wie möglich.</source>
+        <translation>Switch on “Incircle” and make the incircle as large as possible.</translation>
+    </message>
+    <message>
+        <source>Verschiebe F und beobachte den Inkreisradius in den Ergebnissen.</source>
+        <translation>Move F and watch the incircle radius in the results.</translation>
+    </message>
+    <message>
+        <source>Richtig: Am größten ist der Inkreis, wenn das Dreieck gleichschenklig ist.</source>
+        <translation>Right: the incircle is largest when the triangle is isosceles.</translation>
+    </message>
+    <message>
+        <source>Mache die Kathete AC genau 100 mm lang.</source>
+        <translation>Make the leg AC exactly 100 mm long.</translation>
+    </message>
+    <message>
+        <source>AC wird länger, je weiter F von A weg liegt. Ist AB kürzer als 100 mm, geht es nicht.</source>
+        <translation>AC gets longer the further F is from A. If AB is shorter than 100 mm, it cannot be done.</translation>
+    </message>
+    <message>
+        <source>Richtig: AC = 100 mm.</source>
+        <translation>Right: AC = 100 mm.</translation>
+    </message>
+    <message>
+        <source>Zeige mit den Möndchen, dass ihre Summe so groß ist wie das Dreieck: Schalte „Möndchen“ ein und berechne den Flächeninhalt des Dreiecks aus AC = %1 mm und BC = %2 mm, in cm².</source>
+        <translation>Show with the lunes that together they are as large as the triangle: switch on “Lunes” and work out the triangle’s area from AC = %1 mm and BC = %2 mm, in cm².</translation>
+    </message>
+    <message>
+        <source>Das Dreieck ist halb so groß wie das Rechteck aus AC und BC; 100 mm² sind 1 cm².</source>
+        <translation>The triangle is half the rectangle of AC and BC; 100 mm² are 1 cm².</translation>
+    </message>
+    <message>
+        <source>Richtig: Die beiden Möndchen zusammen sind so groß wie das Dreieck.</source>
+        <translation>Right: the two lunes together are as large as the triangle.</translation>
+    </message>
+    <message>
+        <source>Das ist AC · BC, das Rechteck. Das Dreieck ist halb so groß.</source>
+        <translation>That is AC · BC, the rectangle. The triangle is half as large.</translation>
+    </message>
+    <message>
+        <source>Das ist der Flächeninhalt in mm². Gefragt ist cm²: 100 mm² sind 1 cm².</source>
+        <translation>That is the area in mm². cm² are asked for: 100 mm² are 1 cm².</translation>
+    </message>
+    <message>
+        <source>Schiebe F auf den Mittelpunkt M. Was gilt dann für die beiden Möndchen?</source>
+        <translation>Move F onto the midpoint M. What holds for the two lunes then?</translation>
+    </message>
+    <message>
+        <source>Schalte „Möndchen“ ein und vergleiche die Flächeninhalte über AC und über BC.</source>
+        <translation>Switch on “Lunes” and compare the areas over AC and over BC.</translation>
+    </message>
+    <message>
+        <source>Richtig: Liegt F auf M, sind beide Möndchen gleich groß, jedes halb so groß wie das Dreieck.</source>
+        <translation>Right: with F on M both lunes are equal, each half as large as the triangle.</translation>
+    </message>
+    <message>
+        <source>Schiebe F so nah an A, wie es geht. Was wird aus dem Möndchen über AC?</source>
+        <translation>Move F as near to A as it goes. What becomes of the lune over AC?</translation>
+    </message>
+    <message>
+        <source>Schalte „Möndchen“ ein und ziehe F ganz nach links.</source>
+        <translation>Switch on “Lunes” and drag F all the way to the left.</translation>
+    </message>
+    <message>
+        <source>Richtig: Das Möndchen über AC wird winzig; das über BC ist fast so groß wie das Dreieck.</source>
+        <translation>Right: the lune over AC becomes tiny; the one over BC is almost as large as the triangle.</translation>
+    </message>
+    <message>
+        <source>Schiebe F so nah an B, wie es geht. Wie groß sind die Möndchen jetzt zusammen?</source>
+        <translation>Move F as near to B as it goes. How large are the lunes together now?</translation>
+    </message>
+    <message>
+        <source>Schalte „Möndchen“ ein und ziehe F ganz nach rechts. Vergleiche mit dem Dreieck.</source>
+        <translation>Switch on “Lunes” and drag F all the way to the right. Compare with the triangle.</translation>
+    </message>
+    <message>
+        <source>Richtig: Auch das schmale Dreieck ist so groß wie seine beiden Möndchen zusammen.</source>
+        <translation>Right: the narrow triangle too is as large as its two lunes together.</translation>
+    </message>
+    <message>
+        <source>Das Dreieck hat %1 cm², das Möndchen über AC hat %2 cm². Wie groß ist das Möndchen über BC, in cm²?</source>
+        <translation>The triangle has %1 cm², the lune over AC has %2 cm². How large is the lune over BC, in cm²?</translation>
+    </message>
+    <message>
+        <source>Beide Möndchen zusammen sind so groß wie das Dreieck.</source>
+        <translation>Both lunes together are as large as the triangle.</translation>
+    </message>
+    <message>
+        <source>Richtig: Möndchen über BC = Dreieck − Möndchen über AC.</source>
+        <translation>Right: lune over BC = triangle − lune over AC.</translation>
+    </message>
+    <message>
+        <source>Du hast addiert. Die Möndchen zusammen sind das Dreieck: Ziehe also ab.</source>
+        <translation>You added. The lunes together are the triangle: so subtract.</translation>
+    </message>
+    <message>
+        <source>Mache das Möndchen über AC doppelt so groß wie das über BC.</source>
+        <translation>Make the lune over AC twice as large as the one over BC.</translation>
+    </message>
+    <message>
+        <source>Jedes Möndchen ist so groß wie das Teildreieck an seiner Kathete, AFC und BFC. Wie müssen AF und FB dann stehen?</source>
+        <translation>Each lune is as large as the part of the triangle at its leg, AFC and BFC. How must AF and FB then compare?</translation>
+    </message>
+    <message>
+        <source>Richtig: Mit AF = 2 · FB ist das Möndchen über AC doppelt so groß.</source>
+        <translation>Right: with AF = 2 · FB the lune over AC is twice as large.</translation>
+    </message>
+    <message>
+        <source>Setze C frei und ziehe C vom Kreis weg. Was wird aus den Möndchen?</source>
+        <translation>Set C free and drag C off the circle. What becomes of the lunes?</translation>
+    </message>
+    <message>
+        <source>Schalte „Möndchen“ ein und setze ein Häkchen bei „C frei“.</source>
+        <translation>Switch on “Lunes” and tick “C free”.</translation>
+    </message>
+    <message>
+        <source>Richtig: Liegt C nicht auf dem Thaleskreis, ist das Dreieck nicht rechtwinklig, und es gibt keine Möndchen.</source>
+        <translation>Right: when C is off the Thales circle, the triangle has no right angle, and there are no lunes.</translation>
+    </message>
+    <message>
+        <source>Mache beide Möndchen zusammen kleiner als 20 cm².</source>
+        <translation>Make both lunes together smaller than 20 cm².</translation>
+    </message>
+    <message>
+        <source>Die Möndchen sind zusammen so groß wie das Dreieck: Mache das Dreieck kleiner.</source>
+        <translation>The lunes together are as large as the triangle: make the triangle smaller.</translation>
+    </message>
+    <message>
+        <source>Richtig: Die Möndchen haben zusammen weniger als 20 cm², genau wie das Dreieck.</source>
+        <translation>Right: the lunes together have less than 20 cm², just as the triangle.</translation>
+    </message>
+    <message>
+        <source>Klasse 7–8</source>
+        <translation>Grade 7–8</translation>
+    </message>
+    <message>
+        <source>Klasse 8–9</source>
+        <translation>Grade 8–9</translation>
+    </message>
+    <message>
+        <source>Klasse 9–10</source>
+        <translation>Grade 9–10</translation>
     </message>
 </context>
 <context>

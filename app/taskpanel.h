@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class LessonController;
+class Remembered;
+namespace Ui {
+class TFInter;
+}
+
+// The window's tasks: the button that opens them in place of the
+// description, and the panel that shows the task, its hint, the number a
+// pupil types, the mark while it is met and the count of tasks met. It
+// only shows what the lesson's sitting says; the grade chosen last is
+// remembered for the next run.
+class TaskPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    TaskPanel(Ui::TFInter &ui, LessonController &lesson, Remembered &remembered);
+
+private:
+    void connectControls();
+    void show();
+    void showMark();
+
+    Ui::TFInter &ui_;
+    LessonController &lesson_;
+    Remembered &remembered_;
+    QString descriptionCaption_; // the description's own caption, back when the tasks close
+};

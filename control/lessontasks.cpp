@@ -1,0 +1,54 @@
+#include "control/lessoncontroller.h"
+
+#include "tasks/taskview.h"
+
+// The tasks' commands: each changes the sitting and looks at the figure anew.
+
+void LessonController::openTasks(bool open)
+{
+    if (tasks_.isOpen() == open)
+        return;
+    tasks_.setOpen(open);
+    lookAtTask();
+    emit tasksChanged();
+}
+
+void LessonController::chooseTaskGrade(TaskGrade grade)
+{
+    if (tasks_.grade() == grade)
+        return;
+    tasks_.setGrade(grade);
+    lookAtTask();
+    emit tasksChanged();
+}
+
+void LessonController::nextTask()
+{
+    tasks_.next();
+    lookAtTask();
+    emit tasksChanged();
+}
+
+void LessonController::showTaskHint()
+{
+    tasks_.showHint();
+    emit tasksChanged();
+}
+
+void LessonController::answerTask(const QString &typed)
+{
+    tasks_.setTyped(typed);
+    lookAtTask();
+    emit tasksChanged();
+}
+
+bool LessonController::lookAtTask()
+{
+    const bool met = tasks_.met();
+    const int metCount = tasks_.metCount();
+    const QString text = tasks_.text();
+    const AnswerCheck answer = tasks_.answer();
+    tasks_.look(taskViewOf(state_, ticks_));
+    return tasks_.met() != met || tasks_.metCount() != metCount || tasks_.text() != text
+           || tasks_.answer().verdict != answer.verdict || tasks_.answer().slip != answer.slip;
+}
