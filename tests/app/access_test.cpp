@@ -289,7 +289,7 @@ TEST_F(Access, TheHelpAndTheManualNameTheClassroomKeys)
     const QString manual = QString::fromUtf8(man.readAllStandardOutput());
     ASSERT_TRUE(manual.contains("IM UNTERRICHT")) << manual.left(200).toStdString();
     for (const char *words :
-         {"Strg+Z", "Strg+Y", "Strg+Umschalt+Z", "Strg+R", "Neu beginnen", "--scale fit", "C frei", "Spur von C"}) {
+         {"Strg+Z", "Strg+Y", "Strg+Umschalt+Z", "Strg+R", "Neu beginnen", "--scale fit", "C frei", "Spur von C", "Aufgaben"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(words))) << "help: " << words;
         EXPECT_TRUE(manual.contains(QString::fromUtf8(words))) << "manual: " << words;
     }

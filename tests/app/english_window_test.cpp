@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,9 +119,35 @@ TEST_F(EnglishWindow, EveryShownTextIsEnglishAndTheNumbersHaveDecimalPoints)
     EXPECT_TRUE(help.contains("179.9° or 180.1°"));
 }
 
+// Every task of every grade, its hint and its count, in English.
+TEST_F(EnglishWindow, TheTasksSpeakEnglish)
+{
+    control<QPushButton>("BAufgaben")->click();
+    auto *grades = control<QComboBox>("CBKlasse");
+    EXPECT_EQ(grades->itemText(2), QStringLiteral("Grade 9–10"));
+    for (int grade = 0; grade < grades->count(); ++grade) {
+        grades->setCurrentIndex(grade);
+        emit grades->activated(grade);
+        for (int task = 0; task < 8; ++task) {
+            control<QPushButton>("BTipp")->click();
+            for (const QString &text : shownTexts(window.get())) {
+                for (const char *german : GermanWords)
+                    EXPECT_FALSE(text.contains(QString::fromUtf8(german))) << text.toStdString();
+                for (const char *german : {"Aufgabe", "Verschiebe", "Schiebe", "Mache", "Richtig", "Gelöst", "Klasse",
+                                           "Tipp", "Weiter", "Prüfen", "Dreieck", "Berechne", "Zahl"})
+                    EXPECT_FALSE(text.contains(QString::fromUtf8(german))) << text.toStdString();
+            }
+            control<QPushButton>("BWeiter")->click();
+        }
+    }
+    EXPECT_TRUE(control<QLabel>("LAufgabe")->text().startsWith(QStringLiteral("Task 1 of 8:")));
+}
+
 TEST_F(EnglishWindow, NoTextIsWiderThanItsControl)
 {
     EXPECT_EQ(cutTexts(window.get()), QStringList()) << "English";
+    control<QPushButton>("BAufgaben")->click();
+    EXPECT_EQ(cutTexts(window.get()), QStringList()) << "English, the tasks open";
     english.reset();
     TFInter german;
     german.show();
