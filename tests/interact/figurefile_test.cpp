@@ -131,6 +131,10 @@ TEST(FigureFile, ATextThatIsNoFigureIsRefusedWithItsReason)
         {withChange("trace.places", QJsonArray{QJsonArray{1.0}}), "Ein Ort der Spur ist kein Punkt."},
         {withChange("trace.places", tooMany), "Die Spur hat mehr als 4096 Orte."},
         {QByteArray(MostFigureBytes + 1, ' ') + "{}", "Die Datei ist zu groß für eine Figur."},
+        {withChange("tasks", 3), "„tasks“ hat nicht die Form einer Figur."},
+        {withChange("tasks.open", "ja"), "„open“ ist weder true noch false."},
+        {withChange("tasks.grade", "5-6"), "„tasks“ nennt keine Klasse 7-8, 8-9 oder 9-10."},
+        {withChange("tasks.grade", "7-8"), "„tasks“ nennt eine Aufgabe, die es nicht gibt."},
     };
     for (const auto &[text, reason] : cases) {
         const auto read = readFigureText(text);
@@ -142,6 +146,25 @@ TEST(FigureFile, ATextThatIsNoFigureIsRefusedWithItsReason)
         "{\"format\": \"zedazud figure\", \"version\": 1, \"points\": {\"A\": 60, \"B\": 360, \"F\": 150}}");
     ASSERT_TRUE(std::holds_alternative<FigureFile>(bare));
     EXPECT_EQ(std::get<FigureFile>(bare).x, (std::array<double, 3>{60, 360, 150}));
+}
+
+// The tasks a figure was kept with come back with it, numbered from 1 in
+// the file; a file without them (an older one) has none.
+TEST(FigureFile, TheTasksComeBackWithTheFigure)
+{
+    FigureStep step;
+    step.points = {QPoint(100, 512), QPoint(600, 512), QPoint(250, 512)};
+    FigureFile figure = figureFileOf(step, {}, DesignScale);
+    EXPECT_FALSE(std::get<FigureFile>(readFigureText(figureText(figure))).task);
+    figure.task = TaskPlace{true, TaskGrade::Grade8to9, 2, {{{0, 3}, {}, {7}}}};
+    const QByteArray text = figureText(figure);
+    const QJsonObject tasks = QJsonDocument::fromJson(text).object().value("tasks").toObject();
+    EXPECT_EQ(tasks.value("grade").toString(), QStringLiteral("8-9"));
+    EXPECT_EQ(tasks.value("task").toInt(), 3);
+    EXPECT_EQ(tasks.value("met").toObject().value("7-8").toArray(), (QJsonArray{1, 4}));
+    const auto read = readFigureText(text);
+    ASSERT_TRUE(std::holds_alternative<FigureFile>(read));
+    EXPECT_EQ(std::get<FigureFile>(read), figure);
 }
 
 TEST(FigureFile, NoiseIsRefusedNotACrash)
