@@ -189,7 +189,7 @@ std::optional<Refusal> givenTwice(const CommandParser &p)
     const QStringList found = p.parser.optionNames();
     for (const QCommandLineOption *option :
          {&p.help, &p.version, &o.scale, &o.lang, &o.palette, &o.render, &o.animate, &o.worksheet, &o.size, &o.points, &o.apex, &o.show,
-          &o.readouts, &o.step, &o.delay, &o.count, &o.seed, &o.level, &o.mono, &o.crop}) {
+          &o.readouts, &o.step, &o.delay, &o.count, &o.seed, &o.level, &o.mono, &o.tasks, &o.crop}) {
         qsizetype times = 0;
         for (const QString &name : option->names())
             times += found.count(name);
@@ -318,6 +318,7 @@ Command readWorksheet(const CommandParser &p)
     job.seed = std::get<std::uint32_t>(seed);
     job.level = *level;
     job.mono = p.parser.isSet(o.mono);
+    job.tasks = p.parser.isSet(o.tasks);
     job.request.palette = paletteAsked(p).value_or(FigurePalette::Design);
     return job;
 }
@@ -329,6 +330,8 @@ std::optional<Refusal> readTarget(const CommandParser &p, CommandLineJob &job)
     const Options &o = p.options;
     if (p.parser.isSet(o.count) || p.parser.isSet(o.seed) || p.parser.isSet(o.level) || p.parser.isSet(o.mono))
         return refused(CommandLine::tr("--count, --seed, --level und --mono gehören zu --worksheet."));
+    if (p.parser.isSet(o.tasks))
+        return refused(CommandLine::tr("--tasks gehört zu --worksheet."));
     const bool animation = p.parser.isSet(o.animate);
     if (animation && p.parser.isSet(o.render))
         return refused(CommandLine::tr("--render und --animate schreiben verschiedene Dateien: bitte nur eine davon."));

@@ -61,6 +61,7 @@ struct CommandLineJob
     std::uint32_t seed = 0;
     int level = 2; // the grade a worksheet's tasks are for, 1 to 3
     bool mono = false; // a worksheet in black and white
+    bool tasks = false; // a worksheet with the window's tasks of its grade
 };
 
 struct HelpRequest

@@ -22,7 +22,7 @@ CommandParser::CommandParser()
     version = parser.addVersionOption();
     const Options &o = options;
     parser.addOptions({o.scale, o.lang, o.palette, o.render, o.animate, o.worksheet, o.size, o.points, o.apex, o.show, o.figure,
-                       o.readouts, o.step, o.delay, o.count, o.seed, o.level, o.mono, o.crop});
+                       o.readouts, o.step, o.delay, o.count, o.seed, o.level, o.mono, o.tasks, o.crop});
     parser.addPositionalArgument(CommandLine::tr("FIGUR"),
                                  CommandLine::tr("Fenster: öffnet die Figur aus der Datei FIGUR (.zedazud)."),
                                  CommandLine::tr("[FIGUR]"));

@@ -81,6 +81,9 @@ struct Options
                              CommandLine::tr("1|2|3")};
     QCommandLineOption mono{QStringLiteral("mono"),
                             CommandLine::tr("Datei, mit --worksheet: schwarz-weiß für den Kopierer.")};
+    QCommandLineOption tasks{QStringLiteral("tasks"),
+                             CommandLine::tr("Datei, mit --worksheet: dazu die Aufgaben des Fensters für die "
+                                             "Klassenstufe, zum Lösen am Computer, mit ihren Lösungen.")};
     QCommandLineOption scale{QStringLiteral("scale"),
                              CommandLine::tr("Fenster: vergrößert das ganze Fenster samt Schrift und Linien um "
                                             "FAKTOR (0,5 bis 4), etwa für einen Beamer; z. B. 1.5. Mit fit so "

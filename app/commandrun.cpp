@@ -138,7 +138,7 @@ int render(const RenderRequest &request, Output &out)
 
 int writeSheet(const CommandLineJob &job, Output &out)
 {
-    const WorksheetRequest sheet{sheetFigures(job.count, job.level, job.seed), job.level, job.mono, job.request.palette};
+    const WorksheetRequest sheet{sheetFigures(job.count, job.level, job.seed), job.level, job.mono, job.request.palette, job.tasks};
     if (const WriteResult written = writeWorksheet(job.request.file, sheet); !written)
         return failedWith(written);
     out.print(CommandLine::tr("Startwert: %1 (--seed %1 macht dasselbe Arbeitsblatt)\n").arg(job.seed));

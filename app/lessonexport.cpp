@@ -45,7 +45,8 @@ WriteResult LessonExport::writeAnimationFile(const QString &path, const Animatio
 
 WriteResult LessonExport::writeWorksheetFile(const QString &path, int figures, std::uint32_t seed, int level) const
 {
-    return writeWorksheet(path, {sheetFigures(figures, level, seed), level, false, picture.palette});
+    // Saved while the tasks are open, the sheet carries them too.
+    return writeWorksheet(path, {sheetFigures(figures, level, seed), level, false, picture.palette, task.has_value()});
 }
 
 WriteResult LessonExport::writeFigure(const QString &path) const

@@ -3,6 +3,8 @@
 #include "interact/drag.h"
 #include "model/view.h"
 #include "render/picture.h"
+#include "tasks/catalogue.h"
+#include "tasks/sheettasks.h"
 #include "toolkit/canvas.h"
 #include "toolkit/commitfile.h"
 
@@ -61,14 +63,28 @@ public:
 
     void line(const QString &text, int points = TextPoints, bool bold = false)
     {
-        canvas_.setTransform(QTransform());
-        canvas_.setFontName(DesignFontName);
-        canvas_.setFontSize(points);
-        canvas_.setFontStyle({bold, false, false, false});
-        canvas_.setFontColor(qRgb(0, 0, 0));
+        setFont(points, bold);
         canvas_.setBrushStyle(BrushStyle::Clear);
         canvas_.TextOut(0, y_, text);
         y_ += lineHeight(points);
+    }
+
+    // A text wider than the page, in lines broken between words.
+    void paragraph(const QString &text)
+    {
+        setFont(TextPoints, false);
+        QString shown;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = shown.isEmpty() ? word : shown + QLatin1Char(' ') + word;
+            if (!shown.isEmpty() && canvas_.textWidth(longer) > size_.width()) {
+                line(shown);
+                shown = QStringLiteral("    ") + word;
+            } else {
+                shown = longer;
+            }
+        }
+        if (!shown.isEmpty())
+            line(shown);
     }
 
     void skip(int pixels) { y_ += pixels; }
@@ -91,6 +107,15 @@ public:
     static int figureHeight(const QRect &bounds) { return static_cast<int>(std::ceil(bounds.height() * TrueScale)); }
 
 private:
+    void setFont(int points, bool bold)
+    {
+        canvas_.setTransform(QTransform());
+        canvas_.setFontName(DesignFontName);
+        canvas_.setFontSize(points);
+        canvas_.setFontStyle({bold, false, false, false});
+        canvas_.setFontColor(qRgb(0, 0, 0));
+    }
+
     QPdfWriter &writer_;
     Canvas &canvas_;
     QSize size_;
@@ -173,6 +198,49 @@ void answers(PageWriter &page, const WorksheetRequest &sheet, std::size_t index)
     page.skip(LineHeight / 2);
 }
 
+// The window's tasks of the sheet's grade, their numbers from its first
+// figure, on a page of their own; and their key.
+TaskGrade sheetGrade(const WorksheetRequest &sheet)
+{
+    return TaskGrade(std::clamp(sheet.level, LeastSheetLevel, MostSheetLevel) - LeastSheetLevel);
+}
+
+SheetFigure firstOf(const WorksheetRequest &sheet)
+{
+    return sheet.figures.empty() ? SheetFigure{} : sheet.figures.front();
+}
+
+TaskView firstFigure(const WorksheetRequest &sheet)
+{
+    return taskViewOfSheet(firstOf(sheet).ab, firstOf(sheet).af);
+}
+
+void computerTasks(PageWriter &page, const WorksheetRequest &sheet)
+{
+    page.newPage();
+    page.line(SheetTexts::tr("Aufgaben am Computer"), TitlePoints, true);
+    const SheetFigure first = firstOf(sheet);
+    page.paragraph(SheetTexts::tr("Öffne zedazud, drücke „Aufgaben“ und wähle „%1“. Stelle für jede Aufgabe die Figur "
+                                  "ein; das Programm sagt, wann sie gelöst ist. Wo eine Aufgabe Zahlen nennt, stelle "
+                                  "vorher Figur 1 ein: AB = %2 mm, AF = %3 mm.")
+                       .arg(QCoreApplication::translate("Tasks", gradeCaption(sheetGrade(sheet))))
+                       .arg(first.ab)
+                       .arg(first.af));
+    page.skip(LineHeight / 2);
+    for (const QString &task : taskSheetLines(sheetGrade(sheet), firstFigure(sheet)))
+        page.paragraph(task);
+}
+
+void computerKey(PageWriter &page, const WorksheetRequest &sheet)
+{
+    const QStringList key = taskSheetKey(sheetGrade(sheet), firstFigure(sheet));
+    if ((2 + static_cast<int>(key.size())) * LineHeight > page.room())
+        page.newPage();
+    page.line(SheetTexts::tr("Aufgaben am Computer"), TextPoints, true);
+    for (const QString &line : key)
+        page.paragraph(line);
+}
+
 void drawWorksheet(QIODevice *file, const WorksheetRequest &sheet)
 {
     QPdfWriter writer(file);
@@ -188,10 +256,14 @@ void drawWorksheet(QIODevice *file, const WorksheetRequest &sheet)
     page.line(SheetTexts::tr("Maßstab 1:1: Die Figuren sind in wahrer Größe gezeichnet; du kannst nachmessen."));
     page.skip(LineHeight / 2);
     exercises(page, sheet);
+    if (sheet.tasks)
+        computerTasks(page, sheet);
     page.newPage();
     page.line(SheetTexts::tr("Lösungen"), TitlePoints, true);
     for (std::size_t i = 0; i < sheet.figures.size(); ++i)
         answers(page, sheet, i);
+    if (sheet.tasks)
+        computerKey(page, sheet);
 }
 
 } // namespace

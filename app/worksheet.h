@@ -16,13 +16,15 @@ constexpr int MaxWorksheetFigures = 24;
 
 // What a worksheet shows: its figures, the grade its tasks are for, the
 // boxes ticked for the figures (the result lines never show on them; the
-// lunes always do at level 3), and whether it is black and white.
+// lunes always do at level 3), whether it is black and white, and whether
+// it carries the window's tasks of its grade for the computer, with their key.
 struct WorksheetRequest
 {
     std::vector<SheetFigure> figures;
     int level = DefaultSheetLevel;
     bool mono = false;
     FigurePalette palette = FigurePalette::Design;
+    bool tasks = false;
 };
 
 // The x of A, B and F of a figure in the lesson's pixels (2 a millimetre),

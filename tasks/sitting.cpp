@@ -1,9 +1,5 @@
 #include "tasks/sitting.h"
 
-#include "numtext/numtext.h"
-
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {
@@ -83,13 +79,7 @@ void TaskSitting::look(const TaskView &view)
 
 QString TaskSitting::text() const
 {
-    const Task &shown = task();
-    QString text = QCoreApplication::translate("Tasks", shown.text);
-    for (const TaskGiven &given : shown.given) {
-        if (given.value)
-            text = text.arg(DecimalText(given.value(view_), 1, given.decimals));
-    }
-    return text;
+    return taskText(task(), view_);
 }
 
 int TaskSitting::metCount() const

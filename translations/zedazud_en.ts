@@ -334,6 +334,14 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>Fenster und Datei: die Farben der Figur, design (wie entworfen, Vorgabe) oder safe (auch bei Rot-Grün- oder Blau-Gelb-Sehschwäche unterscheidbar, die Winkel mit ihren Buchstaben).</source>
         <translation>Window and file: the figure&apos;s colours, design (as designed, the default) or safe (told apart also with red–green or blue–yellow colour vision deficiency, the angles with their letters).</translation>
     </message>
+    <message>
+        <source>--tasks gehört zu --worksheet.</source>
+        <translation>--tasks belongs to --worksheet.</translation>
+    </message>
+    <message>
+        <source>Datei, mit --worksheet: dazu die Aufgaben des Fensters für die Klassenstufe, zum Lösen am Computer, mit ihren Lösungen.</source>
+        <translation>File, with --worksheet: the window&apos;s tasks for the grade as well, to be solved at the computer, with their answers.</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -1002,6 +1010,14 @@ into coloured cells.</translation>
         <source>Summe der Möndchen = %1 %2</source>
         <translation>Sum of the lunes = %1 %2</translation>
     </message>
+    <message>
+        <source>Aufgaben am Computer</source>
+        <translation>Tasks at the computer</translation>
+    </message>
+    <message>
+        <source>Öffne zedazud, drücke „Aufgaben“ und wähle „%1“. Stelle für jede Aufgabe die Figur ein; das Programm sagt, wann sie gelöst ist. Wo eine Aufgabe Zahlen nennt, stelle vorher Figur 1 ein: AB = %2 mm, AF = %3 mm.</source>
+        <translation>Open zedazud, press “Tasks” and choose “%1”. Set the figure for each task; the program says when it is solved. Where a task names numbers, first set figure 1: AB = %2 mm, AF = %3 mm.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1571,6 +1587,102 @@ into coloured cells.</translation>
     <message>
         <source>Klasse 9–10</source>
         <translation>Grade 9–10</translation>
+    </message>
+    <message>
+        <source>AF = 3/4 · AB, denn AC = AB · cos 30° und AC² = AB · AF.</source>
+        <translation>AF = 3/4 · AB, for AC = AB · cos 30° and AC² = AB · AF.</translation>
+    </message>
+    <message>
+        <source>F auf M: AF = FB.</source>
+        <translation>F on M: AF = FB.</translation>
+    </message>
+    <message>
+        <source>C innerhalb des Thaleskreises.</source>
+        <translation>C inside the Thales circle.</translation>
+    </message>
+    <message>
+        <source>C außerhalb des Thaleskreises.</source>
+        <translation>C outside the Thales circle.</translation>
+    </message>
+    <message>
+        <source>C auf dem Thaleskreis (Satz des Thales).</source>
+        <translation>C on the Thales circle (Thales’ theorem).</translation>
+    </message>
+    <message>
+        <source>A und B 200 mm auseinander.</source>
+        <translation>A and B 200 mm apart.</translation>
+    </message>
+    <message>
+        <source>AF = 1/4 · AB.</source>
+        <translation>AF = 1/4 · AB.</translation>
+    </message>
+    <message>
+        <source>Den Thaleskreis: den Halbkreis über AB.</source>
+        <translation>The Thales circle: the semicircle over AB.</translation>
+    </message>
+    <message>
+        <source>AF = AC² : AB = 8100 : 150 = 54 mm.</source>
+        <translation>AF = AC² : AB = 8100 : 150 = 54 mm.</translation>
+    </message>
+    <message>
+        <source>AF = 1/5 · AB.</source>
+        <translation>AF = 1/5 · AB.</translation>
+    </message>
+    <message>
+        <source>CF = %1 mm</source>
+        <translation>CF = %1 mm</translation>
+    </message>
+    <message>
+        <source>FB = BC² : AB = 40 mm, also AF = 120 mm; dann ist α = 30°.</source>
+        <translation>FB = BC² : AB = 40 mm, so AF = 120 mm; then α = 30°.</translation>
+    </message>
+    <message>
+        <source>AB = %1 mm</source>
+        <translation>AB = %1 mm</translation>
+    </message>
+    <message>
+        <source>AF = %1 mm</source>
+        <translation>AF = %1 mm</translation>
+    </message>
+    <message>
+        <source>F auf M: Das gleichschenklige Dreieck hat den größten Inkreis.</source>
+        <translation>F on M: the isosceles triangle has the largest incircle.</translation>
+    </message>
+    <message>
+        <source>AF = 100² : AB, zum Beispiel AB = 200 mm und AF = 50 mm.</source>
+        <translation>AF = 100² : AB, for example AB = 200 mm and AF = 50 mm.</translation>
+    </message>
+    <message>
+        <source>Dreieck = %1 cm² = beide Möndchen zusammen</source>
+        <translation>Triangle = %1 cm² = both lunes together</translation>
+    </message>
+    <message>
+        <source>Beide Möndchen sind gleich groß, jedes halb so groß wie das Dreieck.</source>
+        <translation>Both lunes are equal, each half as large as the triangle.</translation>
+    </message>
+    <message>
+        <source>Das Möndchen über AC wird winzig.</source>
+        <translation>The lune over AC becomes tiny.</translation>
+    </message>
+    <message>
+        <source>Zusammen so groß wie das Dreieck.</source>
+        <translation>Together as large as the triangle.</translation>
+    </message>
+    <message>
+        <source>Möndchen über BC = %1 cm²</source>
+        <translation>Lune over BC = %1 cm²</translation>
+    </message>
+    <message>
+        <source>AF = 2/3 · AB.</source>
+        <translation>AF = 2/3 · AB.</translation>
+    </message>
+    <message>
+        <source>Kein rechter Winkel, keine Möndchen.</source>
+        <translation>No right angle, no lunes.</translation>
+    </message>
+    <message>
+        <source>Ein kleineres Dreieck, zum Beispiel AB = 80 mm mit F auf M: 16 cm².</source>
+        <translation>A smaller triangle, for example AB = 80 mm with F on M: 16 cm².</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "app/figurefiles.h"
 #include "interact/figurefile.h"
 
 #include <QComboBox>
@@ -11,7 +12,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -149,6 +152,37 @@ TEST_F(Tasks, AFigureFileOpensOnItsTaskAndTheGradeIsRemembered)
     window->lesson().openFigure(std::get<FigureFile>(read));
     EXPECT_TRUE(control("PAufgabe")->isVisibleTo(window.get()));
     EXPECT_TRUE(task().startsWith(QStringLiteral("Aufgabe 2 von 8:\nSchiebe F auf den Mittelpunkt M.")));
+}
+
+// Saved while the tasks are open, a figure keeps them and a worksheet
+// carries them; saved after they are closed, neither does.
+TEST_F(Tasks, WhatIsSavedWhileTheTasksAreOpenCarriesThem)
+{
+    QTemporaryDir folder;
+    const auto sheetText = [&](const QString &name) {
+        const QString pdf = folder.filePath(name);
+        EXPECT_TRUE(bool(window->exportWorksheet(pdf, 7, 3)));
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const auto keptTask = [&](const QString &name) {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(bool(window->exports().writeFigure(path)));
+        const auto read = readFigureFile(path);
+        return std::holds_alternative<FigureFile>(read) ? std::get<FigureFile>(read).task : std::nullopt;
+    };
+    openTasks(1);
+    next(3);
+    EXPECT_TRUE(sheetText(QStringLiteral("open.pdf")).contains(QStringLiteral("Aufgaben am Computer")));
+    const std::optional<TaskPlace> kept = keptTask(QStringLiteral("open.zedazud"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->grade, TaskGrade::Grade8to9);
+    EXPECT_EQ(kept->index, 3);
+    control<QPushButton>("BAufgaben")->click();
+    EXPECT_FALSE(sheetText(QStringLiteral("closed.pdf")).contains(QStringLiteral("Aufgaben am Computer")));
+    EXPECT_FALSE(keptTask(QStringLiteral("closed.zedazud")));
 }
 
 } // namespace

@@ -243,6 +243,52 @@ TEST(Worksheet, EachLevelAsksForItsOwnGrade)
     }
 }
 
+// With --tasks a sheet carries the window's eight tasks of its grade for the
+// computer, their numbers from its first figure, and their key; without,
+// none. The key's numbers are worked out here from the first figure's data.
+TEST(Worksheet, TheComputerTasksTakeTheFirstFiguresNumbersAndHaveTheirKey)
+{
+    QTemporaryDir folder;
+    // The first data line of the sheet is the first figure's.
+    const QRegularExpression data(QStringLiteral("AB = (\\d+) mm, AF = (\\d+) mm"));
+    const QString computer = QStringLiteral("Aufgaben am Computer");
+    for (int level = 1; level <= 3; ++level) {
+        const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(level));
+        const QStringList arguments{"--worksheet", pdf, "--count", "2", "--seed", "7", "--level", QString::number(level)};
+        ASSERT_EQ(zedazud(arguments).status, 0);
+        EXPECT_FALSE(pdfText(pdf).contains(computer)) << level;
+        ASSERT_EQ(zedazud(arguments + QStringList{"--tasks"}).status, 0);
+        const SheetText sheet = sheetText(pdf);
+        const QRegularExpressionMatch first = data.match(sheet.tasks);
+        ASSERT_TRUE(first.hasMatch()) << sheet.tasks.left(400).toStdString();
+        const int ab = first.captured(1).toInt(), af = first.captured(2).toInt();
+        const QString tasks = sheet.tasks.mid(sheet.tasks.indexOf(computer));
+        EXPECT_TRUE(tasks.contains(QStringLiteral("Klasse %1").arg(QStringList{"7–8", "8–9", "9–10"}[level - 1])));
+        EXPECT_TRUE(tasks.simplified().contains(QStringLiteral("AB = %1 mm, AF = %2 mm.").arg(ab).arg(af)));
+        for (int task = 1; task <= 8; ++task)
+            EXPECT_TRUE(tasks.contains(QStringLiteral("\n%1. ").arg(task))) << level << " " << task;
+        const QString key = sheet.key.mid(sheet.key.indexOf(computer));
+        ASSERT_TRUE(key.contains(QStringLiteral("\n8. "))) << level;
+        const Worked w = worked(ab, af);
+        const QRegularExpression number(QStringLiteral("= (\\d+(?:,\\d+)?) (?:mm|cm²)"));
+        const auto keyed = [&](int task) {
+            const qsizetype at = key.indexOf(QStringLiteral("\n%1. ").arg(task));
+            return printed(number.match(key.mid(at, key.indexOf(u'\n', at + 1) - at)).captured(1));
+        };
+        if (level == 2) {
+            EXPECT_TRUE(tasks.contains(QStringLiteral("AF = %1 mm und FB = %2 mm").arg(af).arg(ab - af)));
+            expectRounded(keyed(3), std::sqrt(double(af) * (ab - af)), 1, "the height CF");
+            expectRounded(keyed(5), ab, 1, "the hypotenuse from the legs");
+        } else if (level == 3) {
+            // From the legs as the window shows them, to a tenth of a millimetre.
+            const double ac = std::round(w.ac * 10) / 10, bc = std::round(w.bc * 10) / 10;
+            expectRounded(keyed(1), ac * bc / 200, 2, "the triangle from the legs");
+            EXPECT_NEAR(keyed(1), w.triangle, 0.05) << "the triangle, from legs rounded to a tenth";
+            expectRounded(keyed(5), w.luneBC, 2, "the lune over BC");
+        }
+    }
+}
+
 // No page of a sheet holds only a line or two: a figure's exercise and a
 // figure's answers each stay together.
 TEST(Worksheet, NoPageHoldsOnlyALineOrTwo)
@@ -384,6 +430,7 @@ TEST(Worksheet, BadInputIsRefusedAndWritesNothing)
         {"level 0", {"--worksheet", "OUT.pdf", "--level", "0"}},
         {"level 4", {"--worksheet", "OUT.pdf", "--level", "4"}},
         {"mono without a worksheet", {"--render", "OUT.png", "--mono"}},
+        {"tasks without a worksheet", {"--render", "OUT.png", "--tasks"}},
         {"boxes for a worksheet: its grade decides", {"--worksheet", "OUT.pdf", "--show", "1,2,3"}},
     };
     for (const auto &[why, arguments] : cases)

@@ -5,6 +5,7 @@
 #include "model/view.h"
 #include "tasks/answer.h"
 #include "tasks/catalogue.h"
+#include "tasks/sheettasks.h"
 #include "tasks/sitting.h"
 #include "tasks/taskview.h"
 
@@ -301,6 +302,27 @@ TEST(Tasks, APlaceKeptComesBackAndOneBeyondTheCatalogueDoesNot)
     again.restore(TaskPlace{true, TaskGrade::Grade8to9, 40, {{{0, 50}, {}, {}}}});
     EXPECT_EQ(again.index(), again.count() - 1);
     EXPECT_EQ(again.place().met[0], std::vector<int>{0});
+}
+
+// A worksheet's figure of AB = 100 mm and AF = 64 mm: AC = √(100 · 64) = 80,
+// BC = √(100 · 36) = 60, CF = √(64 · 36) = 48, the triangle 80 · 60 / 2 = 24 cm².
+TEST(Tasks, ASheetGivesItsFiguresNumbersAndTheKeyTheirAnswers)
+{
+    const TaskView figure = taskViewOfSheet(100, 64);
+    const QStringList lines = taskSheetLines(TaskGrade::Grade8to9, figure);
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[2], QStringLiteral("3. Berechne die Höhe CF aus AF = 64 mm und FB = 36 mm. Wie lang ist CF in mm?"));
+    EXPECT_EQ(lines[4], QStringLiteral("5. Berechne die Hypotenuse aus AC = 80 mm und BC = 60 mm. Wie lang ist AB in mm?"));
+    const QStringList key = taskSheetKey(TaskGrade::Grade8to9, figure);
+    EXPECT_EQ(key[2], QStringLiteral("3. CF = 48 mm"));
+    EXPECT_EQ(key[4], QStringLiteral("5. AB = 100 mm"));
+    EXPECT_EQ(key[5], QStringLiteral("6. AF = 64 mm"));
+    EXPECT_EQ(taskSheetKey(TaskGrade::Grade9to10, figure)[0],
+              QStringLiteral("1. Dreieck = 24 cm² = beide Möndchen zusammen"));
+    for (int g = 0; g < TaskGradeCount; ++g) {
+        for (const QString &line : taskSheetKey(TaskGrade(g), figure))
+            EXPECT_FALSE(line.contains(QStringLiteral("%1"))) << line.toStdString();
+    }
 }
 
 } // namespace
