@@ -5,9 +5,15 @@
 
 namespace {
 
-QString numbered(int index, const QString &line)
+// Each task of the grade as lineOf writes it, numbered as the window numbers them.
+template<typename LineOf>
+QStringList numberedLines(TaskGrade grade, LineOf lineOf)
 {
-    return QStringLiteral("%1. %2").arg(index + 1).arg(line);
+    QStringList lines;
+    const auto tasks = tasksOf(grade);
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        lines << QStringLiteral("%1. %2").arg(i + 1).arg(lineOf(tasks[i]));
+    return lines;
 }
 
 } // namespace
@@ -24,18 +30,10 @@ TaskView taskViewOfSheet(int abMillimetres, int afMillimetres)
 
 QStringList taskSheetLines(TaskGrade grade, const TaskView &figure)
 {
-    QStringList lines;
-    const auto tasks = tasksOf(grade);
-    for (std::size_t i = 0; i < tasks.size(); ++i)
-        lines << numbered(static_cast<int>(i), taskText(tasks[i], figure));
-    return lines;
+    return numberedLines(grade, [&](const Task &task) { return taskText(task, figure); });
 }
 
 QStringList taskSheetKey(TaskGrade grade, const TaskView &figure)
 {
-    QStringList lines;
-    const auto tasks = tasksOf(grade);
-    for (std::size_t i = 0; i < tasks.size(); ++i)
-        lines << numbered(static_cast<int>(i), taskSolution(tasks[i], figure));
-    return lines;
+    return numberedLines(grade, [&](const Task &task) { return taskSolution(task, figure); });
 }

@@ -7,61 +7,11 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from bus import check, find, nodes, press, run_loop, the_app, wait_for
+import bus
 
 exe, out = sys.argv[1], sys.argv[2]
-failures = 0
-
-
-def check(what, ok, detail=""):
-    global failures
-    print(("ok: " if ok else "FAILED: ") + what + ("" if ok else f": {detail}"), flush=True)
-    failures += 0 if ok else 1
-
-
-def wait_for(condition, seconds=60.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.05)
-    return None
-
-
-def run_loop(seconds):
-    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
-    pyatspi.Registry.start()
-
-
-def the_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "zedazud":
-            return app
-    return None
-
-
-def nodes(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from nodes(child)
-
-
-def find(app, role, name):
-    for node in nodes(app):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
-
-def press(app, role, name):
-    """Presses the control once the bus shows it (a caption changes a moment
-    after the click that changed it)."""
-    node = wait_for(lambda: find(app, role, name))
-    if node is None:
-        raise AssertionError(f"no {role} '{name}' on the bus")
-    node.queryAction().doAction(0)
 
 
 program = subprocess.Popen([exe], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
@@ -169,4 +119,4 @@ finally:
     program.terminate()
     program.wait(10)
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if bus.failures else 0)

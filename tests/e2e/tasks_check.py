@@ -8,63 +8,23 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from bus import check, find, run_loop, the_app
+import bus
 
 exe, out = sys.argv[1], sys.argv[2]
-failures = 0
 SHIFT_X, BASE_Y, START_F, MIDDLE_F = 50, 512, 281, 331
-
-
-def check(what, ok, detail=""):
-    global failures
-    print(("ok: " if ok else "FAILED: ") + what + ("" if ok else f": {detail}"), flush=True)
-    failures += 0 if ok else 1
+BUTTONS = ("push button", "toggle button", "check box")
 
 
 def wait_for(condition, seconds=30.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = condition()
-        if found:
-            return found
-        run_loop(0.05)
-    return None
+    return bus.wait_for(condition, seconds, listening=True)
 
 
-def run_loop(seconds):
-    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
-    pyatspi.Registry.start()
-
-
-def nodes(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from nodes(child)
-
-
-def the_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "zedazud":
-            return app
-    return None
-
-
-def find(app, roles, name):
-    for node in nodes(app):
-        if node.getRoleName() in roles and (node.name == name if isinstance(name, str) else name(node.name)):
-            return node
-    return None
-
-
-def press(app, name, roles=("push button", "toggle button", "check box")):
-    node = wait_for(lambda: find(app, roles, name))
-    if node is None:
-        raise AssertionError(f"no control '{name}' on the bus")
-    node.queryAction().doAction(0)
+def press(app, name):
+    bus.press(app, BUTTONS, name, listening=True)
     run_loop(0.2)
 
 
@@ -197,4 +157,4 @@ def grade_9_to_10(app, figure):
 
 for grade, steps in enumerate([grade_7_to_8, grade_8_to_9, grade_9_to_10]):
     session(grade, steps)
-sys.exit(1 if failures else 0)
+sys.exit(1 if bus.failures else 0)
