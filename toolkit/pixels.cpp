@@ -1,45 +1,72 @@
 #include "toolkit/pixels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if (defined(__x86_64__) || defined(__i386__)) && !defined(ZEDAZUD_PLAIN_PIXELS)
 #define ZEDAZUD_AVX2 1
 #include <immintrin.h>
-#define ZEDAZUD_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define ZEDAZUD_AVX2 0
-#define ZEDAZUD_AVX2_CLONES
 #endif
 
 namespace pixels {
 namespace {
 
-// Long runs are the bulk of a paint's pixels; the wider vector units pay
-// off, four stores a step.
-ZEDAZUD_AVX2_CLONES void fillWide(QRgb *first, int count, QRgb pixel)
+// Blocks of pixels as wide as a vector unit: 16 bytes everywhere, 32 with AVX2.
+using Block4 = QRgb __attribute__((vector_size(16)));
+using Block8 = QRgb __attribute__((vector_size(32)));
+
+// Long runs are the bulk of a paint's pixels: four block stores a step.
+// Blocks of the vector unit's width stay in registers; wider ones than it
+// has go through the stack, a stall at every call.
+template<typename Block>
+[[gnu::always_inline]] inline void fillBlocks(QRgb *first, int count, QRgb pixel)
 {
-    // Rows need not be 32-byte aligned: the blocks are copied, not assigned.
-    using Pixels8 = QRgb __attribute__((vector_size(32)));
-    if (count < 8) {
+    constexpr int N = int(sizeof(Block) / sizeof(QRgb));
+    // Rows need not be aligned: the blocks are copied, not assigned.
+    if (count < N) {
         for (int i = 0; i < count; ++i)
             first[i] = pixel;
         return;
     }
-    const Pixels8 eight = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+    Block block;
+    for (int k = 0; k < N; ++k)
+        block[k] = pixel;
+
     int i = 0;
-    for (; i + 32 <= count; i += 32) {
-        std::memcpy(first + i, &eight, sizeof eight);
-        std::memcpy(first + i + 8, &eight, sizeof eight);
-        std::memcpy(first + i + 16, &eight, sizeof eight);
-        std::memcpy(first + i + 24, &eight, sizeof eight);
+    for (; i + 4 * N <= count; i += 4 * N) {
+        std::memcpy(first + i, &block, sizeof block);
+        std::memcpy(first + i + N, &block, sizeof block);
+        std::memcpy(first + i + 2 * N, &block, sizeof block);
+        std::memcpy(first + i + 3 * N, &block, sizeof block);
     }
-    for (; i + 8 <= count; i += 8)
-        std::memcpy(first + i, &eight, sizeof eight);
-    // The rest as the last eight, overlapping what is already written.
+    for (; i + N <= count; i += N)
+        std::memcpy(first + i, &block, sizeof block);
+    // The rest as the last block, overlapping what is already written.
     if (i < count)
-        std::memcpy(first + count - 8, &eight, sizeof eight);
+        std::memcpy(first + count - N, &block, sizeof block);
 }
+
+// 16 bytes: what every processor the program runs on has (SSE2, NEON).
+void fillPlain(QRgb *first, int count, QRgb pixel)
+{
+    fillBlocks<Block4>(first, count, pixel);
+}
+
+#if ZEDAZUD_AVX2
+__attribute__((target("avx2"))) void fillAvx2(QRgb *first, int count, QRgb pixel)
+{
+    fillBlocks<Block8>(first, count, pixel);
+}
+
+bool hasAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#endif
 
 // dest moved toward source by a / 255, red and blue in one word, green in another.
 inline QRgb blendPixel(QRgb source, QRgb dest, unsigned a)
@@ -56,6 +83,37 @@ void blendPlain(QRgb *__restrict target, const uchar *__restrict alpha, int coun
 {
     for (int i = 0; i < count; ++i)
         target[i] = blendPixel(color, target[i], alpha[i]);
+}
+
+// The same blend four pixels at a time in the vector unit every processor
+// has, each channel in a 16-bit lane (255 · 255 fits): blue and red in the
+// even lanes, green (and alpha) in the odd.
+using Lanes16 = std::uint16_t __attribute__((vector_size(16)));
+using Words4 = std::uint32_t __attribute__((vector_size(16)));
+
+inline Lanes16 blendLanes(Lanes16 source, Lanes16 dest, Lanes16 alpha)
+{
+    Lanes16 t = source * alpha + dest * (255 - alpha);
+    t = t + 128 + (t >> 8);
+    return t >> 8;
+}
+
+void blendLanesOf4(QRgb *__restrict target, const uchar *__restrict alpha, int count, QRgb color)
+{
+    const Words4 colour = {color, color, color, color};
+    const Lanes16 sourceEven = Lanes16(colour & 0xFF00FFu), sourceOdd = Lanes16((colour >> 8) & 0xFF00FFu);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Words4 dest;
+        std::memcpy(&dest, target + i, sizeof dest);
+        const Words4 a = {alpha[i], alpha[i + 1], alpha[i + 2], alpha[i + 3]};
+        const Lanes16 alphas = Lanes16(a | (a << 16));
+        const Words4 even = Words4(blendLanes(sourceEven, Lanes16(dest & 0xFF00FFu), alphas));
+        const Words4 odd = Words4(blendLanes(sourceOdd, Lanes16((dest >> 8) & 0xFF00FFu), alphas));
+        const Words4 blended = even | (odd << 8) | 0xFF000000u;
+        std::memcpy(target + i, &blended, sizeof blended);
+    }
+    blendPlain(target + i, alpha + i, count - i, color);
 }
 
 #if ZEDAZUD_AVX2
@@ -103,22 +161,31 @@ __attribute__((target("avx2"))) void blendAvx2(QRgb *__restrict target, const uc
 
 void fill(QRgb *first, int count, QRgb pixel, bool vector)
 {
-    if (vector)
-        fillWide(first, count, pixel);
-    else
+    if (!vector) {
         std::fill_n(first, count, pixel);
+        return;
+    }
+#if ZEDAZUD_AVX2
+    if (hasAvx2()) {
+        fillAvx2(first, count, pixel);
+        return;
+    }
+#endif
+    fillPlain(first, count, pixel);
 }
 
-void blend(QRgb *target, const uchar *alpha, int count, QRgb color, [[maybe_unused]] bool vector)
+void blend(QRgb *target, const uchar *alpha, int count, QRgb color, bool vector)
 {
 #if ZEDAZUD_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && vector) {
+    if (hasAvx2() && vector) {
         blendAvx2(target, alpha, count, color);
         return;
     }
 #endif
-    blendPlain(target, alpha, count, color);
+    if (vector)
+        blendLanesOf4(target, alpha, count, color);
+    else
+        blendPlain(target, alpha, count, color);
 }
 
 } // namespace pixels
