@@ -2,7 +2,9 @@
 
 #include "app/remembered.h"
 #include "control/lessoncontroller.h"
+#include "toolkit/application.h"
 
+#include "ui_taskpanel.h"
 #include "ui_tfinter.h"
 
 #include <QCoreApplication>
@@ -23,32 +25,36 @@ TaskPanel::TaskPanel(Ui::TFInter &ui, LessonController &lesson, Remembered &reme
     , remembered_(remembered)
     , descriptionCaption_(ui.P16->text())
 {
-    for (int grade = 0; grade < TaskGradeCount; ++grade)
-        ui_.CBKlasse->addItem(tasksText(gradeCaption(TaskGrade(grade))));
     lesson_.chooseTaskGrade(remembered_.taskGrade());
-    connectControls();
+    ui_.PAufgabe->buildOnFirstShow([this](Panel *) { buildForm(); });
+    connect(ui_.BAufgaben, &QPushButton::toggled, &lesson_, &LessonController::openTasks);
+    connect(&lesson_, &LessonController::tasksChanged, this, &TaskPanel::show);
     show();
 }
 
-void TaskPanel::connectControls()
+TaskPanel::~TaskPanel() = default;
+
+void TaskPanel::buildForm()
 {
-    connect(ui_.BAufgaben, &QPushButton::toggled, &lesson_, &LessonController::openTasks);
-    connect(ui_.CBKlasse, &QComboBox::activated, this, [this](int index) {
+    form_ = std::make_unique<Ui::TaskForm>();
+    form_->setupUi(ui_.PAufgabe);
+    applyFontHeights(ui_.PAufgabe);
+    for (int grade = 0; grade < TaskGradeCount; ++grade)
+        form_->CBKlasse->addItem(tasksText(gradeCaption(TaskGrade(grade))));
+    connect(form_->CBKlasse, &QComboBox::activated, this, [this](int index) {
         remembered_.setTaskGrade(TaskGrade(index));
         lesson_.chooseTaskGrade(TaskGrade(index));
     });
-    connect(ui_.BWeiter, &QPushButton::clicked, &lesson_, &LessonController::nextTask);
-    connect(ui_.BTipp, &QPushButton::clicked, &lesson_, &LessonController::showTaskHint);
-    const auto answer = [this] { lesson_.answerTask(ui_.EAntwort->text()); };
-    connect(ui_.BPruefen, &QPushButton::clicked, this, answer);
-    connect(ui_.EAntwort, &QLineEdit::returnPressed, this, answer);
-    connect(&lesson_, &LessonController::tasksChanged, this, &TaskPanel::show);
+    connect(form_->BWeiter, &QPushButton::clicked, &lesson_, &LessonController::nextTask);
+    connect(form_->BTipp, &QPushButton::clicked, &lesson_, &LessonController::showTaskHint);
+    const auto answer = [this] { lesson_.answerTask(form_->EAntwort->text()); };
+    connect(form_->BPruefen, &QPushButton::clicked, this, answer);
+    connect(form_->EAntwort, &QLineEdit::returnPressed, this, answer);
 }
 
 void TaskPanel::show()
 {
-    const TaskSitting &tasks = lesson_.tasks();
-    const bool open = tasks.isOpen();
+    const bool open = lesson_.tasks().isOpen();
     ui_.BAufgaben->setChecked(open);
     // The tasks stand where the description stood; it comes back as it was.
     for (QWidget *description : {static_cast<QWidget *>(ui_.M2), static_cast<QWidget *>(ui_.P10),
@@ -58,18 +64,23 @@ void TaskPanel::show()
     if (open && ui_.P16->text() != tr("Aufgaben"))
         descriptionCaption_ = ui_.P16->text();
     ui_.P16->setText(open ? tr("Aufgaben") : descriptionCaption_);
-    ui_.CBKlasse->setCurrentIndex(static_cast<int>(tasks.grade()));
-    if (!open)
-        return;
-    ui_.LAufgabe->setText(tr("Aufgabe %1 von %2:").arg(tasks.index() + 1).arg(tasks.count()) + QLatin1Char('\n')
-                          + tasks.text());
+    if (open)
+        showTask();
+}
+
+void TaskPanel::showTask()
+{
+    const TaskSitting &tasks = lesson_.tasks();
+    form_->CBKlasse->setCurrentIndex(static_cast<int>(tasks.grade()));
+    form_->LAufgabe->setText(tr("Aufgabe %1 von %2:").arg(tasks.index() + 1).arg(tasks.count()) + QLatin1Char('\n')
+                             + tasks.text());
     const bool asksNumber = tasks.task().asksNumber();
-    ui_.EAntwort->setVisible(asksNumber);
-    ui_.BPruefen->setVisible(asksNumber);
+    form_->EAntwort->setVisible(asksNumber);
+    form_->BPruefen->setVisible(asksNumber);
     if (tasks.typed().isEmpty())
-        ui_.EAntwort->clear();
-    ui_.LTipp->setText(tasks.hintShown() ? tr("Tipp: %1").arg(tasksText(tasks.task().hint)) : QString());
-    ui_.LGeloest->setText(tr("Gelöst: %1 von %2").arg(tasks.metCount()).arg(tasks.count()));
+        form_->EAntwort->clear();
+    form_->LTipp->setText(tasks.hintShown() ? tr("Tipp: %1").arg(tasksText(tasks.task().hint)) : QString());
+    form_->LGeloest->setText(tr("Gelöst: %1 von %2").arg(tasks.metCount()).arg(tasks.count()));
     showMark();
 }
 
@@ -86,10 +97,10 @@ void TaskPanel::showMark()
     } else {
         sentence = answerReason(tasks.answer(), tasks.typed());
     }
-    ui_.LMarke->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
-    if (ui_.LMarke->text() == sentence)
+    form_->LMarke->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
+    if (form_->LMarke->text() == sentence)
         return;
-    ui_.LMarke->setText(sentence);
+    form_->LMarke->setText(sentence);
     // A screen reader speaks the sentence as it changes.
-    ui_.LMarke->setAccessibleName(sentence.isEmpty() ? tr("Noch nicht gelöst") : sentence);
+    form_->LMarke->setAccessibleName(sentence.isEmpty() ? tr("Noch nicht gelöst") : sentence);
 }

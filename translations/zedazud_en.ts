@@ -1171,6 +1171,17 @@ into coloured cells.</translation>
         <translation>Colours that look different also with a red–green or blue–yellow colour vision deficiency; the angles carry their letters α, β, γ.</translation>
     </message>
     <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Aufgaben zur Figur: Das Programm sagt, wann eine gelöst ist.</source>
+        <translation>Tasks on the figure: the program says when one is solved.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskForm</name>
+    <message>
         <source>Klasse</source>
         <translation>Grade</translation>
     </message>
@@ -1205,14 +1216,6 @@ into coloured cells.</translation>
     <message>
         <source>Die nächste Aufgabe</source>
         <translation>The next task</translation>
-    </message>
-    <message>
-        <source>Aufgaben</source>
-        <translation>Tasks</translation>
-    </message>
-    <message>
-        <source>Aufgaben zur Figur: Das Programm sagt, wann eine gelöst ist.</source>
-        <translation>Tasks on the figure: the program says when one is solved.</translation>
     </message>
 </context>
 <context>

@@ -147,8 +147,14 @@ TEST_F(Tasks, AFigureFileOpensOnItsTaskAndTheGradeIsRemembered)
     window = std::make_unique<TFInter>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_EQ(control<QComboBox>("CBKlasse")->currentIndex(), 2) << "the grade chosen last";
     EXPECT_FALSE(control("PAufgabe")->isVisibleTo(window.get())) << "the window opens on the description";
+    EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("CBKlasse")), nullptr) << "built when first opened";
+    control<QPushButton>("BAufgaben")->click();
+    EXPECT_EQ(control<QComboBox>("CBKlasse")->currentIndex(), 2) << "the grade chosen last";
+    EXPECT_EQ(task(), QStringLiteral("Aufgabe 1 von 8:\nZeige mit den Möndchen, dass ihre Summe so groß ist wie das "
+                                     "Dreieck: Schalte „Möndchen“ ein und berechne den Flächeninhalt des Dreiecks aus "
+                                     "AC = 145 mm und BC = 180,2 mm, in cm²."));
+    control<QPushButton>("BAufgaben")->click();
     window->lesson().openFigure(std::get<FigureFile>(read));
     EXPECT_TRUE(control("PAufgabe")->isVisibleTo(window.get()));
     EXPECT_TRUE(task().startsWith(QStringLiteral("Aufgabe 2 von 8:\nSchiebe F auf den Mittelpunkt M.")));
