@@ -163,6 +163,8 @@ private:
     void setSimulationCaption();
     // The task looks at the figure: whether what it shows changed.
     bool lookAtTask();
+    // After a change of the sitting: the task looks anew and is shown.
+    void showTasks();
 
     ScriptTarget &shell_;
     LessonState state_;

@@ -4,13 +4,18 @@
 
 // The tasks' commands: each changes the sitting and looks at the figure anew.
 
+void LessonController::showTasks()
+{
+    lookAtTask();
+    emit tasksChanged();
+}
+
 void LessonController::openTasks(bool open)
 {
     if (tasks_.isOpen() == open)
         return;
     tasks_.setOpen(open);
-    lookAtTask();
-    emit tasksChanged();
+    showTasks();
 }
 
 void LessonController::chooseTaskGrade(TaskGrade grade)
@@ -18,15 +23,13 @@ void LessonController::chooseTaskGrade(TaskGrade grade)
     if (tasks_.grade() == grade)
         return;
     tasks_.setGrade(grade);
-    lookAtTask();
-    emit tasksChanged();
+    showTasks();
 }
 
 void LessonController::nextTask()
 {
     tasks_.next();
-    lookAtTask();
-    emit tasksChanged();
+    showTasks();
 }
 
 void LessonController::showTaskHint()
@@ -38,8 +41,7 @@ void LessonController::showTaskHint()
 void LessonController::answerTask(const QString &typed)
 {
     tasks_.setTyped(typed);
-    lookAtTask();
-    emit tasksChanged();
+    showTasks();
 }
 
 bool LessonController::lookAtTask()
