@@ -315,7 +315,7 @@ bool TFInter::openFigure(const QString &path)
 
 LessonExport TFInter::exports() const
 {
-    return {currentPicture(), Rx1->value(), rx2->value(), lesson_.figureFile().task};
+    return {currentPicture(), Rx1->value(), rx2->value(), lesson_.keptTasks()};
 }
 
 void TFInter::saveDialog()

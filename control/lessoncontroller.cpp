@@ -133,7 +133,8 @@ void LessonController::refresh()
     if (held_)
         return;
     settleLesson(state_, panel_.width());
-    if (lookAtTask() && tasks_.isOpen())
+    // Closed, the tasks look at nothing: a drag pays for them only while they show.
+    if (tasks_.isOpen() && lookAtTask())
         emit tasksChanged();
     emit changed();
 }
@@ -162,8 +163,7 @@ void LessonController::changeStep(Change change)
 FigureFile LessonController::figureFile() const
 {
     FigureFile file = figureFileOf(figure(), state_.ApexTrace, state_.ViewScale);
-    if (tasks_.isOpen())
-        file.task = tasks_.place();
+    file.task = keptTasks();
     return file;
 }
 

@@ -86,6 +86,11 @@ public:
     // The tasks: the sitting with the task shown, met or not for the figure
     // as it is. A fresh start, undo and a size change keep the task.
     const TaskSitting &tasks() const { return tasks_; }
+    // What a file saved now keeps of them: their place while they are open.
+    std::optional<TaskPlace> keptTasks() const
+    {
+        return tasks_.isOpen() ? std::optional<TaskPlace>(tasks_.place()) : std::nullopt;
+    }
     void openTasks(bool open);
     void chooseTaskGrade(TaskGrade grade);
     void nextTask();
