@@ -46,32 +46,50 @@ void forEachEntry(const LessonState &state, bool withExtras, Visit visit)
 
 } // namespace
 
+// Whether an entry is one the pupil sees: A, B, F and C. The others (the
+// design square's centre, the spare slot, the inner circles' centres) move
+// nothing visible when dragged, so they never take a press from a drawn point.
+namespace {
+bool drawnEntry(int n)
+{
+    return n == 1 || n == 2 || n == 3 || n == HandleC;
+}
+} // namespace
+
 std::optional<int> pressHit(const LessonState &state, int x, int y)
 {
-    std::optional<int> hit;
+    std::optional<int> hit, drawn;
     forEachEntry(state, true, [&](int n, const QPoint &entry) {
-        if (near(entry, x, y, state.ShiftX))
-            hit = n;
+        if (!near(entry, x, y, state.ShiftX))
+            return;
+        hit = n;
+        if (drawnEntry(n))
+            drawn = n;
     });
-    return hit;
+    return drawn ? drawn : hit;
 }
 
 std::optional<int> touchHit(const LessonState &state, int x, int y)
 {
-    std::optional<int> hit;
-    long long nearest = static_cast<long long>(TouchReach) * TouchReach;
+    // The nearest drawn point within reach, else the nearest other entry.
+    struct Nearest
+    {
+        long long squared = static_cast<long long>(TouchReach) * TouchReach;
+        std::optional<int> entry;
+    } drawn, other;
     forEachEntry(state, true, [&](int n, const QPoint &entry) {
         const long long dx = static_cast<long long>(x) - state.ShiftX - entry.x();
         const long long dy = static_cast<long long>(y) - entry.y();
         if (std::llabs(dx) > TouchReach || std::llabs(dy) > TouchReach)
             return;
         const long long squared = dx * dx + dy * dy;
-        if (squared <= nearest) { // a later entry as near wins, as with the mouse
-            nearest = squared;
-            hit = n;
+        Nearest &best = drawnEntry(n) ? drawn : other;
+        if (squared <= best.squared) { // a later entry as near wins, as with the mouse
+            best.squared = squared;
+            best.entry = n;
         }
     });
-    return hit;
+    return drawn.entry ? drawn.entry : other.entry;
 }
 
 bool beyondTapSlop(QPoint start, QPoint now)

@@ -15,7 +15,8 @@ constexpr int LeastDiameter = 100;
 
 // The entry a press at (x, y) of the paint box takes: entries 0 … LastHandle,
 // then 10, 11, 12, then C (HandleC); of several under the pointer the last
-// one wins.
+// one wins, except that a drawn point (A, B, F, C) always wins over an entry
+// that moves nothing visible.
 std::optional<int> pressHit(const LessonState &state, int x, int y);
 
 // A finger or a pen reaches this far around a handle (logical pixels): the
@@ -27,7 +28,7 @@ constexpr int TapSlop = 8;
 
 // The entry a press of a finger or a pen at (x, y) takes: of the entries a
 // press examines, the nearest within TouchReach; of equally near ones, the
-// one the mouse's order lets win.
+// one the mouse's order lets win; a drawn point within reach before any other.
 std::optional<int> touchHit(const LessonState &state, int x, int y);
 
 // Whether a pointer that came down at start has left the tap's circle.

@@ -55,22 +55,30 @@ TEST_F(Interaction, DraggingFMovesTheApexAlongTheCircle)
     EXPECT_EQ(shown(state().F().x() + state().ShiftX, ClampRound(g.ApexY)), clRed & 0xFFFFFF);
 }
 
-TEST_F(Interaction, FBeforeAAndUBeforeBoth)
+TEST_F(Interaction, FBeforeAAndADrawnPointBeforeTheCentres)
 {
     placeHandles(100, 400, 108);
     press(onSurface(state().A()) + QPoint(4, 4));
     EXPECT_EQ(state().GrabbedHandle, 3);
     release({0, 0});
 
-    // F at its least distance: U lies on A's dot and takes the press.
+    // F at its least distance from A, then from B: U (or V) lies on the
+    // dots, drawn or not, and a press on F's dot still takes F.
     QTest::mouseClick(control<QCheckBox>("CB3"), Qt::LeftButton);
+    for (const int fx : {105, 395}) {
+        placeHandles(100, 400, fx);
+        const QPoint dot = onSurface(state().F());
+        press(dot);
+        EXPECT_EQ(state().GrabbedHandle, 3) << fx;
+        const int towards = fx < 250 ? 30 : -30;
+        moveTo(dot + QPoint(towards, 0));
+        release(dot + QPoint(towards, 0));
+        EXPECT_EQ(state().F().x(), fx + towards) << "F moved, not a centre nobody sees";
+    }
     placeHandles(100, 400, 105);
     press(onSurface(state().A()));
-    EXPECT_EQ(state().GrabbedHandle, 11);
-    moveTo(onSurface(state().A()) + QPoint(30, 0));
-    release(onSurface(state().A()) + QPoint(30, 0));
-    EXPECT_EQ(state().A().x(), 100); // nothing visible moved
-    EXPECT_EQ(state().F().x(), 105);
+    EXPECT_EQ(state().GrabbedHandle, 1) << "A's dot takes A";
+    release(onSurface(state().A()));
 }
 
 TEST_F(Interaction, LeftPressOnEmptySpaceRepaintsRightPressDoesNothing)

@@ -38,10 +38,38 @@ TEST(PressHit, TheLastEntryUnderThePointerWins)
 {
     LessonState state = lesson(100, 400, 108); // the squares of A and F share x = 104
     EXPECT_EQ(pressHit(state, 104 + 50, BaseY + 4), 3);
-    state.HandlePoints[11] = {103, BaseY - 2};
-    EXPECT_EQ(pressHit(state, 100 + 50, BaseY), 11);
-    EXPECT_EQ(pressHit(state, 100 + 50, BaseY + 4), 1); // below U's square A is still there
     EXPECT_EQ(pressHit(state, 331 + 50, 331), 0);
+    state.HandlePoints[11] = {200, BaseY - 40};
+    EXPECT_EQ(pressHit(state, 200 + 50, BaseY - 40), 11) << "U alone can still be taken";
+}
+
+// F at its least distance from A or B: the centre of the inner circle beside
+// it (U or V, drawn or not) lies within a few pixels of F's dot and of A's or
+// B's, and a press on a dot takes that dot, never the centre.
+TEST(PressHit, ADrawnPointWinsOverAnEntryThatMovesNothingVisible)
+{
+    struct Case
+    {
+        const char *what;
+        int fx;
+        int slot;
+        QPoint centre; // the inner circle's centre beside F
+    };
+    const Case cases[] = {
+        {"F 5 px from A", 105, SlotInnerAFC, {103, BaseY - 2}},
+        {"F 5 px from B", 395, SlotInnerBFC, {397, BaseY - 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LessonState state = lesson(100, 400, c.fx);
+        state.HandlePoints[c.slot] = c.centre;
+        const int ends = c.fx < 250 ? 100 : 400;
+        EXPECT_EQ(pressHit(state, c.fx + 50, BaseY), 3) << "a press on F's dot";
+        EXPECT_EQ(pressHit(state, ends + 50, BaseY), c.fx < 250 ? 1 : 2) << "a press on the end's dot";
+        EXPECT_EQ(pressHit(state, c.centre.x() + 50, c.centre.y()), 3) << "on the centre, within F's square";
+        EXPECT_EQ(touchHit(state, c.centre.x() + 50, c.centre.y()), 3) << "a finger on the centre";
+        EXPECT_EQ(touchHit(state, c.fx + 50, BaseY), 3);
+    }
 }
 
 // A finger takes the nearest entry within 22 pixels; of two as near, the
@@ -59,8 +87,9 @@ TEST(TouchHit, TheNearestEntryWithinReachAndTheLaterOfTwoAsNear)
     EXPECT_FALSE(touchHit(state, a - 23, BaseY));
     EXPECT_FALSE(touchHit(state, f, BaseY + 23));
     state.HandlePoints[SlotInnerBFC] = {131, BaseY - 6}; // V beside F
-    EXPECT_EQ(touchHit(state, f + 1, BaseY - 5), SlotInnerBFC);
-    EXPECT_EQ(touchHit(state, f, BaseY + 1), 3);
+    EXPECT_EQ(touchHit(state, f + 1, BaseY - 5), 3) << "F within reach wins over V";
+    state.HandlePoints[SlotInnerBFC] = {260, BaseY - 60}; // V away from every dot
+    EXPECT_EQ(touchHit(state, 260 + 50 + 1, BaseY - 60), SlotInnerBFC);
 }
 
 // One cycle at the lesson's own layer: F runs by its step between A + 5 and
