@@ -16,6 +16,20 @@ QString tasksText(const char *source)
     return QCoreApplication::translate("Tasks", source);
 }
 
+// A list showing these items with one of them current (none: -1); the
+// items are set anew only when they changed, so that an open list stays.
+void showItems(QComboBox *list, const QStringList &items, int current)
+{
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->itemText(i);
+    if (shown != items) {
+        list->clear();
+        list->addItems(items);
+    }
+    list->setCurrentIndex(current);
+}
+
 } // namespace
 
 TaskPanel::TaskPanel(Ui::TFInter &ui, LessonController &lesson, Remembered &remembered)
@@ -39,17 +53,29 @@ void TaskPanel::buildForm()
     form_ = std::make_unique<Ui::TaskForm>();
     form_->setupUi(ui_.PAufgabe);
     applyFontHeights(ui_.PAufgabe);
+    // The buttons and lists share the column's width, whatever their
+    // captions would like: the contents scroll up and down, never sideways.
+    for (QWidget *control : form_->WAufgabe->findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
+            || qobject_cast<QLineEdit *>(control))
+            control->setSizePolicy(QSizePolicy::Ignored, control->sizePolicy().verticalPolicy());
+    }
     for (int grade = 0; grade < TaskGradeCount; ++grade)
         form_->CBKlasse->addItem(tasksText(gradeCaption(TaskGrade(grade))));
     connect(form_->CBKlasse, &QComboBox::activated, this, [this](int index) {
         remembered_.setTaskGrade(TaskGrade(index));
         lesson_.chooseTaskGrade(TaskGrade(index));
     });
+    connect(form_->CBAufgabe, &QComboBox::activated, &lesson_, &LessonController::goToTask);
     connect(form_->BWeiter, &QPushButton::clicked, &lesson_, &LessonController::nextTask);
+    connect(form_->BZurueck, &QPushButton::clicked, &lesson_, &LessonController::previousTask);
     connect(form_->BTipp, &QPushButton::clicked, &lesson_, &LessonController::showTaskHint);
+    connect(form_->BNeueZahlen, &QPushButton::clicked, &lesson_, &LessonController::renewTaskNumbers);
+    connect(form_->BVonVorn, &QPushButton::clicked, &lesson_, &LessonController::beginTasksAgain);
     const auto answer = [this] { lesson_.answerTask(form_->EAntwort->text()); };
     connect(form_->BPruefen, &QPushButton::clicked, this, answer);
     connect(form_->EAntwort, &QLineEdit::returnPressed, this, answer);
+    connect(form_->CBWahl, &QComboBox::activated, &lesson_, &LessonController::chooseTaskAnswer);
 }
 
 void TaskPanel::show()
@@ -72,16 +98,47 @@ void TaskPanel::showTask()
 {
     const TaskSitting &tasks = lesson_.tasks();
     form_->CBKlasse->setCurrentIndex(static_cast<int>(tasks.grade()));
-    form_->LAufgabe->setText(tr("Aufgabe %1 von %2:").arg(tasks.index() + 1).arg(tasks.count()) + QLatin1Char('\n')
-                             + tasks.text());
+    // The list above says which task of how many it is; a screen reader
+    // hears it with the text.
+    form_->LAufgabe->setText(tasks.text());
+    form_->LAufgabe->setAccessibleName(
+        tr("Aufgabe %1 von %2").arg(tasks.index() + 1).arg(tasks.count()) + QStringLiteral(": ") + tasks.text());
     const bool asksNumber = tasks.task().asksNumber();
     form_->EAntwort->setVisible(asksNumber);
     form_->BPruefen->setVisible(asksNumber);
-    if (tasks.typed().isEmpty())
-        form_->EAntwort->clear();
+    form_->BNeueZahlen->setVisible(tasks.task().given[0].value != nullptr);
+    if (form_->EAntwort->text() != tasks.typed())
+        form_->EAntwort->setText(tasks.typed());
+    showChoices();
     form_->LTipp->setText(tasks.hintShown() ? tr("Tipp: %1").arg(tasksText(tasks.task().hint)) : QString());
+    form_->BZurueck->setEnabled(tasks.index() > 0);
+    form_->BWeiter->setEnabled(tasks.index() + 1 < tasks.count());
     form_->LGeloest->setText(tr("Gelöst: %1 von %2").arg(tasks.metCount()).arg(tasks.count()));
+    showList();
     showMark();
+}
+
+// The grade's tasks to go to, each with a tick once met.
+void TaskPanel::showList()
+{
+    const TaskSitting &tasks = lesson_.tasks();
+    QStringList items;
+    for (int i = 0; i < tasks.count(); ++i)
+        items << (tasks.wasMet(i) ? QStringLiteral("✓ ") : QString())
+                     + tr("Aufgabe %1 von %2").arg(i + 1).arg(tasks.count());
+    showItems(form_->CBAufgabe, items, tasks.index());
+}
+
+// A question's answers to choose from, the one chosen shown; none chosen,
+// the list asks for one.
+void TaskPanel::showChoices()
+{
+    const Task &task = lesson_.tasks().task();
+    form_->CBWahl->setVisible(task.asksChoice());
+    QStringList choices;
+    for (int i = 0; i < task.choiceCount(); ++i)
+        choices << tasksText(task.choices[i]);
+    showItems(form_->CBWahl, choices, lesson_.tasks().chosen());
 }
 
 // The mark a class sees from the back of the room: a tick and the sentence
@@ -92,15 +149,17 @@ void TaskPanel::showMark()
     QString sentence;
     QString colour = QStringLiteral("#a00000");
     if (tasks.met()) {
-        sentence = QStringLiteral("✓ ") + tasksText(tasks.task().done);
+        sentence = QStringLiteral("✓ ") + tasks.sentence();
         colour = QStringLiteral("#006400");
     } else {
-        sentence = answerReason(tasks.answer(), tasks.typed());
+        sentence = tasks.reason();
     }
     form_->LMarke->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
     if (form_->LMarke->text() == sentence)
         return;
     form_->LMarke->setText(sentence);
+    if (!sentence.isEmpty())
+        form_->SAufgabe->ensureWidgetVisible(form_->LMarke);
     // A screen reader speaks the sentence as it changes.
     form_->LMarke->setAccessibleName(sentence.isEmpty() ? tr("Noch nicht gelöst") : sentence);
 }

@@ -30,6 +30,8 @@ private:
     void buildForm();
     void show();
     void showTask();
+    void showList();
+    void showChoices();
     void showMark();
 
     Ui::TFInter &ui_;

@@ -227,8 +227,15 @@ void computerTasks(PageWriter &page, const WorksheetRequest &sheet)
                        .arg(first.ab)
                        .arg(first.af));
     page.skip(LineHeight / 2);
-    for (const QString &task : taskSheetLines(sheetGrade(sheet), firstFigure(sheet)))
-        page.paragraph(task);
+    const QStringList tasks = taskSheetLines(sheetGrade(sheet), firstFigure(sheet));
+    for (int i = 0; i < tasks.size(); ++i) {
+        if (page.room() < 5 * LineHeight) // a task and its room stay together
+            page.newPage();
+        page.paragraph(tasks[i]);
+        // A task that asks something leaves room to write the answer.
+        if (sheetTaskAsks(sheetGrade(sheet), i))
+            page.skip(2 * LineHeight);
+    }
 }
 
 void computerKey(PageWriter &page, const WorksheetRequest &sheet)

@@ -94,8 +94,15 @@ public:
     void openTasks(bool open);
     void chooseTaskGrade(TaskGrade grade);
     void nextTask();
+    void previousTask();
+    void goToTask(int index);
+    // The count of the grade begins again: no task met, no answer given.
+    void beginTasksAgain();
     void showTaskHint();
     void answerTask(const QString &typed);
+    void chooseTaskAnswer(int choice);
+    // The task's numbers read anew off the figure as it is now.
+    void renewTaskNumbers();
 
     // The figure's options.
     void setTick(TickBox box, bool on);

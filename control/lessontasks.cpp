@@ -2,6 +2,8 @@
 
 #include "tasks/taskview.h"
 
+#include <tuple>
+
 // The tasks' commands: each changes the sitting and looks at the figure anew.
 
 void LessonController::showTasks()
@@ -32,6 +34,38 @@ void LessonController::nextTask()
     showTasks();
 }
 
+void LessonController::previousTask()
+{
+    tasks_.previous();
+    showTasks();
+}
+
+void LessonController::goToTask(int index)
+{
+    if (index == tasks_.index())
+        return;
+    tasks_.goTo(index);
+    showTasks();
+}
+
+void LessonController::beginTasksAgain()
+{
+    tasks_.beginAgain();
+    showTasks();
+}
+
+void LessonController::chooseTaskAnswer(int choice)
+{
+    tasks_.choose(choice);
+    showTasks();
+}
+
+void LessonController::renewTaskNumbers()
+{
+    tasks_.renewGivens();
+    showTasks();
+}
+
 void LessonController::showTaskHint()
 {
     tasks_.showHint();
@@ -46,11 +80,10 @@ void LessonController::answerTask(const QString &typed)
 
 bool LessonController::lookAtTask()
 {
-    const bool met = tasks_.met();
-    const int metCount = tasks_.metCount();
-    const QString text = tasks_.text();
-    const AnswerCheck answer = tasks_.answer();
+    const auto shown = [this] {
+        return std::tuple(tasks_.met(), tasks_.metCount(), tasks_.text(), tasks_.sentence(), tasks_.reason());
+    };
+    const auto before = shown();
     tasks_.look(taskViewOf(state_, ticks_));
-    return tasks_.met() != met || tasks_.metCount() != metCount || tasks_.text() != text
-           || tasks_.answer().verdict != answer.verdict || tasks_.answer().slip != answer.slip;
+    return shown() != before;
 }

@@ -107,6 +107,9 @@ void readTrace(const QJsonObject &root, FigureFile &figure)
 
 // The grades by their names in the file, in the order of TaskGrade.
 constexpr const char *GradeKeys[TaskGradeCount] = {"7-8", "8-9", "9-10"};
+// The most a typed answer holds, and the most answers a question offers.
+constexpr int MostTypedAnswer = 200;
+constexpr int MostTaskChoices = 3;
 
 int taskNumber(const QJsonValue &value, int most)
 {
@@ -114,6 +117,33 @@ int taskNumber(const QJsonValue &value, int most)
     if (!value.isDouble() || v != std::trunc(v) || v < 1 || v > most)
         throw Refused{Figures::tr("„tasks“ nennt eine Aufgabe, die es nicht gibt.")};
     return int(v) - 1;
+}
+
+// A pupil's answer to a task: what they typed, the answer they chose
+// (from 1, as the window lists them) and the numbers the task gave.
+TaskAnswer taskAnswer(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    if (!value.isObject())
+        throw Refused{Figures::tr("„tasks“ nennt eine Antwort, die keine ist.")};
+    TaskAnswer answer;
+    answer.index = taskNumber(object.value(QLatin1String("task")), MostTasksAGrade);
+    const QJsonValue typed = object.value(QLatin1String("typed"));
+    if (!typed.isUndefined() && (!typed.isString() || typed.toString().size() > MostTypedAnswer))
+        throw Refused{Figures::tr("„tasks“ nennt eine Antwort, die keine ist.")};
+    answer.typed = typed.toString();
+    const QJsonValue chosen = object.value(QLatin1String("chosen"));
+    if (!chosen.isUndefined())
+        answer.chosen = taskNumber(chosen, MostTaskChoices);
+    const QJsonValue given = object.value(QLatin1String("given"));
+    if (!given.isUndefined()) {
+        const QJsonArray numbers = given.toArray();
+        const auto number = [](const QJsonValue &n) { return n.isDouble() && std::fabs(n.toDouble()) < 1e9; };
+        if (numbers.size() != 2 || !number(numbers[0]) || !number(numbers[1]))
+            throw Refused{Figures::tr("„tasks“ nennt Zahlen einer Aufgabe, die keine sind.")};
+        answer.givens = std::array<double, 2>{numbers[0].toDouble(), numbers[1].toDouble()};
+    }
+    return answer;
 }
 
 // Tasks are numbered from 1 in the file, as the window shows them.
@@ -132,11 +162,26 @@ void readTasks(const QJsonObject &root, FigureFile &figure)
     place.grade = TaskGrade(named - std::begin(GradeKeys));
     place.index = taskNumber(tasks.value(QLatin1String("task")), MostTasksAGrade);
     const QJsonObject met = part(tasks, "met");
+    const QJsonObject answers = part(tasks, "answers");
     for (int g = 0; g < TaskGradeCount; ++g) {
         for (const QJsonValue &number : met.value(QLatin1String(GradeKeys[g])).toArray())
             place.met[g].push_back(taskNumber(number, MostTasksAGrade));
+        for (const QJsonValue &answer : answers.value(QLatin1String(GradeKeys[g])).toArray())
+            place.answers[g].push_back(taskAnswer(answer));
     }
     figure.task = place;
+}
+
+QJsonObject answerObject(const TaskAnswer &answer)
+{
+    QJsonObject object{{QLatin1String("task"), answer.index + 1}};
+    if (!answer.typed.isEmpty())
+        object.insert(QLatin1String("typed"), answer.typed);
+    if (answer.chosen >= 0)
+        object.insert(QLatin1String("chosen"), answer.chosen + 1);
+    if (answer.givens)
+        object.insert(QLatin1String("given"), QJsonArray{(*answer.givens)[0], (*answer.givens)[1]});
+    return object;
 }
 
 QJsonObject tasksObject(const TaskPlace &place)
@@ -148,10 +193,21 @@ QJsonObject tasksObject(const TaskPlace &place)
             numbers.append(index + 1);
         met.insert(QLatin1String(GradeKeys[g]), numbers);
     }
-    return {{QLatin1String("open"), place.open},
-            {QLatin1String("grade"), QLatin1String(GradeKeys[static_cast<int>(place.grade)])},
-            {QLatin1String("task"), place.index + 1},
-            {QLatin1String("met"), met}};
+    QJsonObject object{{QLatin1String("open"), place.open},
+                       {QLatin1String("grade"), QLatin1String(GradeKeys[static_cast<int>(place.grade)])},
+                       {QLatin1String("task"), place.index + 1},
+                       {QLatin1String("met"), met}};
+    QJsonObject answers;
+    for (int g = 0; g < TaskGradeCount; ++g) {
+        QJsonArray given;
+        for (const TaskAnswer &answer : place.answers[g])
+            given.append(answerObject(answer));
+        if (!given.isEmpty())
+            answers.insert(QLatin1String(GradeKeys[g]), given);
+    }
+    if (!answers.isEmpty())
+        object.insert(QLatin1String("answers"), answers);
+    return object;
 }
 
 void checkFormat(const QJsonObject &root)

@@ -15,5 +15,8 @@ TaskView taskViewOfSheet(int abMillimetres, int afMillimetres);
 
 // The grade's tasks, numbered as the window numbers them: "1. Verschiebe F …".
 QStringList taskSheetLines(TaskGrade grade, const TaskView &figure);
+// Whether the grade's task (from 0) asks the pupil something to write down:
+// a number or the answer to a question.
+bool sheetTaskAsks(TaskGrade grade, int index);
 // What meets each, with the same numbers: "3. CF = 86,6 mm".
 QStringList taskSheetKey(TaskGrade grade, const TaskView &figure);

@@ -19,6 +19,7 @@ double readBack(QString text)
 
 void readResults(TaskView &view, const ThalesGeometry &g, QPoint a, QPoint b)
 {
+    view.af = g.footX - a.x();
     view.hypotenuse = hypotenuseText(g.HypotenuseAB).toInt();
     view.legAC = shownNumber(g.LegAC / ReadoutScale, 1);
     view.legBC = shownNumber(g.LegBC / ReadoutScale, 1);
@@ -29,6 +30,7 @@ void readResults(TaskView &view, const ThalesGeometry &g, QPoint a, QPoint b)
     view.luneBC = shownNumber(bc, 2);
     view.luneAC = shownNumber(ac, 2);
     view.luneSum = shownNumber(bc + ac, 2);
+    view.incircle = shownNumber(g.Incircle.radius / ReadoutScale, 1);
 }
 
 // The incircle is largest for the isosceles triangle: F at the middle, or
@@ -76,12 +78,33 @@ TaskView taskViewOf(const LessonState &state, const TickStates &ticks)
     view.rightTriangle = apex.place == ApexPlace::On;
     view.gamma = view.rightTriangle ? 90 : shownNumber(apex.gamma, 1);
     view.ab = b.x() - a.x();
-    view.af = g.footX - a.x();
+    view.a = a;
+    view.b = b;
+    view.baseY = baseLineY(state.ViewScale);
     view.fNearestA = g.footX == clampFoot(INT_MIN, a.x(), b.x());
     view.fNearestB = g.footX == clampFoot(INT_MAX, a.x(), b.x());
     readResults(view, g, a, b);
-    view.incircle = shownNumber(g.Incircle.radius / ReadoutScale, 1);
-    view.incircleMost = mostIncircle(a, b, baseLineY(state.ViewScale));
+    view.incircleMost = mostIncircle(a, b, view.baseY);
     readTrace(view, state, a.x());
     return view;
+}
+
+TaskView withFootAt(const TaskView &view, int af)
+{
+    TaskView moved = view;
+    const ThalesGeometry g = thalesGeometry(view.a, view.b, QPoint(view.a.x() + af, view.baseY), view.baseY);
+    readResults(moved, g, view.a, view.b);
+    moved.fNearestA = moved.af == leastFoot(view);
+    moved.fNearestB = moved.af == mostFoot(view);
+    return moved;
+}
+
+int leastFoot(const TaskView &view)
+{
+    return clampFoot(INT_MIN, view.a.x(), view.b.x()) - view.a.x();
+}
+
+int mostFoot(const TaskView &view)
+{
+    return clampFoot(INT_MAX, view.a.x(), view.b.x()) - view.a.x();
 }

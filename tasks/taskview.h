@@ -18,6 +18,8 @@ struct TaskView
     TickStates ticks{};
     int ab = 0; // the diameter in pixels
     int af = 0; // F's distance from A in pixels
+    QPoint a, b; // A and B in view pixels, and the base line's y
+    int baseY = 0;
     bool fNearestA = false, fNearestB = false; // F as near to A or B as it goes
     // As the result lines show them: millimetres, degrees, square centimetres.
     int hypotenuse = 0;
@@ -37,6 +39,13 @@ struct TaskView
 
 // The figure of a settled lesson state as the tasks see it.
 TaskView taskViewOf(const LessonState &state, const TickStates &ticks);
+
+// The same figure with F at af pixels from A (C on the circle above it), as
+// its result lines would show it: what the pupil would see with F there.
+TaskView withFootAt(const TaskView &view, int af);
+// The least and the most af that F can take between A and B.
+int leastFoot(const TaskView &view);
+int mostFoot(const TaskView &view);
 
 // A number as the result lines write it, with that many decimals, read back.
 double shownNumber(double value, int decimals);

@@ -435,6 +435,14 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>„tasks“ nennt keine Klasse 7-8, 8-9 oder 9-10.</source>
         <translation>“tasks” names no grade 7-8, 8-9 or 9-10.</translation>
     </message>
+    <message>
+        <source>„tasks“ nennt eine Antwort, die keine ist.</source>
+        <translation>“tasks” lists an answer that is not one.</translation>
+    </message>
+    <message>
+        <source>„tasks“ nennt Zahlen einer Aufgabe, die keine sind.</source>
+        <translation>“tasks” lists numbers for a task that are not numbers.</translation>
+    </message>
 </context>
 <context>
     <name>FigureFiles</name>
@@ -1217,16 +1225,52 @@ into coloured cells.</translation>
         <source>Die nächste Aufgabe</source>
         <translation>The next task</translation>
     </message>
+    <message>
+        <source>Aufgaben der Klasse</source>
+        <translation>Tasks for this year group</translation>
+    </message>
+    <message>
+        <source>Alle Aufgaben der Klasse; ein Häkchen steht bei jeder gelösten</source>
+        <translation>Every task for this year group; a tick marks each one solved</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe davor</source>
+        <translation>The previous task</translation>
+    </message>
+    <message>
+        <source>Neue Zahlen</source>
+        <translation>New numbers</translation>
+    </message>
+    <message>
+        <source>Die Zahlen der Aufgabe neu aus der Figur, wie sie jetzt ist</source>
+        <translation>Take the task’s numbers afresh from the figure as it is now</translation>
+    </message>
+    <message>
+        <source>Von vorn</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Die Zählung beginnt neu: keine Aufgabe gelöst, keine Antwort gegeben</source>
+        <translation>Start the count again: no task solved, no answer given</translation>
+    </message>
+    <message>
+        <source>Antwort zur Wahl</source>
+        <translation>Answer to choose</translation>
+    </message>
+    <message>
+        <source>Antwort wählen …</source>
+        <translation>Choose an answer …</translation>
+    </message>
 </context>
 <context>
     <name>TaskPanel</name>
     <message>
         <source>Aufgaben</source>
         <translation>Tasks</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1 von %2:</source>
-        <translation>Task %1 of %2:</translation>
     </message>
     <message>
         <source>Tipp: %1</source>
@@ -1239,6 +1283,10 @@ into coloured cells.</translation>
     <message>
         <source>Noch nicht gelöst</source>
         <translation>Not solved yet</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Task %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1264,20 +1312,12 @@ into coloured cells.</translation>
         <translation>The nearer F is to B, the smaller α gets. The results show α as “Angle alpha”.</translation>
     </message>
     <message>
-        <source>Richtig: α = 30°. Dann ist β = 60°, und mit γ = 90° sind es zusammen 180°.</source>
-        <translation>Right: α = 30°. Then β = 60°, and with γ = 90° they add up to 180°.</translation>
-    </message>
-    <message>
         <source>Mache das Dreieck gleichschenklig.</source>
         <translation>Make the triangle isosceles.</translation>
     </message>
     <message>
         <source>In einem gleichschenkligen Dreieck sind zwei Seiten gleich lang. Vergleiche AC und BC.</source>
         <translation>In an isosceles triangle two sides are equally long. Compare AC and BC.</translation>
-    </message>
-    <message>
-        <source>Richtig: AC und BC sind gleich lang. F liegt auf M, und α = β = 45°.</source>
-        <translation>Right: AC and BC are equally long. F lies on M, and α = β = 45°.</translation>
     </message>
     <message>
         <source>Setze C frei und bringe C so, dass γ größer als 90° ist. Wo liegt C dann?</source>
@@ -1288,20 +1328,12 @@ into coloured cells.</translation>
         <translation>Tick “C free” and drag C down with the mouse.</translation>
     </message>
     <message>
-        <source>Richtig: γ ist größer als 90°, und C liegt innerhalb des Thaleskreises.</source>
-        <translation>Right: γ is greater than 90°, and C lies inside the Thales circle.</translation>
-    </message>
-    <message>
         <source>Bringe C so, dass γ kleiner als 90° ist. Wo liegt C jetzt?</source>
         <translation>Move C so that γ is less than 90°. Where is C now?</translation>
     </message>
     <message>
         <source>Ziehe C (bei „C frei“) nach oben, über den Bogen hinaus.</source>
         <translation>Drag C (with “C free”) up, beyond the arc.</translation>
-    </message>
-    <message>
-        <source>Richtig: γ ist kleiner als 90°, und C liegt außerhalb des Thaleskreises.</source>
-        <translation>Right: γ is less than 90°, and C lies outside the Thales circle.</translation>
     </message>
     <message>
         <source>Wo muss C liegen, damit γ = 90° ist? Ziehe C erst vom Kreis weg und dann dorthin.</source>
@@ -1324,20 +1356,12 @@ into coloured cells.</translation>
         <translation>Drag A or B. The first line of the results shows AB.</translation>
     </message>
     <message>
-        <source>Richtig: AB = 200 mm. Der Thaleskreis hat nun den Radius 100 mm.</source>
-        <translation>Right: AB = 200 mm. The Thales circle now has the radius 100 mm.</translation>
-    </message>
-    <message>
         <source>Verschiebe F so, dass α = 60° ist.</source>
         <translation>Move F so that α = 60°.</translation>
     </message>
     <message>
         <source>Je näher F an A liegt, desto größer wird α.</source>
         <translation>The nearer F is to A, the larger α gets.</translation>
-    </message>
-    <message>
-        <source>Richtig: α = 60°. Dann ist β = 30°.</source>
-        <translation>Right: α = 60°. Then β = 30°.</translation>
     </message>
     <message>
         <source>Schalte „Spur von C“ ein und lass F mit der Simulation von A bis B laufen. Welche Linie zeichnet C?</source>
@@ -1360,20 +1384,12 @@ into coloured cells.</translation>
         <translation>First set AB with A and B, then AC with F.</translation>
     </message>
     <message>
-        <source>Richtig: AB = 150 mm und AC = 90 mm. Nach Pythagoras ist BC = 120 mm.</source>
-        <translation>Right: AB = 150 mm and AC = 90 mm. By Pythagoras BC = 120 mm.</translation>
-    </message>
-    <message>
         <source>Mache BC doppelt so lang wie AC.</source>
         <translation>Make BC twice as long as AC.</translation>
     </message>
     <message>
         <source>Kathetensatz: AC² = AB · AF und BC² = AB · FB. Wie muss FB dann zu AF stehen?</source>
         <translation>Leg theorem: AC² = AB · AF and BC² = AB · FB. How must FB then compare with AF?</translation>
-    </message>
-    <message>
-        <source>Richtig: BC = 2 · AC. Dann ist FB viermal so lang wie AF.</source>
-        <translation>Right: BC = 2 · AC. Then FB is four times as long as AF.</translation>
     </message>
     <message>
         <source>Berechne die Höhe CF aus AF = %1 mm und FB = %2 mm. Wie lang ist CF in mm?</source>
@@ -1396,16 +1412,8 @@ into coloured cells.</translation>
         <translation>That is the radius of the Thales circle, not the height.</translation>
     </message>
     <message>
-        <source>Stelle AB = 160 mm und BC = 80 mm ein. Wie groß ist dann α?</source>
-        <translation>Set AB = 160 mm and BC = 80 mm. How large is α then?</translation>
-    </message>
-    <message>
         <source>BC ist dann halb so lang wie AB. Stelle zuerst AB ein, dann BC mit F.</source>
         <translation>BC is then half as long as AB. First set AB, then BC with F.</translation>
-    </message>
-    <message>
-        <source>Richtig: Ist BC halb so lang wie AB, dann ist α = 30°.</source>
-        <translation>Right: when BC is half as long as AB, α = 30°.</translation>
     </message>
     <message>
         <source>Berechne die Hypotenuse aus AC = %1 mm und BC = %2 mm. Wie lang ist AB in mm?</source>
@@ -1456,20 +1464,8 @@ into coloured cells.</translation>
         <translation>Move F and watch the incircle radius in the results.</translation>
     </message>
     <message>
-        <source>Richtig: Am größten ist der Inkreis, wenn das Dreieck gleichschenklig ist.</source>
-        <translation>Right: the incircle is largest when the triangle is isosceles.</translation>
-    </message>
-    <message>
         <source>Mache die Kathete AC genau 100 mm lang.</source>
         <translation>Make the leg AC exactly 100 mm long.</translation>
-    </message>
-    <message>
-        <source>AC wird länger, je weiter F von A weg liegt. Ist AB kürzer als 100 mm, geht es nicht.</source>
-        <translation>AC gets longer the further F is from A. If AB is shorter than 100 mm, it cannot be done.</translation>
-    </message>
-    <message>
-        <source>Richtig: AC = 100 mm.</source>
-        <translation>Right: AC = 100 mm.</translation>
     </message>
     <message>
         <source>Zeige mit den Möndchen, dass ihre Summe so groß ist wie das Dreieck: Schalte „Möndchen“ ein und berechne den Flächeninhalt des Dreiecks aus AC = %1 mm und BC = %2 mm, in cm².</source>
@@ -1500,10 +1496,6 @@ into coloured cells.</translation>
         <translation>Switch on “Lunes” and compare the areas over AC and over BC.</translation>
     </message>
     <message>
-        <source>Richtig: Liegt F auf M, sind beide Möndchen gleich groß, jedes halb so groß wie das Dreieck.</source>
-        <translation>Right: with F on M both lunes are equal, each half as large as the triangle.</translation>
-    </message>
-    <message>
         <source>Schiebe F so nah an A, wie es geht. Was wird aus dem Möndchen über AC?</source>
         <translation>Move F as near to A as it goes. What becomes of the lune over AC?</translation>
     </message>
@@ -1512,20 +1504,12 @@ into coloured cells.</translation>
         <translation>Switch on “Lunes” and drag F all the way to the left.</translation>
     </message>
     <message>
-        <source>Richtig: Das Möndchen über AC wird winzig; das über BC ist fast so groß wie das Dreieck.</source>
-        <translation>Right: the lune over AC becomes tiny; the one over BC is almost as large as the triangle.</translation>
-    </message>
-    <message>
         <source>Schiebe F so nah an B, wie es geht. Wie groß sind die Möndchen jetzt zusammen?</source>
         <translation>Move F as near to B as it goes. How large are the lunes together now?</translation>
     </message>
     <message>
         <source>Schalte „Möndchen“ ein und ziehe F ganz nach rechts. Vergleiche mit dem Dreieck.</source>
         <translation>Switch on “Lunes” and drag F all the way to the right. Compare with the triangle.</translation>
-    </message>
-    <message>
-        <source>Richtig: Auch das schmale Dreieck ist so groß wie seine beiden Möndchen zusammen.</source>
-        <translation>Right: the narrow triangle too is as large as its two lunes together.</translation>
     </message>
     <message>
         <source>Das Dreieck hat %1 cm², das Möndchen über AC hat %2 cm². Wie groß ist das Möndchen über BC, in cm²?</source>
@@ -1548,36 +1532,12 @@ into coloured cells.</translation>
         <translation>Make the lune over AC twice as large as the one over BC.</translation>
     </message>
     <message>
-        <source>Jedes Möndchen ist so groß wie das Teildreieck an seiner Kathete, AFC und BFC. Wie müssen AF und FB dann stehen?</source>
-        <translation>Each lune is as large as the part of the triangle at its leg, AFC and BFC. How must AF and FB then compare?</translation>
-    </message>
-    <message>
-        <source>Richtig: Mit AF = 2 · FB ist das Möndchen über AC doppelt so groß.</source>
-        <translation>Right: with AF = 2 · FB the lune over AC is twice as large.</translation>
-    </message>
-    <message>
-        <source>Setze C frei und ziehe C vom Kreis weg. Was wird aus den Möndchen?</source>
-        <translation>Set C free and drag C off the circle. What becomes of the lunes?</translation>
-    </message>
-    <message>
-        <source>Schalte „Möndchen“ ein und setze ein Häkchen bei „C frei“.</source>
-        <translation>Switch on “Lunes” and tick “C free”.</translation>
-    </message>
-    <message>
-        <source>Richtig: Liegt C nicht auf dem Thaleskreis, ist das Dreieck nicht rechtwinklig, und es gibt keine Möndchen.</source>
-        <translation>Right: when C is off the Thales circle, the triangle has no right angle, and there are no lunes.</translation>
-    </message>
-    <message>
         <source>Mache beide Möndchen zusammen kleiner als 20 cm².</source>
         <translation>Make both lunes together smaller than 20 cm².</translation>
     </message>
     <message>
         <source>Die Möndchen sind zusammen so groß wie das Dreieck: Mache das Dreieck kleiner.</source>
         <translation>The lunes together are as large as the triangle: make the triangle smaller.</translation>
-    </message>
-    <message>
-        <source>Richtig: Die Möndchen haben zusammen weniger als 20 cm², genau wie das Dreieck.</source>
-        <translation>Right: the lunes together have less than 20 cm², just as the triangle.</translation>
     </message>
     <message>
         <source>Klasse 7–8</source>
@@ -1676,16 +1636,212 @@ into coloured cells.</translation>
         <translation>Lune over BC = %1 cm²</translation>
     </message>
     <message>
-        <source>AF = 2/3 · AB.</source>
-        <translation>AF = 2/3 · AB.</translation>
-    </message>
-    <message>
-        <source>Kein rechter Winkel, keine Möndchen.</source>
-        <translation>No right angle, no lunes.</translation>
-    </message>
-    <message>
         <source>Ein kleineres Dreieck, zum Beispiel AB = 80 mm mit F auf M: 16 cm².</source>
         <translation>A smaller triangle, for example AB = 80 mm with F on M: 16 cm².</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Einheit für Längen. Gib die Länge in mm an.</source>
+        <translation>“%1” is not a unit of length. Give the length in mm.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Einheit für Flächeninhalte. Gib den Flächeninhalt in cm² an.</source>
+        <translation>“%1” is not a unit of area. Give the area in cm².</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Einheit für Winkel. Gib den Winkel in Grad an, zum Beispiel 30°.</source>
+        <translation>“%1” is not a unit of angle. Give the angle in degrees, for example 30°.</translation>
+    </message>
+    <message>
+        <source>Schreibe die Zahl ohne „%1“.</source>
+        <translation>Write the number without “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich zweifach lesen: als %2 oder als %3. Schreibe die Zahl ohne Tausendertrennzeichen.</source>
+        <translation>“%1” can be read two ways: as %2 or as %3. Write the number without a thousands separator.</translation>
+    </message>
+    <message>
+        <source>Das ist die Zahl, die die Figur zeigt: Sie rechnet mit den ungerundeten Längen. Aus den gerundeten Zahlen der Aufgabe kommt %1 heraus.</source>
+        <translation>That is the number the figure shows: it works with the unrounded lengths. The rounded numbers in the task give %1.</translation>
+    </message>
+    <message>
+        <source>innerhalb des Thaleskreises</source>
+        <translation>inside the Thales circle</translation>
+    </message>
+    <message>
+        <source>auf dem Thaleskreis</source>
+        <translation>on the Thales circle</translation>
+    </message>
+    <message>
+        <source>außerhalb des Thaleskreises</source>
+        <translation>outside the Thales circle</translation>
+    </message>
+    <message>
+        <source>Richtig: α = %1°. Mit γ = 90° ist dann β = 90° − α, denn α + β + γ = 180°.</source>
+        <translation>Correct: α = %1°. With γ = 90°, β = 90° − α, because α + β + γ = 180°.</translation>
+    </message>
+    <message>
+        <source>Richtig: AC = %1 mm und BC = %2 mm. Sind AC und BC gleich lang, liegt F auf M, und α = β = 45°.</source>
+        <translation>Correct: AC = %1 mm and BC = %2 mm. When AC and BC are equal, F lies on M and α = β = 45°.</translation>
+    </message>
+    <message>
+        <source>Richtig: γ = %1° ist größer als 90°, und C liegt innerhalb des Thaleskreises.</source>
+        <translation>Correct: γ = %1° is greater than 90°, and C lies inside the Thales circle.</translation>
+    </message>
+    <message>
+        <source>Richtig: γ = %1° ist kleiner als 90°, und C liegt außerhalb des Thaleskreises.</source>
+        <translation>Correct: γ = %1° is less than 90°, and C lies outside the Thales circle.</translation>
+    </message>
+    <message>
+        <source>Richtig: AB = 200 mm. AB ist der Durchmesser des Thaleskreises.</source>
+        <translation>Correct: AB = 200 mm. AB is the diameter of the Thales circle.</translation>
+    </message>
+    <message>
+        <source>Richtig: α = %1°. Dann ist β = 90° − α.</source>
+        <translation>Correct: α = %1°. So β = 90° − α.</translation>
+    </message>
+    <message>
+        <source>eine Gerade parallel zu AB</source>
+        <translation>a straight line parallel to AB</translation>
+    </message>
+    <message>
+        <source>den Halbkreis über AB</source>
+        <translation>the semicircle on AB</translation>
+    </message>
+    <message>
+        <source>einen Kreis um A</source>
+        <translation>a circle centred on A</translation>
+    </message>
+    <message>
+        <source>Richtig: AB = 150 mm und AC = %1 mm. Nach Pythagoras ist BC = √(150² − 90²) mm = 120 mm; die Ergebnisse zeigen BC = %2 mm.</source>
+        <translation>Correct: AB = 150 mm and AC = %1 mm. By Pythagoras, BC = √(150² − 90²) mm = 120 mm; the results show BC = %2 mm.</translation>
+    </message>
+    <message>
+        <source>Richtig: AC = %1 mm und BC = %2 mm. Ist BC = 2 · AC, dann ist FB viermal so lang wie AF.</source>
+        <translation>Correct: AC = %1 mm and BC = %2 mm. When BC = 2 · AC, FB is four times as long as AF.</translation>
+    </message>
+    <message>
+        <source>Stelle AB = 160 mm und BC = 80 mm ein. Wie groß ist dann α, in Grad?</source>
+        <translation>Set AB = 160 mm and BC = 80 mm. What is α then, in degrees?</translation>
+    </message>
+    <message>
+        <source>Richtig: Ist BC halb so lang wie AB, dann ist sin α = BC : AB = 1/2, also α = 30°. Die Ergebnisse zeigen α = %1°.</source>
+        <translation>Correct: when BC is half as long as AB, sin α = BC/AB = 1/2, so α = 30°. The results show α = %1°.</translation>
+    </message>
+    <message>
+        <source>Das ist β, der Winkel bei B. Gefragt ist α, der Winkel bei A.</source>
+        <translation>That is β, the angle at B. The question asks for α, the angle at A.</translation>
+    </message>
+    <message>
+        <source>Richtig: Der Inkreisradius ist %1 mm; größer wird er bei diesem AB nicht. Am größten ist der Inkreis, wenn das Dreieck gleichschenklig ist.</source>
+        <translation>Correct: the radius of the incircle is %1 mm; with this AB it gets no larger. The incircle is largest when the triangle is isosceles.</translation>
+    </message>
+    <message>
+        <source>AC wird länger, je weiter F von A weg liegt. Ist AB nicht länger als 100 mm, geht es nicht.</source>
+        <translation>AC gets longer the further F is from A. If AB is no longer than 100 mm, it cannot be done.</translation>
+    </message>
+    <message>
+        <source>Richtig: AC = %1 mm.</source>
+        <translation>Correct: AC = %1 mm.</translation>
+    </message>
+    <message>
+        <source>Richtig: Liegt F auf M, sind beide Möndchen gleich groß, jedes halb so groß wie das Dreieck. Die Ergebnisse zeigen %1 cm² und %2 cm².</source>
+        <translation>Correct: when F lies on M, the two lunes are equal, each half the area of the triangle. The results show %1 cm² and %2 cm².</translation>
+    </message>
+    <message>
+        <source>Sie sind gleich groß.</source>
+        <translation>They are equal.</translation>
+    </message>
+    <message>
+        <source>Das über AC ist größer.</source>
+        <translation>The one on AC is larger.</translation>
+    </message>
+    <message>
+        <source>Das über BC ist größer.</source>
+        <translation>The one on BC is larger.</translation>
+    </message>
+    <message>
+        <source>Richtig: Das Möndchen über AC hat nur noch %1 cm²; das über BC hat %2 cm², fast so viel wie das ganze Dreieck.</source>
+        <translation>Correct: the lune on AC is down to %1 cm²; the lune on BC has %2 cm², almost the area of the whole triangle.</translation>
+    </message>
+    <message>
+        <source>Es wird winzig.</source>
+        <translation>It becomes tiny.</translation>
+    </message>
+    <message>
+        <source>Es wird so groß wie das Dreieck.</source>
+        <translation>It becomes as large as the triangle.</translation>
+    </message>
+    <message>
+        <source>Es bleibt so groß, wie es war.</source>
+        <translation>It stays the size it was.</translation>
+    </message>
+    <message>
+        <source>Richtig: Auch das schmale Dreieck ist so groß wie seine beiden Möndchen zusammen, hier %1 cm².</source>
+        <translation>Correct: even the narrow triangle has the same area as its two lunes together, here %1 cm².</translation>
+    </message>
+    <message>
+        <source>So groß wie das Dreieck.</source>
+        <translation>The same as the triangle.</translation>
+    </message>
+    <message>
+        <source>Größer als das Dreieck.</source>
+        <translation>Larger than the triangle.</translation>
+    </message>
+    <message>
+        <source>Kleiner als das Dreieck.</source>
+        <translation>Smaller than the triangle.</translation>
+    </message>
+    <message>
+        <source>Schalte „Möndchen“ ein. Schiebst du F zu B hin, wird das Möndchen über AC größer und das über BC kleiner; vergleiche die beiden Flächeninhalte in den Ergebnissen.</source>
+        <translation>Switch on “Lunes”. Moving F towards B makes the lune on AC larger and the lune on BC smaller; compare the two areas in the results.</translation>
+    </message>
+    <message>
+        <source>Richtig: Das Möndchen über AC hat %1 cm², das über BC %2 cm². Dafür liegt F bei AF ≈ 0,77 · AB.</source>
+        <translation>Correct: the lune on AC has %1 cm², the lune on BC %2 cm². For this, F lies at AF ≈ 0.77 · AB.</translation>
+    </message>
+    <message>
+        <source>AF ≈ 0,77 · AB.</source>
+        <translation>AF ≈ 0.77 · AB.</translation>
+    </message>
+    <message>
+        <source>Setze C frei und ziehe C vom Kreis weg. Warum zeigt das Programm dann keine Möndchen mehr?</source>
+        <translation>Set C free and drag C off the circle. Why does the program no longer show the lunes?</translation>
+    </message>
+    <message>
+        <source>Schalte „Möndchen“ ein und setze ein Häkchen bei „C frei“. Achte auf γ.</source>
+        <translation>Switch on “Lunes” and tick “C free”. Watch γ.</translation>
+    </message>
+    <message>
+        <source>Richtig: Die Möndchen sind zusammen so groß wie das Dreieck, weil die Halbkreise über AC und BC zusammen so groß sind wie der über AB. Das gilt nur mit γ = 90°, denn nur dann ist AC² + BC² = AB².</source>
+        <translation>Correct: the two lunes together equal the triangle because the semicircles on AC and BC together equal the semicircle on AB. That holds only when γ = 90°, because only then is AC² + BC² = AB².</translation>
+    </message>
+    <message>
+        <source>γ ist kein rechter Winkel mehr: Der Satz über die Möndchen gilt nur im rechtwinkligen Dreieck.</source>
+        <translation>γ is no longer a right angle: the theorem of the lunes holds only in a right-angled triangle.</translation>
+    </message>
+    <message>
+        <source>γ ist kein rechter Winkel mehr.</source>
+        <translation>γ is no longer a right angle.</translation>
+    </message>
+    <message>
+        <source>Die Möndchen sind zu klein zum Zeichnen.</source>
+        <translation>The lunes are too small to draw.</translation>
+    </message>
+    <message>
+        <source>C liegt nicht mehr über F.</source>
+        <translation>C no longer lies above F.</translation>
+    </message>
+    <message>
+        <source>Richtig: Die Möndchen haben zusammen %1 cm², weniger als 20 cm², und das Dreieck ebenso viel.</source>
+        <translation>Correct: the lunes together have %1 cm², less than 20 cm², and so does the triangle.</translation>
+    </message>
+    <message>
+        <source>Das stimmt nicht. Sieh dir die Figur noch einmal an.</source>
+        <translation>That is not right. Look at the figure again.</translation>
+    </message>
+    <message>
+        <source>So nah, wie es die Pixel erlauben.</source>
+        <translation>As near as the pixels allow.</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,8 @@ TEST_F(EnglishWindow, TheTasksSpeakEnglish)
             control<QPushButton>("BWeiter")->click();
         }
     }
-    EXPECT_TRUE(control<QLabel>("LAufgabe")->text().startsWith(QStringLiteral("Task 1 of 8:")));
+    EXPECT_EQ(control<QComboBox>("CBAufgabe")->currentText(), QStringLiteral("Task 8 of 8"));
+    EXPECT_FALSE(control<QPushButton>("BWeiter")->isEnabled()) << "no task after the last";
 }
 
 TEST_F(EnglishWindow, NoTextIsWiderThanItsControl)

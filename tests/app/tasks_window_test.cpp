@@ -7,6 +7,7 @@
 #include "app/figurefiles.h"
 #include "interact/figurefile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +26,13 @@ class Tasks : public WindowTest
 protected:
     const LessonState &state() const { return window->lesson().state(); }
     QString mark() const { return control<QLabel>("LMarke")->text(); }
-    QString task() const { return control<QLabel>("LAufgabe")->text(); }
+    // The task as the pupil reads it: the list's heading (without its tick)
+    // over the task's text.
+    QString task() const
+    {
+        const QString heading = control<QComboBox>("CBAufgabe")->currentText().remove(QStringLiteral("✓ "));
+        return heading + QStringLiteral(":\n") + control<QLabel>("LAufgabe")->text();
+    }
     QString solved() const { return control<QLabel>("LGeloest")->text(); }
 
     void openTasks(int grade)
@@ -96,7 +103,19 @@ TEST_F(Tasks, DraggingFToTheMiddleMeetsTheIsoscelesTaskAndDraggingAwayMissesIt)
     const QImage before = window->shownPicture();
     const int middle = (state().A().x() + state().B().x()) / 2;
     dragFTo(middle);
-    EXPECT_TRUE(mark().startsWith(QStringLiteral("✓ Richtig: AC und BC sind gleich lang."))) << mark().toStdString();
+    // The sentence quotes the legs as the result lines show them: C on the
+    // circle of radius AB div 2 above F, CF² = AF · FB there. The start
+    // figure's AB is odd, so the legs differ, and the sentence says that
+    // the pixels allow no nearer place.
+    const int ab = state().B().x() - state().A().x(), af = state().F().x() - state().A().x();
+    const double h = std::sqrt(double(af) * (ab / 2 * 2 - af));
+    const auto legText = [](double pixels) {
+        return QString::number(std::round(pixels / 2 * 10) / 10).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    const QString ac = legText(std::hypot(h, af)), bc = legText(std::hypot(h, ab - af));
+    EXPECT_TRUE(mark().startsWith(QStringLiteral("✓ Richtig: AC = %1 mm und BC = %2 mm.").arg(ac, bc)))
+        << mark().toStdString();
+    EXPECT_EQ(mark().contains(QStringLiteral("So nah, wie es die Pixel erlauben.")), ac != bc);
     EXPECT_EQ(control<QLabel>("LMarke")->accessibleName(), mark());
     EXPECT_EQ(solved(), QStringLiteral("Gelöst: 1 von 8"));
     dragFTo(middle + 30);
@@ -126,10 +145,51 @@ TEST_F(Tasks, TheHeightTypedIsCheckedAgainstTheFigureShown)
     EXPECT_TRUE(mark().endsWith(QStringLiteral("ist zu groß. Rechne noch einmal nach."))) << mark().toStdString();
     type(QString::number(cf, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
     EXPECT_TRUE(mark().startsWith(QStringLiteral("✓ Richtig"))) << mark().toStdString();
-    // The figure moves under the answer: the numbers given follow, the mark goes.
+    // The figure moves under the answer: the task's numbers and the verdict
+    // stay; new numbers come only when the pupil asks for them.
     dragFTo(state().F().x() + 40);
+    EXPECT_EQ(given("AF"), af);
+    EXPECT_TRUE(mark().startsWith(QStringLiteral("✓ Richtig"))) << mark().toStdString();
+    control<QPushButton>("BNeueZahlen")->click();
     EXPECT_EQ(given("AF"), af + 20);
     EXPECT_FALSE(mark().startsWith(QStringLiteral("✓")));
+    EXPECT_EQ(solved(), QStringLiteral("Gelöst: 0 von 8")) << "the answer as it now stands is wrong";
+}
+
+// A question is answered by choosing; a teacher goes back, jumps through
+// the list, sees the ticks and begins the count again.
+TEST_F(Tasks, AQuestionIsAnsweredByChoosingAndTheListMarksWhatIsMet)
+{
+    openTasks(2);
+    next();
+    ASSERT_TRUE(task().contains(QStringLiteral("Schiebe F auf den Mittelpunkt M.")));
+    QTest::mouseClick(control<QCheckBox>("CB4"), Qt::LeftButton);
+    dragFTo((state().A().x() + state().B().x()) / 2);
+    auto *choices = control<QComboBox>("CBWahl");
+    ASSERT_TRUE(choices->isVisibleTo(window.get()));
+    EXPECT_EQ(choices->currentIndex(), -1) << "nothing chosen yet";
+    EXPECT_TRUE(mark().isEmpty()) << "not met before it is answered: " << mark().toStdString();
+    const auto choose = [&](int index) {
+        choices->setCurrentIndex(index);
+        emit choices->activated(index);
+    };
+    choose(1);
+    EXPECT_EQ(mark(), QStringLiteral("Das stimmt nicht. Sieh dir die Figur noch einmal an."));
+    choose(0);
+    EXPECT_TRUE(mark().startsWith(QStringLiteral("✓ Richtig: Liegt F auf M"))) << mark().toStdString();
+    auto *list = control<QComboBox>("CBAufgabe");
+    EXPECT_EQ(list->itemText(1), QStringLiteral("✓ Aufgabe 2 von 8"));
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Aufgabe 1 von 8"));
+    EXPECT_EQ(control<QLabel>("LAufgabe")->accessibleName(), QStringLiteral("Aufgabe 2 von 8: ") + control<QLabel>("LAufgabe")->text());
+    control<QPushButton>("BZurueck")->click();
+    EXPECT_TRUE(task().startsWith(QStringLiteral("Aufgabe 1 von 8:")));
+    EXPECT_FALSE(control<QPushButton>("BZurueck")->isEnabled());
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(choices->currentIndex(), 0) << "the answer is kept";
+    control<QPushButton>("BVonVorn")->click();
+    EXPECT_EQ(solved(), QStringLiteral("Gelöst: 0 von 8"));
+    EXPECT_EQ(choices->currentIndex(), -1);
 }
 
 TEST_F(Tasks, AFigureFileOpensOnItsTaskAndTheGradeIsRemembered)

@@ -280,10 +280,12 @@ TEST(Worksheet, TheComputerTasksTakeTheFirstFiguresNumbersAndHaveTheirKey)
             expectRounded(keyed(3), std::sqrt(double(af) * (ab - af)), 1, "the height CF");
             expectRounded(keyed(5), ab, 1, "the hypotenuse from the legs");
         } else if (level == 3) {
-            // From the legs as the window shows them, to a tenth of a millimetre.
+            // The triangle as the figures' key gives it, which a pupil also
+            // reaches from the legs as printed, to a tenth of a millimetre.
             const double ac = std::round(w.ac * 10) / 10, bc = std::round(w.bc * 10) / 10;
-            expectRounded(keyed(1), ac * bc / 200, 2, "the triangle from the legs");
-            EXPECT_NEAR(keyed(1), w.triangle, 0.05) << "the triangle, from legs rounded to a tenth";
+            expectRounded(keyed(1), w.triangle, 2, "the triangle");
+            EXPECT_LE(keyed(1), (ac + 0.05) * (bc + 0.05) / 200 + 0.005) << "within what the printed legs allow";
+            EXPECT_GE(keyed(1), (ac - 0.05) * (bc - 0.05) / 200 - 0.005) << "within what the printed legs allow";
             expectRounded(keyed(5), w.luneBC, 2, "the lune over BC");
         }
     }

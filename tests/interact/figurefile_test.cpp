@@ -167,6 +167,52 @@ TEST(FigureFile, TheTasksComeBackWithTheFigure)
     EXPECT_EQ(std::get<FigureFile>(read), figure);
 }
 
+// A pupil's answers come back as typed and chosen, with the numbers their
+// task gave; every wrong form of them is refused with its reason.
+TEST(FigureFile, TheAnswersComeBackAndAWrongOneIsRefused)
+{
+    FigureStep step;
+    step.points = {QPoint(100, 512), QPoint(600, 512), QPoint(250, 512)};
+    FigureFile figure = figureFileOf(step, {}, DesignScale);
+    figure.task = TaskPlace{true, TaskGrade::Grade9to10, 4, {}, {}};
+    figure.task->answers[2] = {TaskAnswer{0, QStringLiteral("130,76 cm²"), -1, std::array<double, 2>{145, 180.2}},
+                               TaskAnswer{1, {}, 0, std::nullopt}};
+    const QByteArray text = figureText(figure);
+    const QJsonObject tasks = QJsonDocument::fromJson(text).object().value("tasks").toObject();
+    const QJsonArray answers = tasks.value("answers").toObject().value("9-10").toArray();
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers[0].toObject().value("task").toInt(), 1);
+    EXPECT_EQ(answers[0].toObject().value("typed").toString(), QStringLiteral("130,76 cm²"));
+    EXPECT_EQ(answers[0].toObject().value("given").toArray(), (QJsonArray{145, 180.2}));
+    EXPECT_EQ(answers[1].toObject().value("chosen").toInt(), 1) << "numbered from 1, as the window lists them";
+    const auto read = readFigureText(text);
+    ASSERT_TRUE(std::holds_alternative<FigureFile>(read));
+    EXPECT_EQ(std::get<FigureFile>(read), figure);
+
+    const auto withAnswer = [&](const QJsonValue &answer) {
+        QJsonObject root = QJsonDocument::fromJson(text).object();
+        QJsonObject kept = root.value("tasks").toObject();
+        kept.insert("answers", QJsonObject{{"9-10", QJsonArray{answer}}});
+        root.insert("tasks", kept);
+        return QJsonDocument(root).toJson();
+    };
+    const std::pair<QJsonValue, const char *> wrong[] = {
+        {3, "„tasks“ nennt eine Antwort, die keine ist."},
+        {QJsonObject{{"task", 1}, {"typed", 12}}, "„tasks“ nennt eine Antwort, die keine ist."},
+        {QJsonObject{{"task", 1}, {"typed", QString(201, QLatin1Char('1'))}}, "„tasks“ nennt eine Antwort, die keine ist."},
+        {QJsonObject{{"task", 0}}, "„tasks“ nennt eine Aufgabe, die es nicht gibt."},
+        {QJsonObject{{"task", 1}, {"chosen", 4}}, "„tasks“ nennt eine Aufgabe, die es nicht gibt."},
+        {QJsonObject{{"task", 1}, {"given", QJsonArray{1}}}, "„tasks“ nennt Zahlen einer Aufgabe, die keine sind."},
+        {QJsonObject{{"task", 1}, {"given", QJsonArray{1, "2"}}}, "„tasks“ nennt Zahlen einer Aufgabe, die keine sind."},
+        {QJsonObject{{"task", 1}, {"given", QJsonArray{1, 1e300}}}, "„tasks“ nennt Zahlen einer Aufgabe, die keine sind."},
+    };
+    for (const auto &[answer, reason] : wrong) {
+        const auto refused = readFigureText(withAnswer(answer));
+        ASSERT_TRUE(std::holds_alternative<QString>(refused)) << reason;
+        EXPECT_EQ(std::get<QString>(refused), QString::fromUtf8(reason));
+    }
+}
+
 TEST(FigureFile, NoiseIsRefusedNotACrash)
 {
     std::mt19937 random(7);
