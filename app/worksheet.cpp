@@ -44,6 +44,7 @@ PictureSource figureSource(SheetFigure figure, TickStates ticks, FigurePalette p
 {
     PictureSource source{lessonWithHandlesAt(DesignArea, figurePoints(figure)), DesignArea, DesignArea, ticks};
     source.palette = palette;
+    source.fitMarks = true;
     return source;
 }
 

@@ -31,6 +31,16 @@ const QString Alpha = QStringLiteral("α"), Beta = QStringLiteral("β"), Gamma =
 constexpr int AngleRadius = 40;
 constexpr int RightAngleRadius = 20;
 constexpr int RightAngleSquare = 12;
+// A fitted mark reaches this share of the side from its vertex to F, and
+// no less than this many pixels.
+constexpr double FittedMarkShare = 0.6;
+constexpr int LeastMarkRadius = 6;
+
+// The radii of the angle marks at A, B and C, and of the right angle's at C.
+struct MarkRadii
+{
+    int a = AngleRadius, b = AngleRadius, c = AngleRadius, right = RightAngleRadius;
+};
 
 // Draws one paint's figure. Every x is shifted by ShiftX when drawn; the
 // pen and brush each step leaves behind are part of the picture (the label
@@ -95,6 +105,7 @@ private:
     void MarkHandles();
     void MarkCentre(int slot, const QString &letter);
     void lunes();
+    MarkRadii markRadii() const;
     void angleMarks();
     void markCentreM();
     void traceOfApex();
@@ -164,24 +175,44 @@ void FigurePainter::lunes()
     canvas.setPenStyle(PenStyle::Solid);
 }
 
+// At the design's size and larger, the design's marks. Where the figure is
+// small beside them (a worksheet's, or a drawing smaller than the design)
+// each mark takes a share of the side from its vertex to F, so that it
+// stays inside its part triangle and no mark covers another: α at A, β at
+// B and both parts at C stay in sight.
+MarkRadii FigurePainter::markRadii() const
+{
+    if (!ctx.FitMarks && st.ViewScale >= viewScaleFor(DesignPanelSize))
+        return {};
+    const auto fitted = [](double side) {
+        return std::clamp(int(side * FittedMarkShare), LeastMarkRadius, AngleRadius);
+    };
+    MarkRadii radii;
+    radii.a = fitted(f.x() - a.x());
+    radii.b = fitted(b.x() - f.x());
+    radii.c = fitted(baseY - apex.at.y);
+    radii.right = std::min(RightAngleRadius, radii.c / 2);
+    return radii;
+}
+
 void FigurePainter::angleMarks()
 {
     const QPoint c(f.x(), apexY);
-    const int top = ClampRound(g.ApexY - AngleRadius);
-    const int bottom = ClampRound(g.ApexY + AngleRadius + 1);
-    PieAt(f.x(), top, bottom, AngleRadius, f, b);
-    PieAround(a, AngleRadius, f, c);
+    const MarkRadii r = markRadii();
+    const int top = ClampRound(g.ApexY - r.c);
+    const int bottom = ClampRound(g.ApexY + r.c + 1);
+    PieAt(f.x(), top, bottom, r.c, f, b);
+    PieAround(a, r.a, f, c);
     canvas.setBrushColor(colours.beta);
-    PieAt(f.x(), top, bottom, AngleRadius, a, f);
-    PieAround(b, AngleRadius, c, a);
+    PieAt(f.x(), top, bottom, r.c, a, f);
+    PieAround(b, r.b, c, a);
     canvas.setBrushColor(colours.rightAngle);
-    PieAt(f.x(), ClampRound(g.ApexY - RightAngleRadius), ClampRound(g.ApexY + RightAngleRadius + 1),
-          RightAngleRadius, a, b);
+    PieAt(f.x(), ClampRound(g.ApexY - r.right), ClampRound(g.ApexY + r.right + 1), r.right, a, b);
     if (colours.angleLetters) {
-        letterIn(a, b, c, 0, AngleRadius, Alpha);
-        letterIn(b, c, a, 0, AngleRadius, Beta);
-        letterIn(c, a, f, RightAngleRadius, AngleRadius, Beta);
-        letterIn(c, f, b, RightAngleRadius, AngleRadius, Alpha);
+        letterIn(a, b, c, 0, r.a, Alpha);
+        letterIn(b, c, a, 0, r.b, Beta);
+        letterIn(c, a, f, r.right, r.c, Beta);
+        letterIn(c, f, b, r.right, r.c, Alpha);
     }
     LineAt(f.x(), apexY, (a.x() + b.x()) / 2, b.y());
     markCentreM();
@@ -247,20 +278,21 @@ void FigurePainter::thalesArc()
 void FigurePainter::freeAngleMarks()
 {
     const QPoint c(f.x(), apexY);
+    const MarkRadii r = markRadii();
     canvas.setBrushColor(colours.alpha);
-    PieAround(a, AngleRadius, b, c);
+    PieAround(a, r.a, b, c);
     canvas.setBrushColor(colours.beta);
-    PieAround(b, AngleRadius, c, a);
+    PieAround(b, r.b, c, a);
     canvas.setBrushColor(colours.gamma);
-    PieAround(c, AngleRadius, a, b);
+    PieAround(c, r.c, a, b);
     if (colours.angleLetters) {
-        letterIn(a, b, c, 0, AngleRadius, Alpha);
-        letterIn(b, c, a, 0, AngleRadius, Beta);
+        letterIn(a, b, c, 0, r.a, Alpha);
+        letterIn(b, c, a, 0, r.b, Beta);
         // γ beside the altitude CF, in the wider of the angle's two parts.
         if (f.x() - a.x() > b.x() - f.x())
-            letterIn(c, a, f, 0, AngleRadius, Gamma);
+            letterIn(c, a, f, 0, r.c, Gamma);
         else
-            letterIn(c, f, b, 0, AngleRadius, Gamma);
+            letterIn(c, f, b, 0, r.c, Gamma);
     }
     markCentreM();
 }

@@ -18,6 +18,9 @@ struct PaintContext
     int PaintHeight = 0;
     TickStates Ticks{};
     FigurePalette Palette = FigurePalette::Design;
+    // Angle marks that fit the figure, as on a worksheet, where the figure
+    // is small beside the design's marks.
+    bool FitMarks = false;
     QString ScratchText;
     // The result lines of this paint in writing order, for readers other than the eye.
     std::vector<ReadoutText> Readouts;

@@ -109,6 +109,7 @@ std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &s
     settleLesson(state, source.panel.width());
     canvas.setPictureSize(source.panel);
     PaintContext context(canvas, source.panel, source.paintBox, source.ticks, source.palette);
+    context.FitMarks = source.fitMarks;
     Darstellungx(context, state);
     return context.Readouts;
 }

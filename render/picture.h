@@ -25,6 +25,7 @@ struct PictureSource
     // margin, not the whole drawing area around it (nor the result lines).
     bool crop = false;
     FigurePalette palette = FigurePalette::Design;
+    bool fitMarks = false; // angle marks that fit the figure (a worksheet's)
 };
 
 // A raster picture with the result lines it shows.

@@ -1,5 +1,6 @@
 #include "model/view.h"
 #include "render/paintcycle.h"
+#include "render/palette.h"
 #include "thales/geometry.h"
 #include "thales/settle.h"
 #include "toolkit/colors.h"
@@ -42,13 +43,14 @@ struct Figure : ::testing::Test
         state.F().setX(fx);
     }
 
-    void paint(std::initializer_list<TickBox> boxes)
+    void paint(std::initializer_list<TickBox> boxes, bool fitMarks = false)
     {
         TickStates ticks{};
         for (TickBox box : boxes)
             ticks[box] = true;
         Canvas canvas(&image);
         PaintContext context(canvas, image.size(), image.size(), ticks);
+        context.FitMarks = fitMarks;
         settleLesson(state, image.width());
         Darstellungx(context, state);
         readouts = context.Readouts;
@@ -220,6 +222,49 @@ TEST_F(Figure, RightAngleMarkLiesOverTheAnglePies)
     EXPECT_EQ(at(state.A().x() + 30, baseY - 3), rgb(fromBGR(0xFF4040)));
     EXPECT_EQ(at(state.B().x() - 30, baseY - 3), rgb(fromBGR(0x40FF40)));
     EXPECT_EQ(at((state.A().x() + state.B().x()) / 2, baseY), rgb(clBlue)); // M
+}
+
+// A worksheet's small figure (2 pixels a millimetre, AB from 60 to 100 mm):
+// its marks fit it, so that α at A, β at B and both parts at C stay in
+// sight and the mark at B stays off the altitude even with F 10 mm from B,
+// where the design's 40-pixel marks cover the whole triangle BFC and the
+// α part at C. The places are worked out here: C above F at the height
+// √(AF · FB) on the circle.
+TEST_F(Figure, AWorksheetsAngleMarksFitItsFigureAndEachStaysInSight)
+{
+    const FigureColours &colours = figureColours(FigurePalette::Design);
+    struct Small
+    {
+        int ab, af; // pixels
+    };
+    for (const Small small : {Small{120, 100}, Small{120, 20}, Small{200, 48}, Small{150, 130}, Small{186, 48}}) {
+        SCOPED_TRACE(std::to_string(small.ab) + " " + std::to_string(small.af));
+        const int ax = 300;
+        place(ax, ax + small.ab, ax + small.af);
+        image.fill(Qt::white);
+        paint({InnenwinkelBox}, true);
+        const int fx = ax + small.af, bx = ax + small.ab;
+        const double h = std::sqrt(double(small.af) * (small.ab / 2 * 2 - small.af));
+        const double cy = baseY - h;
+        const auto count = [&](QRgb colour, int left, int right, double top, double bottom) {
+            int n = 0;
+            for (int x = left; x <= right; ++x) {
+                for (int y = int(std::ceil(top)); y <= int(std::floor(bottom)); ++y)
+                    n += at(x, y) == rgb(colour);
+            }
+            return n;
+        };
+        // α near A and β near B, each in its own part of the triangle.
+        EXPECT_GT(count(colours.alpha, ax, fx - 1, baseY - h / 2, baseY - 1), 10) << "α at A";
+        EXPECT_GT(count(colours.beta, fx + 1, bx, baseY - h / 2, baseY - 1), 10) << "β at B";
+        // The parts at C: β between CA and CF, α between CF and CB.
+        EXPECT_GT(count(colours.beta, fx - 30, fx - 1, cy + 1, baseY - h / 2), 10) << "β's part at C";
+        EXPECT_GT(count(colours.alpha, fx + 1, fx + 30, cy + 1, baseY - h / 2), 10) << "α's part at C";
+        // No mark of A or B reaches over the altitude into the other part
+        // (low down, below the parts at C, which reach 0.6 · CF from C).
+        EXPECT_EQ(count(colours.beta, ax, fx - 2, baseY - h / 3, baseY - 1), 0) << "β at B stays right of CF";
+        EXPECT_EQ(count(colours.alpha, fx + 2, bx, baseY - h / 3, baseY - 1), 0) << "α at A stays left of CF";
+    }
 }
 
 TEST_F(Figure, IncircleIsARedOutlineOverTheTriangleFill)
