@@ -129,11 +129,11 @@ struct ColourWord
 };
 constexpr ColourWord ColourWords[] = {
     {"alpha", QT_TRANSLATE_NOOP("HelpTexts", "blau"), QT_TRANSLATE_NOOP("HelpTexts", "blau")},
-    {"beta", QT_TRANSLATE_NOOP("HelpTexts", "grün"), QT_TRANSLATE_NOOP("HelpTexts", "braun")},
-    {"rightAngle", QT_TRANSLATE_NOOP("HelpTexts", "gelb"), QT_TRANSLATE_NOOP("HelpTexts", "gelb")},
+    {"beta", QT_TRANSLATE_NOOP("HelpTexts", "grün"), QT_TRANSLATE_NOOP("HelpTexts", "orange")},
+    {"rightAngle", QT_TRANSLATE_NOOP("HelpTexts", "gelb"), QT_TRANSLATE_NOOP("HelpTexts", "schwarz")},
     {"gamma", QT_TRANSLATE_NOOP("HelpTexts", "orange"), QT_TRANSLATE_NOOP("HelpTexts", "grau")},
     {"trace", QT_TRANSLATE_NOOP("HelpTexts", "violett"), QT_TRANSLATE_NOOP("HelpTexts", "violett")},
-    {"incircle", QT_TRANSLATE_NOOP("HelpTexts", "rot"), QT_TRANSLATE_NOOP("HelpTexts", "orange")},
+    {"incircle", QT_TRANSLATE_NOOP("HelpTexts", "rot"), QT_TRANSLATE_NOOP("HelpTexts", "hellbraun")},
     {"outerCircles", QT_TRANSLATE_NOOP("HelpTexts", "blau"), QT_TRANSLATE_NOOP("HelpTexts", "dunkelblau")},
     {"innerCircles", QT_TRANSLATE_NOOP("HelpTexts", "grün"), QT_TRANSLATE_NOOP("HelpTexts", "türkis")},
     {"centres", QT_TRANSLATE_NOOP("HelpTexts", "gelb"), QT_TRANSLATE_NOOP("HelpTexts", "hellgrün")},

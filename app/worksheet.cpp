@@ -40,11 +40,12 @@ constexpr int BoundsMargin = 4; // lesson pixels around a figure's cut-out
 // Page pixels for a lesson pixel at true scale: 2 lesson pixels are 1 mm.
 const double TrueScale = trueScaleAt(Resolution);
 
-PictureSource figureSource(SheetFigure figure, TickStates ticks, FigurePalette palette)
+PictureSource figureSource(SheetFigure figure, TickStates ticks, FigurePalette palette, bool grey = false)
 {
     PictureSource source{lessonWithHandlesAt(DesignArea, figurePoints(figure)), DesignArea, DesignArea, ticks};
     source.palette = palette;
     source.fitMarks = true;
+    source.grey = grey;
     return source;
 }
 
@@ -160,7 +161,7 @@ void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index
 {
     const SheetFigure figure = sheet.figures[index];
     page.line(SheetTexts::tr("Figur %1 (Maßstab 1:1)").arg(index + 1), TextPoints, true);
-    page.figure(figureSource(figure, sheetTicks(sheet.level), sheet.palette), bounds);
+    page.figure(figureSource(figure, sheetTicks(sheet.level), sheet.palette, sheet.mono), bounds);
     page.line(sheetDataLine(figure, sheet.level));
     for (const QString &task : sheetTasks(sheet.level)) {
         page.line(task);

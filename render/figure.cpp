@@ -54,7 +54,7 @@ public:
         , st(state)
         , shift(state.ShiftX)
         , baseY(baseLineY(state.ViewScale))
-        , colours(figureColours(context.Palette))
+        , colours(context.Grey ? greyFigureColours() : figureColours(context.Palette))
     {
     }
 

@@ -21,6 +21,8 @@ struct PaintContext
     // Angle marks that fit the figure, as on a worksheet, where the figure
     // is small beside the design's marks.
     bool FitMarks = false;
+    // Greys for a copy in black and white, in place of the palette's colours.
+    bool Grey = false;
     QString ScratchText;
     // The result lines of this paint in writing order, for readers other than the eye.
     std::vector<ReadoutText> Readouts;

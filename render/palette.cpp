@@ -22,25 +22,53 @@ constexpr FigureColours DesignColours{
     .angleLetters = false,
 };
 
-// Every pair of parts that lie side by side or that the help names by
-// colour stays at least 20 apart in CIEDE2000, for normal vision and for
-// simulated protanopia, deuteranopia and tritanopia alike. Lightness
-// carries most of it: it is what every kind of colour vision keeps.
+// Every two of the coloured parts stay at least 15 apart in CIEDE2000, and
+// every two that touch (the lunes and the right angle at C, the marks where
+// they meet, the red dots on the marks and the lunes' tips, the trace on the
+// lunes' edges) and every two the help names by colour at least 20, for
+// normal vision and for simulated protanopia, deuteranopia and tritanopia
+// alike. Lightness carries most of it: it is what every kind of colour
+// vision keeps. Found by a search from the colours the help names.
 constexpr FigureColours SafeColours{
     .triangle = qRgb(0xF0, 0xF0, 0xF0),
-    .luneAC = qRgb(0xF7, 0xC6, 0x1E),
-    .luneBC = qRgb(0x69, 0xBC, 0xE3),
-    .alpha = qRgb(0x35, 0x8F, 0xC6),
-    .beta = qRgb(0xC9, 0x6B, 0x15),
-    .rightAngle = qRgb(0xFF, 0xCD, 0x00),
+    .luneAC = qRgb(0xF8, 0xC7, 0x1F),
+    .luneBC = qRgb(0x66, 0xCC, 0xF9),
+    .alpha = qRgb(0x2C, 0x90, 0xCF),
+    .beta = qRgb(0xE3, 0x70, 0x06),
+    .rightAngle = qRgb(0x30, 0x30, 0x30),
     .gamma = qRgb(0x94, 0x94, 0x8F),
-    .trace = qRgb(0x51, 0x45, 0xD8),
-    .incircle = qRgb(0xFC, 0x80, 0x3F),
-    .outerCircles = qRgb(0x1F, 0x3A, 0x93),
-    .innerCircles = qRgb(0x16, 0x92, 0x99),
-    .handles = qRgb(0xE4, 0x2F, 0x03),
+    .trace = qRgb(0x4C, 0x41, 0xE1),
+    .incircle = qRgb(0xB1, 0x8D, 0x72),
+    .outerCircles = qRgb(0x1A, 0x2C, 0x7D),
+    .innerCircles = qRgb(0x01, 0x73, 0x71),
+    .handles = qRgb(0xA8, 0x32, 0x0D),
     .centres = qRgb(0xC4, 0xFC, 0x76),
-    .centreM = qRgb(0x6B, 0x69, 0xAF),
+    .centreM = qRgb(0x89, 0x95, 0x9F),
+    .angleLetters = true,
+};
+
+// A grey copy (a worksheet for the copier): every filled part a grey at
+// least 10 apart in CIEDE2000 from the parts it touches and from the paper,
+// the dots dark on the marks and lunes, the angles lettered.
+constexpr QRgb grey(int level)
+{
+    return qRgb(level, level, level);
+}
+constexpr FigureColours GreyColours{
+    .triangle = grey(204),
+    .luneAC = grey(166),
+    .luneBC = grey(124),
+    .alpha = grey(166),
+    .beta = grey(124),
+    .rightAngle = grey(71),
+    .gamma = grey(124),
+    .trace = grey(71),
+    .incircle = grey(0),
+    .outerCircles = grey(0),
+    .innerCircles = grey(0),
+    .handles = grey(32),
+    .centres = grey(255),
+    .centreM = grey(124),
     .angleLetters = true,
 };
 
@@ -49,4 +77,9 @@ constexpr FigureColours SafeColours{
 const FigureColours &figureColours(FigurePalette palette)
 {
     return palette == FigurePalette::Safe ? SafeColours : DesignColours;
+}
+
+const FigureColours &greyFigureColours()
+{
+    return GreyColours;
 }

@@ -26,3 +26,5 @@ struct FigureColours
 };
 
 const FigureColours &figureColours(FigurePalette palette);
+// The colours of a grey copy, whichever palette the colour picture has.
+const FigureColours &greyFigureColours();

@@ -110,6 +110,7 @@ std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &s
     canvas.setPictureSize(source.panel);
     PaintContext context(canvas, source.panel, source.paintBox, source.ticks, source.palette);
     context.FitMarks = source.fitMarks;
+    context.Grey = source.grey;
     Darstellungx(context, state);
     return context.Readouts;
 }

@@ -26,6 +26,7 @@ struct PictureSource
     bool crop = false;
     FigurePalette palette = FigurePalette::Design;
     bool fitMarks = false; // angle marks that fit the figure (a worksheet's)
+    bool grey = false;     // the greys of a copy in black and white
 };
 
 // A raster picture with the result lines it shows.

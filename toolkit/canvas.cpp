@@ -104,10 +104,11 @@ QRgb inkOf(QRgb color)
     return isWhite(color) ? color : (color & 0xFF000000u);
 }
 
-// A fill on a copier: a light grey, darker for a darker colour.
+// A fill on a copier: a light grey, darker for a darker colour, to spare
+// the toner; a grey is taken as it is, chosen already.
 QRgb greyOf(QRgb color)
 {
-    if (isWhite(color))
+    if (isWhite(color) || (qRed(color) == qGreen(color) && qGreen(color) == qBlue(color)))
         return color;
     const int grey = 255 - (255 - qGray(color)) / 2;
     return qRgba(grey, grey, grey, qAlpha(color));

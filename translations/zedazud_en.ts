@@ -576,10 +576,6 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <translation>green</translation>
     </message>
     <message>
-        <source>braun</source>
-        <translation>brown</translation>
-    </message>
-    <message>
         <source>gelb</source>
         <translation>yellow</translation>
     </message>
@@ -614,6 +610,14 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     <message>
         <source>hellblau</source>
         <translation>light blue</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>hellbraun</source>
+        <translation>light brown</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,7 @@ TEST_F(Colours, TheChoiceLastsIntoTheNextRunAndTheHelpNamesItsColours)
     ASSERT_NE(window->helpWindow(), nullptr);
     EXPECT_TRUE(window->helpWindow()->text().contains(QStringLiteral("der Winkel β bei B grün")));
     box()->click();
-    EXPECT_TRUE(window->helpWindow()->text().contains(QStringLiteral("der Winkel β bei B braun")));
+    EXPECT_TRUE(window->helpWindow()->text().contains(QStringLiteral("der Winkel β bei B orange")));
     EXPECT_TRUE(window->helpWindow()->text().contains(QStringLiteral("Für Farbenblinde")));
     const QImage safe = window->shownPicture();
 

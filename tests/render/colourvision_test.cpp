@@ -77,9 +77,23 @@ struct Picture
     }
 };
 
-Picture paint(FigurePalette palette, TickStates ticks, bool freeApex = false, bool traced = false)
+// The pictures of the parts in a palette, or in the greys of a copy.
+struct Paints
+{
+    Paints(FigurePalette in, bool asGrey = false)
+        : palette(in)
+        , grey(asGrey)
+    {
+    }
+    FigurePalette palette;
+    bool grey;
+};
+
+Picture paint(Paints paints, TickStates ticks, bool freeApex = false, bool traced = false)
 {
     PictureSource source;
+    source.grey = paints.grey;
+    const FigurePalette palette = paints.palette;
     placeStartHandles(source.state, Area);
     LessonState &state = source.state;
     state.A().setX(AX);
@@ -133,7 +147,7 @@ QRgb addedColour(const Picture &with, const Picture &without)
 
 // Each part's colour as the pictures show it, read where the figure's
 // points put it: C on the circle over F at the height √(AF·FB).
-std::map<std::string, QRgb> partColours(FigurePalette palette)
+std::map<std::string, QRgb> partColours(Paints palette)
 {
     const double height = std::sqrt(double(FX - AX) * (BX - FX));
     const Picture angles = paint(palette, only({InnenwinkelBox}));
@@ -187,13 +201,48 @@ const std::pair<const char *, const char *> TellApart[] = {
     {"centres", "centreM"},
 };
 
+// The coloured parts, every two of which a pupil tells apart anywhere in
+// the figure, and the pairs among them that touch: the lunes and the right
+// angle at C, the marks where they meet, the red dots on the marks and on
+// the lunes' tips, the trace on the lunes' edges.
+const char *const Coloured[] = {"luneAC",   "luneBC",       "alpha",        "beta",  "rightAngle", "incircle",
+                                "outerCircles", "innerCircles", "trace", "handles", "centreM"};
+const std::pair<const char *, const char *> Touching[] = {
+    {"luneAC", "rightAngle"}, {"luneBC", "rightAngle"}, {"luneAC", "luneBC"}, {"alpha", "rightAngle"},
+    {"beta", "rightAngle"},   {"alpha", "beta"},         {"handles", "alpha"}, {"handles", "beta"},
+    {"handles", "rightAngle"}, {"handles", "luneAC"},    {"handles", "luneBC"}, {"trace", "luneAC"},
+    {"trace", "luneBC"},
+};
+
 TEST(FigureColours, TheSafePaletteKeepsEveryPairApartForEveryVision)
 {
     const std::map<std::string, QRgb> part = partColours(FigurePalette::Safe);
-    for (const auto &[p, q] : TellApart) {
+    const auto apart = [&](const char *p, const char *q, double least) {
         ASSERT_NE(part.at(p), part.at(q)) << p << " " << q;
         for (Vision vision : Visions)
-            EXPECT_GE(distance(part.at(p), part.at(q), vision), 20) << p << " and " << q << ", " << nameOf(vision);
+            EXPECT_GE(distance(part.at(p), part.at(q), vision), least) << p << " and " << q << ", " << nameOf(vision);
+    };
+    for (std::size_t i = 0; i < std::size(Coloured); ++i) {
+        for (std::size_t j = i + 1; j < std::size(Coloured); ++j)
+            apart(Coloured[i], Coloured[j], 15);
+    }
+    for (const auto &[p, q] : Touching)
+        apart(p, q, 20);
+    for (const auto &[p, q] : TellApart)
+        apart(p, q, 20);
+}
+
+// The pairs of the designed palette, reported: its colours are the design's.
+TEST(FigureColours, TheDesignedPalettesPairsAreReported)
+{
+    const std::map<std::string, QRgb> part = partColours(FigurePalette::Design);
+    for (std::size_t i = 0; i < std::size(Coloured); ++i) {
+        for (std::size_t j = i + 1; j < std::size(Coloured); ++j) {
+            double least = INFINITY;
+            for (Vision vision : Visions)
+                least = std::min(least, distance(part.at(Coloured[i]), part.at(Coloured[j]), vision));
+            RecordProperty(std::string(Coloured[i]) + "-" + Coloured[j], std::to_string(least));
+        }
     }
 }
 
@@ -216,6 +265,28 @@ TEST(FigureColours, TheDesignedColoursCollapseWhereTheyWereFoundTo)
         EXPECT_NEAR(distance(part.at(c.p), part.at(c.q), c.vision), c.found, 0.05) << c.p << " " << c.q;
     for (const auto &[p, q] : TellApart)
         EXPECT_GE(distance(part.at(p), part.at(q), Vision::Normal), 23) << p << " " << q;
+}
+
+// A grey copy keeps every filled part: each at least 10 apart from the paper
+// and from the parts it touches, read off the rendered greys, whichever
+// palette the colour picture has.
+TEST(FigureColours, AGreyCopyKeepsEveryFilledPartApart)
+{
+    const std::pair<const char *, const char *> neighbours[] = {
+        {"triangle", "ground"}, {"luneAC", "ground"},   {"luneBC", "ground"},     {"luneAC", "luneBC"},
+        {"alpha", "triangle"},  {"beta", "triangle"},   {"rightAngle", "triangle"}, {"alpha", "beta"},
+        {"alpha", "rightAngle"}, {"beta", "rightAngle"}, {"gamma", "triangle"},   {"trace", "ground"},
+        {"trace", "luneAC"},    {"trace", "luneBC"},    {"handles", "alpha"},     {"handles", "beta"},
+        {"handles", "rightAngle"}, {"handles", "luneAC"}, {"handles", "luneBC"},  {"centreM", "triangle"},
+        {"centreM", "ground"},
+    };
+    for (FigurePalette palette : {FigurePalette::Design, FigurePalette::Safe}) {
+        const std::map<std::string, QRgb> part = partColours({palette, true});
+        for (const auto &[name, colour] : part)
+            EXPECT_TRUE(qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour)) << name << " is grey";
+        for (const auto &[p, q] : neighbours)
+            EXPECT_GE(distance(part.at(p), part.at(q), Vision::Normal), 10) << p << " and " << q;
+    }
 }
 
 // Dark pixels in an angle's mark or just beyond it, 3 pixels or more off
