@@ -113,6 +113,7 @@ private:
     {
         canvas_.setTransform(QTransform());
         canvas_.setFontName(DesignFontName);
+        canvas_.setSeparateLetters(true); // the text a pupil copies reads "Figur", not a ligature
         canvas_.setFontSize(points);
         canvas_.setFontStyle({bold, false, false, false});
         canvas_.setFontColor(qRgb(0, 0, 0));

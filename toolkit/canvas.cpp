@@ -166,6 +166,15 @@ void Canvas::setFontName(const QString &name)
     fontDirty_ = true;
 }
 
+void Canvas::setSeparateLetters(bool separate)
+{
+    const QFont::StyleStrategy strategy = separate ? QFont::PreferNoShaping : QFont::PreferDefault;
+    if (font_.styleStrategy() == strategy)
+        return;
+    font_.setStyleStrategy(strategy);
+    fontDirty_ = true;
+}
+
 void Canvas::setFontSize(int points)
 {
     const int pixels = std::max(1, pointsToPixels(points));

@@ -98,6 +98,9 @@ public:
     void setFontSize(int points);
     void setFontColor(QRgb color);
     void setFontStyle(FontStyle style);
+    // Letters one by one, never joined into a ligature ("fi", "ff"), so that
+    // text copied out of a document reads as it was written.
+    void setSeparateLetters(bool separate);
 
     // Drawing stays inside clip (canvas pixels) until the clip is cleared.
     void setClipRect(const QRect &clip);

@@ -243,6 +243,22 @@ TEST(Worksheet, EachLevelAsksForItsOwnGrade)
     }
 }
 
+// Text copied from a sheet comes as plain letters: no ligature in its text
+// ("Öffne", "Figur"), in either language, with the tasks and the key.
+TEST(Worksheet, ItsTextCopiesAsPlainLetters)
+{
+    QTemporaryDir folder;
+    for (const Edition *edition : {&German, &English}) {
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        ASSERT_EQ(zedazud(edition->lang + QStringList{"--worksheet", pdf, "--level", "3", "--tasks"}).status, 0);
+        const QString text = pdfText(pdf);
+        EXPECT_GT(text.size(), 500);
+        for (const char16_t ligature : {u'\uFB00', u'\uFB01', u'\uFB02', u'\uFB03', u'\uFB04'})
+            EXPECT_FALSE(text.contains(QChar(ligature))) << edition->lang.join(' ').toStdString();
+        EXPECT_TRUE(text.contains(edition == &German ? QStringLiteral("Öffne") : QStringLiteral("figure")));
+    }
+}
+
 // With --tasks a sheet carries the window's eight tasks of its grade for the
 // computer, their numbers from its first figure, and their key; without,
 // none. The key's numbers are worked out here from the first figure's data.
