@@ -47,12 +47,21 @@ std::vector<ReadoutText> paintOnto(QPaintDevice *device, const PictureSource &so
     return paintPictureWith(canvas, source);
 }
 
+// A file's part at true size: the result lines' millimetres, two pixels of
+// the drawing each, are millimetres on paper printed at 100 %.
+QSizeF trueMillimetres(const QRect &part)
+{
+    return QSizeF(part.size()) / ReadoutScale;
+}
+
 std::vector<ReadoutText> drawSvg(QIODevice *out, const PictureSource &source)
 {
     const QRect part = shownPart(source);
     QSvgGenerator svg;
     svg.setOutputDevice(out);
-    svg.setSize(part.size());
+    // The stated size, at the generator's resolution, is the true size; the
+    // drawing keeps its own pixels as the view box.
+    svg.setSize((QSizeF(part.size()) * trueScaleAt(DotsPerInch)).toSize());
     svg.setViewBox(QRect(QPoint(0, 0), part.size()));
     svg.setResolution(DotsPerInch);
     svg.setTitle(Picture::tr("Satz des Thales"));
@@ -65,9 +74,10 @@ std::vector<ReadoutText> drawPdf(QIODevice *out, const PictureSource &source)
     QPdfWriter pdf(out);
     pdf.setResolution(DotsPerInch);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(part.size()) * 72.0 / DotsPerInch, QPageSize::Point));
+    pdf.setPageSize(QPageSize(trueMillimetres(part), QPageSize::Millimeter));
     pdf.setTitle(Picture::tr("Satz des Thales"));
-    return paintOnto(&pdf, source, part);
+    Canvas canvas(&pdf);
+    return paintPartAt(canvas, source, part, QPointF(0, 0), trueScaleAt(DotsPerInch));
 }
 
 // One picture into the open file, with the result lines of its paint.

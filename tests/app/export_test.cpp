@@ -61,12 +61,22 @@ TEST_F(Export, SvgIsAVectorDrawingHoldingTheResultLines)
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GT(shapes, 3);
+    // It states its true size: two pixels of the drawing a millimetre.
+    file.seek(0);
+    const QString head = QString::fromUtf8(file.read(400));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("width=\"([\\d.]+)mm\" height=\"([\\d.]+)mm\"")).match(head);
+    ASSERT_TRUE(size.hasMatch()) << head.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), window->shownPicture().width() / 2.0, 0.2);
+    EXPECT_NEAR(size.captured(2).toDouble(), window->shownPicture().height() / 2.0, 0.2);
     for (const ReadoutText &line : window->lastReadouts())
         EXPECT_TRUE(text.contains(line.text)) << line.text.toStdString();
 }
 
-// The PDF is one page of the drawing area's size (a pixel a point at 96
-// dpi: 0.75 pt) holding the result lines as text, as poppler reads it.
+// The PDF is one page of the drawing area at true size (two pixels a
+// millimetre, as the result lines measure, so that AB printed at 100 %
+// measures what its line says) holding the result lines as text, as
+// poppler reads it.
 TEST_F(Export, PdfIsAPageOfTheAreaWithTheResultLinesAsText)
 {
     ASSERT_TRUE(window->exportPicture(path("a.pdf")));
@@ -78,8 +88,9 @@ TEST_F(Export, PdfIsAPageOfTheAreaWithTheResultLinesAsText)
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("Page size: +([\\d.]+) x ([\\d.]+) pts")).match(facts);
     ASSERT_TRUE(size.hasMatch()) << facts.toStdString();
-    EXPECT_NEAR(size.captured(1).toDouble(), window->shownPicture().width() * 0.75, 1);
-    EXPECT_NEAR(size.captured(2).toDouble(), window->shownPicture().height() * 0.75, 1);
+    constexpr double PointsPerMillimetre = 72 / 25.4;
+    EXPECT_NEAR(size.captured(1).toDouble(), window->shownPicture().width() / 2.0 * PointsPerMillimetre, 0.5);
+    EXPECT_NEAR(size.captured(2).toDouble(), window->shownPicture().height() / 2.0 * PointsPerMillimetre, 0.5);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {path("a.pdf"), QStringLiteral("-")});
     text.waitForFinished();
@@ -432,11 +443,13 @@ TEST(CommandLine, CropCutsThePictureToTheFigure)
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size: +([\\d.]+) x ([\\d.]+) pts"))
                                              .match(QString::fromUtf8(info.readAllStandardOutput()));
     ASSERT_TRUE(size.hasMatch());
-    EXPECT_NEAR(size.captured(1).toDouble(), expected.width() * 0.75, 1);
-    EXPECT_NEAR(size.captured(2).toDouble(), expected.height() * 0.75, 1);
-    // Rendered by poppler at the picture's resolution: the cut-out again.
+    // At true size: two pixels of the drawing a millimetre.
+    constexpr double PointsPerMillimetre = 72 / 25.4;
+    EXPECT_NEAR(size.captured(1).toDouble(), expected.width() / 2.0 * PointsPerMillimetre, 0.5);
+    EXPECT_NEAR(size.captured(2).toDouble(), expected.height() / 2.0 * PointsPerMillimetre, 0.5);
+    // Rendered by poppler at two pixels a millimetre (50.8 dpi): the cut-out again.
     QProcess::execute(QStringLiteral("pdftoppm"),
-                      {"-r", "96", "-png", "-singlefile", folder.filePath("cut.pdf"), folder.filePath("poppler")});
+                      {"-r", "50.8", "-png", "-singlefile", folder.filePath("cut.pdf"), folder.filePath("poppler")});
     const QImage drawn = comparable(QImage(folder.filePath("poppler.png")));
     EXPECT_LE(std::abs(drawn.width() - expected.width()), 1);
     EXPECT_LE(std::abs(drawn.height() - expected.height()), 1);
@@ -634,11 +647,13 @@ TEST(OtherViewers, ShowTheLunesAndNoEdgeLine)
     const QImage png = comparable(QImage(folder.filePath("x.png")));
     const QRgb lunes[] = {fromBGR(0x90FFFF) | 0xFF000000u, fromBGR(0x9090FF) | 0xFF000000u};
 
+    // The files are at true size, two pixels of the drawing a millimetre:
+    // seen at 50.8 dpi, a pixel of the file is a pixel of the PNG.
     const Viewer viewers[] = {
-        {"pdftoppm", "pdf", {"-r", "96", "-png", "-singlefile", "IN", "OUT"}},
-        {"rsvg-convert", "svg", {"IN", "-o", "OUT.png"}},
-        {"inkscape", "svg", {"IN", "--export-type=png", "--export-filename=OUT.png", "-d", "96"}},
-        {"inkscape", "pdf", {"IN", "--export-type=png", "--export-filename=OUT.png", "-d", "96"}},
+        {"pdftoppm", "pdf", {"-r", "50.8", "-png", "-singlefile", "IN", "OUT"}},
+        {"rsvg-convert", "svg", {"-d", "50.8", "-p", "50.8", "IN", "-o", "OUT.png"}},
+        {"inkscape", "svg", {"IN", "--export-type=png", "--export-filename=OUT.png", "-d", "50.8"}},
+        {"inkscape", "pdf", {"IN", "--export-type=png", "--export-filename=OUT.png", "-d", "50.8"}},
     };
     for (const Viewer &viewer : viewers) {
         const QString what = QStringLiteral("%1 %2").arg(viewer.name, viewer.suffix);
