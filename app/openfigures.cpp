@@ -3,6 +3,7 @@
 #include "app/figurefiles.h"
 #include "app/remembered.h"
 #include "control/lessoncontroller.h"
+#include "toolkit/filedialogs.h"
 #include "toolkit/paintbox.h"
 
 #include <QDir>
@@ -75,9 +76,16 @@ void OpenFigures::openWithDialog()
     QString folder = remembered_.folder(Remembered::Dialog::OpenFigure);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString path = QFileDialog::getOpenFileName(window_, tr("Figur öffnen"), folder, tr("Figur (*.zedazud)"));
-    if (path.isEmpty())
+    QFileDialog dialog(window_, tr("Figur öffnen"), folder, tr("Figur (*.zedazud)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    // Qt builds its own dialog's widgets only where the desktop has none;
+    // the desktop's dialog opens and moves nothing, Qt's is made so.
+    if (dialog.layout())
+        keepFilesAsTheyAre(dialog, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString path = dialog.selectedFiles().constFirst();
     remembered_.setFolderOf(Remembered::Dialog::OpenFigure, path);
     open(path);
 }

@@ -1,5 +1,7 @@
 #include "app/savedialog.h"
 
+#include "toolkit/filedialogs.h"
+
 #include "app/remembered.h"
 #include "toolkit/exactnames.h"
 
@@ -141,9 +143,9 @@ SaveDialog::SaveDialog(QWidget *parent, const Start &start)
     : QFileDialog(parent, title(), start.folder.isEmpty() ? startFolder() : start.folder)
     , crop_(new QCheckBox(tr("Nur die Figur (ohne den leeren Rand der Zeichenfläche)"), this))
 {
-    setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
+    keepFilesAsTheyAre(*this, true);
     setNameFilters(filtersOf(false));
     crop_->setObjectName(QStringLiteral("crop"));
     if (auto *grid = qobject_cast<QGridLayout *>(layout()))

@@ -472,6 +472,25 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
 </context>
 <context>
+    <name>FileDialogTexts</name>
+    <message>
+        <source>Neuer Ordner</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Name des neuen Ordners:</source>
+        <translation>Name of the new folder:</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann hier nicht angelegt werden.</source>
+        <translation>The folder “%1” cannot be made here.</translation>
+    </message>
+    <message>
+        <source>Einen neuen Ordner anlegen</source>
+        <translation>Make a new folder</translation>
+    </message>
+</context>
+<context>
     <name>FileNames</name>
     <message>
         <source>„%1“ ist kein gültiger Name in der Zeichenkodierung des Systems; eine Datei würde unter einem anderen Namen geschrieben oder gelesen. Bitte einen Namen aus gültigen Zeichen wählen.</source>

@@ -2,12 +2,20 @@
 
 #include "app/about.h"
 #include "app/savedialog.h"
+#include "toolkit/filedialogs.h"
 #include "toolkit/spinedit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QInputDialog>
+#include <QListView>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,6 +49,103 @@ TEST(Dialogs, QtsOwnDialogsSpeakGerman)
     for (const QLabel *label : dialog.findChildren<QLabel *>())
         labels << label->text().remove(u'&');
     EXPECT_TRUE(labels.contains("Suchen in:")) << labels.join(u'|').toStdString();
+}
+
+// Two folders, alpha (with a file in it) and beta, in a dialog that shows
+// them; what is on the disk afterwards.
+struct TwoFolders
+{
+    QTemporaryDir root;
+    TwoFolders()
+    {
+        QDir(root.path()).mkpath(QStringLiteral("alpha"));
+        QDir(root.path()).mkpath(QStringLiteral("beta"));
+        QFile work(root.filePath(QStringLiteral("alpha/arbeit.zedazud")));
+        EXPECT_TRUE(work.open(QIODevice::WriteOnly));
+    }
+    bool untouched() const
+    {
+        return QFileInfo(root.filePath(QStringLiteral("alpha/arbeit.zedazud"))).isFile()
+               && QFileInfo(root.filePath(QStringLiteral("beta"))).isDir()
+               && !QFileInfo::exists(root.filePath(QStringLiteral("beta/alpha")))
+               && QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size() == 2;
+    }
+};
+
+// Every file dialog the program shows opens and saves and changes nothing
+// else on the disk: a drop of alpha onto beta, F2 and Delete leave both
+// folders as they were, and no question about deleting comes up. The save
+// dialog still makes a new folder, named first.
+TEST(Dialogs, TheFileDialogsMoveRenameAndDeleteNothing)
+{
+    TwoFolders disk;
+    QFileDialog open(nullptr, QStringLiteral("Figur öffnen"), disk.root.path());
+    keepFilesAsTheyAre(open, false);
+    SaveDialog save(nullptr, {disk.root.path(), {}});
+    for (QFileDialog *dialog : {&open, static_cast<QFileDialog *>(&save)}) {
+        dialog->setDirectory(disk.root.path());
+        dialog->show();
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        ASSERT_TRUE(model && list);
+        QModelIndex alpha, beta;
+        QTRY_VERIFY((alpha = model->index(disk.root.filePath(QStringLiteral("alpha")))).isValid()
+                    && (beta = model->index(disk.root.filePath(QStringLiteral("beta")))).isValid());
+        EXPECT_FALSE(model->flags(alpha) & (Qt::ItemIsEditable | Qt::ItemIsDropEnabled));
+        EXPECT_FALSE(model->flags(beta) & Qt::ItemIsDropEnabled);
+        EXPECT_FALSE(list->dragEnabled());
+
+        QMimeData dragged;
+        dragged.setUrls({QUrl::fromLocalFile(disk.root.filePath(QStringLiteral("alpha")))});
+        model->dropMimeData(&dragged, Qt::MoveAction, -1, -1, beta);
+        list->setCurrentIndex(alpha);
+        QTest::keyClick(list, Qt::Key_F2);
+        for (const QLineEdit *editor : list->viewport()->findChildren<QLineEdit *>())
+            EXPECT_FALSE(editor->isVisible()) << "no rename";
+        bool asked = false;
+        QTimer::singleShot(200, [&] {
+            if (auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked = true;
+                question->button(QMessageBox::Yes) ? question->button(QMessageBox::Yes)->click() : question->accept();
+            }
+        });
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::qWait(300);
+        EXPECT_FALSE(asked) << "no question about deleting";
+        EXPECT_TRUE(disk.untouched());
+        dialog->hide();
+    }
+
+    // The save dialog's own new folder: the name asked, the folder made and shown.
+    auto *newFolder = save.findChild<QToolButton *>(QStringLiteral("neuerOrdner"));
+    ASSERT_NE(newFolder, nullptr);
+    EXPECT_EQ(open.findChild<QToolButton *>(QStringLiteral("neuerOrdner")), nullptr);
+    save.show();
+    QTimer::singleShot(100, [] {
+        if (auto *ask = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            ask->setTextValue(QStringLiteral("gamma"));
+            ask->accept();
+        }
+    });
+    newFolder->click();
+    EXPECT_TRUE(QFileInfo(disk.root.filePath(QStringLiteral("gamma"))).isDir());
+    EXPECT_EQ(save.directory().absolutePath(), QDir(disk.root.filePath(QStringLiteral("gamma"))).absolutePath());
+}
+
+// Ctrl+O in the window opens a dialog that changes nothing on the disk.
+TEST_F(WindowTest, TheWindowsOpenDialogIsReadOnly)
+{
+    bool readOnly = false, seen = false;
+    QTimer::singleShot(200, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            seen = true;
+            readOnly = dialog->testOption(QFileDialog::ReadOnly) && !dialog->findChild<QListView *>()->dragEnabled();
+            dialog->reject();
+        }
+    });
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(readOnly);
 }
 
 TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
