@@ -7,9 +7,16 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
+
+class RememberedTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(RememberedTexts)
+};
 
 // A settings file of ours is a few hundred bytes; a larger one is not ours.
 constexpr qint64 MostSettingsBytes = 64 * 1024;
@@ -17,37 +24,24 @@ constexpr qint64 MostSettingsBytes = 64 * 1024;
 const QString FolderKeys[] = {QStringLiteral("folders/openFigure"), QStringLiteral("folders/save")};
 const QString PaletteKey = QStringLiteral("view/palette");
 const QString TaskGradeKey = QStringLiteral("tasks/grade");
+const QString SaveKindKey = QStringLiteral("save/kind");
 
-// Only text of sections and plain keys is ours: valid UTF-8, every line a
-// [section], a key=value or blank, and no value that Qt would read as a
-// stored object ("@Variant(…)"); a text value that begins with "@" is
-// written as "@@…".
-bool isPlainSettingsText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (utf8.hasError() || text.contains(QChar::Null))
-        return false;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
-            continue;
-        if (trimmed.startsWith(u'[') != trimmed.endsWith(u']'))
-            return false;
-        const qsizetype equals = trimmed.indexOf(u'=');
-        if (!trimmed.startsWith(u'[') && equals <= 0)
-            return false;
-        const QStringView value = trimmed.mid(equals + 1).trimmed();
-        if (equals > 0 && value.startsWith(u'@') && !value.startsWith(u"@@"))
-            return false;
-    }
-    return true;
-}
-
-bool readable(const QString &file)
+// A settings file is ours when Qt reads it as settings, as valid UTF-8: we
+// write no stored objects ("@Variant(…)"), so a file that holds one is not
+// ours either. Values are never judged by their text: Qt writes and reads
+// them back as they were (a folder ending in "]", a newline, any letter).
+bool isOurs(const QString &file)
 {
     QFile in(file);
-    return in.open(QIODevice::ReadOnly) && isPlainSettingsText(in.read(MostSettingsBytes + 1));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.read(MostSettingsBytes + 1);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError() || text.contains(QChar::Null) || bytes.contains("@Variant("))
+        return false;
+    const QSettings settings(file, QSettings::IniFormat);
+    return settings.status() == QSettings::NoError;
 }
 
 bool isPlainPath(const QString &path)
@@ -67,6 +61,18 @@ QStringList recentOf(const QStringList &stored)
     return recent;
 }
 
+QStringList storedRecent(QSettings &settings)
+{
+    QStringList recent;
+    const int count = settings.beginReadArray(QStringLiteral("recentFigures"));
+    for (int i = 0; i < std::min(count, Remembered::MostRecentFigures); ++i) {
+        settings.setArrayIndex(i);
+        recent << settings.value(QStringLiteral("path")).toString();
+    }
+    settings.endArray();
+    return recentOf(recent);
+}
+
 } // namespace
 
 Remembered::Remembered(const QString &file)
@@ -81,77 +87,115 @@ QString Remembered::defaultFile()
            + QStringLiteral("/zedazud/zedazud.conf");
 }
 
-// Only a file that is absent, or readable and well-formed, is read and
-// later written; any other is left exactly as it is.
+// Only a file that is absent, or readable and ours, is read and later
+// written, and then only the keys that change: what another window wrote
+// meanwhile stays. Any other file is left exactly as it is, and said so.
 void Remembered::load()
 {
     const QFileInfo info(file_);
     if (!info.exists())
         return;
     writable_ = false;
-    if (!info.isFile() || info.size() > MostSettingsBytes || !readable(file_))
+    if (!info.isFile() || info.size() > MostSettingsBytes || !isOurs(file_)) {
+        report(RememberedTexts::tr("Die Einstellungen in %1 lassen sich nicht lesen; das Programm merkt sich bis zum "
+                           "Ende nichts darin und lässt die Datei, wie sie ist.")
+                   .arg(file_));
         return;
-    QSettings settings(file_, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return;
-    writable_ = true;
-    QStringList recent;
-    const int count = settings.beginReadArray(QStringLiteral("recentFigures"));
-    for (int i = 0; i < std::min(count, MostRecentFigures); ++i) {
-        settings.setArrayIndex(i);
-        recent << settings.value(QStringLiteral("path")).toString();
     }
-    settings.endArray();
-    recent_ = recentOf(recent);
+    writable_ = true;
+    QSettings settings(file_, QSettings::IniFormat);
+    recent_ = storedRecent(settings);
     for (int dialog = 0; dialog < 2; ++dialog) {
         const QString folder = settings.value(FolderKeys[dialog]).toString();
         folders_[dialog] = isPlainPath(folder) ? QDir::cleanPath(folder) : QString();
     }
-    saveKind_ = settings.value(QStringLiteral("save/kind")).toString().left(32);
+    saveKind_ = settings.value(SaveKindKey).toString().left(32);
     palette_ = paletteNamed(settings.value(PaletteKey).toString()).value_or(FigurePalette::Design);
     bool isNumber = false;
     const int grade = settings.value(TaskGradeKey).toInt(&isNumber);
     taskGrade_ = isNumber && grade >= 0 && grade < TaskGradeCount ? TaskGrade(grade) : TaskGrade::Grade7to8;
 }
 
-void Remembered::store() const
+void Remembered::store(const QString &key, const QVariant &value) const
 {
     if (!writable_ || file_.isEmpty())
         return;
     QSettings settings(file_, QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    checkWritten(settings);
+}
+
+void Remembered::checkWritten(const QSettings &settings) const
+{
+    if (settings.status() != QSettings::NoError)
+        report(RememberedTexts::tr("Die Einstellungen lassen sich nicht in %1 schreiben; was das Programm sich merkt, "
+                           "gilt nur bis zum Ende.")
+                   .arg(file_));
+}
+
+// The recent figures as the file holds them now, another window's too, with
+// this change made to them.
+void Remembered::storeRecent(const std::function<QStringList(QStringList)> &change)
+{
+    if (!writable_ || file_.isEmpty()) {
+        recent_ = recentOf(change(recent_));
+        return;
+    }
+    QSettings settings(file_, QSettings::IniFormat);
+    recent_ = recentOf(change(storedRecent(settings)));
+    settings.remove(QStringLiteral("recentFigures"));
     settings.beginWriteArray(QStringLiteral("recentFigures"), int(recent_.size()));
     for (int i = 0; i < recent_.size(); ++i) {
         settings.setArrayIndex(i);
         settings.setValue(QStringLiteral("path"), recent_[i]);
     }
     settings.endArray();
-    for (int dialog = 0; dialog < 2; ++dialog) {
-        if (!folders_[dialog].isEmpty())
-            settings.setValue(FolderKeys[dialog], folders_[dialog]);
+    settings.sync();
+    checkWritten(settings);
+}
+
+void Remembered::report(const QString &problem) const
+{
+    if (reported_)
+        return;
+    problem_ = problem;
+    if (reporter_) {
+        reported_ = true;
+        reporter_(problem);
     }
-    if (!saveKind_.isEmpty())
-        settings.setValue(QStringLiteral("save/kind"), saveKind_);
-    settings.setValue(PaletteKey, QLatin1String(paletteName(palette_)));
-    settings.setValue(TaskGradeKey, static_cast<int>(taskGrade_));
+}
+
+void Remembered::setReporter(std::function<void(const QString &)> reporter)
+{
+    reporter_ = std::move(reporter);
+    if (!problem_.isEmpty() && !reported_) {
+        reported_ = true;
+        reporter_(problem_);
+    }
 }
 
 void Remembered::addRecentFigure(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    recent_ = recentOf(QStringList{absolute} + recent_);
-    store();
+    storeRecent([&](QStringList recent) {
+        recent.removeAll(absolute);
+        return QStringList{absolute} + recent;
+    });
 }
 
 void Remembered::forgetRecentFigure(const QString &path)
 {
-    recent_.removeAll(QFileInfo(path).absoluteFilePath());
-    store();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    storeRecent([&](QStringList recent) {
+        recent.removeAll(absolute);
+        return recent;
+    });
 }
 
 void Remembered::clearRecentFigures()
 {
-    recent_.clear();
-    store();
+    storeRecent([](const QStringList &) { return QStringList(); });
 }
 
 QString Remembered::folder(Dialog dialog) const
@@ -166,23 +210,23 @@ void Remembered::setFolderOf(Dialog dialog, const QString &chosenFile)
     if (!isPlainPath(folder))
         return;
     folders_[int(dialog)] = folder;
-    store();
+    store(FolderKeys[int(dialog)], folder);
 }
 
 void Remembered::setSaveKind(const QString &key)
 {
     saveKind_ = key;
-    store();
+    store(SaveKindKey, key);
 }
 
 void Remembered::setPalette(FigurePalette palette)
 {
     palette_ = palette;
-    store();
+    store(PaletteKey, QLatin1String(paletteName(palette_)));
 }
 
 void Remembered::setTaskGrade(TaskGrade grade)
 {
     taskGrade_ = grade;
-    store();
+    store(TaskGradeKey, static_cast<int>(taskGrade_));
 }

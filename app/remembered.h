@@ -5,15 +5,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QSettings;
 
 // What the program remembers between runs, in its own file in the
 // desktop's configuration folder ($XDG_CONFIG_HOME/zedazud/zedazud.conf):
 // the figures last opened or saved, the folder each file dialog was last
 // left in, the kind of file last saved (a worksheet's grade with it), the
 // colours chosen for the figure and the grade of the tasks chosen last.
-// Nothing of the figure itself is kept. A file that
-// cannot be read or is not ours is ignored and left as it is: what is
-// remembered then lasts until the program ends.
+// Nothing of the figure itself is kept. Each change writes its own key
+// alone, so that two windows that change different things both keep them.
+// A file that cannot be read or is not ours is ignored, left as it is and
+// said so: what is remembered then lasts until the program ends.
 class Remembered
 {
 public:
@@ -48,9 +54,17 @@ public:
     TaskGrade taskGrade() const { return taskGrade_; }
     void setTaskGrade(TaskGrade grade);
 
+    // A settings file that cannot be read or written is said once: to the
+    // reporter when one is set, else when it is.
+    void setReporter(std::function<void(const QString &)> reporter);
+    QString problem() const { return problem_; }
+
 private:
     void load();
-    void store() const;
+    void store(const QString &key, const QVariant &value) const;
+    void storeRecent(const std::function<QStringList(QStringList)> &change);
+    void checkWritten(const QSettings &settings) const;
+    void report(const QString &problem) const;
 
     QString file_;
     bool writable_ = true;
@@ -59,4 +73,7 @@ private:
     QString saveKind_;
     FigurePalette palette_ = FigurePalette::Design;
     TaskGrade taskGrade_ = TaskGrade::Grade7to8;
+    std::function<void(const QString &)> reporter_;
+    mutable QString problem_;
+    mutable bool reported_ = false;
 };

@@ -19,6 +19,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -77,6 +78,14 @@ void TFInter::connectHandlers()
     figures_ = new OpenFigures(this, lesson_, remembered_);
     new PaletteChoice(CBFarben, lesson_, remembered_);
     new TaskPanel(*this, lesson_, remembered_);
+    // Settings that cannot be read or written are said once, without
+    // stopping the lesson.
+    remembered_.setReporter([this](const QString &problem) {
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName(QStringLiteral("settingsProblem"));
+        box->open();
+    });
 }
 
 void TFInter::connectOptions()

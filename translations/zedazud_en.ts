@@ -802,6 +802,17 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
 </context>
 <context>
+    <name>RememberedTexts</name>
+    <message>
+        <source>Die Einstellungen in %1 lassen sich nicht lesen; das Programm merkt sich bis zum Ende nichts darin und lässt die Datei, wie sie ist.</source>
+        <translation>The settings in %1 cannot be read; until it ends, the program keeps what it remembers to itself and leaves the file as it is.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen lassen sich nicht in %1 schreiben; was das Programm sich merkt, gilt nur bis zum Ende.</source>
+        <translation>The settings cannot be written to %1; what the program remembers lasts only until it ends.</translation>
+    </message>
+</context>
+<context>
     <name>ResultLines</name>
     <message>
         <source>Inkreisradius = </source>

@@ -118,6 +118,73 @@ TEST_F(RememberedFile, ASettingsFileThatIsNotOursIsIgnoredAndKept)
     }
 }
 
+// Any value reads back as it was written: a folder whose name ends in "]"
+// or holds a newline, brackets and an equals sign in a figure's name; the
+// file stays ours and is written on.
+TEST_F(RememberedFile, OddValuesReadBackAsWritten)
+{
+    const QString bracketed = folder.filePath(QStringLiteral("Klasse [7]"));
+    const QString broken = folder.filePath(QStringLiteral("Zeile\nzwei"));
+    const QString odd = folder.filePath(QStringLiteral("a=b [c]/stunde]"));
+    for (const QString &made : {bracketed, broken, odd})
+        ASSERT_TRUE(QDir().mkpath(made));
+    {
+        Remembered first(file());
+        first.setFolderOf(Remembered::Dialog::OpenFigure, bracketed + QStringLiteral("/stunde.zedazud"));
+        first.setFolderOf(Remembered::Dialog::Save, broken + QStringLiteral("/bild.png"));
+        first.addRecentFigure(odd + QStringLiteral("/x]"));
+        first.addRecentFigure(bracketed + QStringLiteral("/stunde.zedazud"));
+        first.setPalette(FigurePalette::Safe);
+    }
+    for (int run = 0; run < 2; ++run) {
+        Remembered next(file());
+        EXPECT_TRUE(next.problem().isEmpty()) << next.problem().toStdString();
+        EXPECT_EQ(next.folder(Remembered::Dialog::OpenFigure), bracketed);
+        EXPECT_EQ(next.folder(Remembered::Dialog::Save), broken);
+        EXPECT_EQ(next.recentFigures(),
+                  (QStringList{bracketed + QStringLiteral("/stunde.zedazud"), odd + QStringLiteral("/x]")}));
+        EXPECT_EQ(next.palette(), FigurePalette::Safe) << "the colour-blind palette stays";
+        next.setTaskGrade(TaskGrade::Grade9to10); // and the file is written on
+    }
+    EXPECT_EQ(Remembered(file()).taskGrade(), TaskGrade::Grade9to10);
+}
+
+// Two windows at once, each with its own copy: what each changes lasts,
+// and a figure one of them opened stays in the other's list.
+TEST_F(RememberedFile, TwoWindowsKeepWhatEachChanged)
+{
+    Remembered one(file()), two(file());
+    one.setPalette(FigurePalette::Safe);
+    two.addRecentFigure(figure("b.zedazud"));
+    one.addRecentFigure(figure("a.zedazud"));
+    two.setTaskGrade(TaskGrade::Grade8to9);
+    one.setSaveKind(QStringLiteral("pdf"));
+    const Remembered next(file());
+    EXPECT_EQ(next.palette(), FigurePalette::Safe);
+    EXPECT_EQ(next.recentFigures(), (QStringList{figure("a.zedazud"), figure("b.zedazud")}));
+    EXPECT_EQ(next.taskGrade(), TaskGrade::Grade8to9);
+    EXPECT_EQ(next.saveKind(), QStringLiteral("pdf"));
+}
+
+// A file that is not ours is said so, once, to whoever listens, and kept.
+TEST_F(RememberedFile, ASettingsFileThatCannotBeReadIsSaidOnce)
+{
+    put("[recentFigures\n1\\path=/tmp/a.zedazud\n");
+    Remembered remembered(file());
+    QStringList said;
+    remembered.setReporter([&](const QString &problem) { said << problem; });
+    remembered.addRecentFigure(figure("neu.zedazud"));
+    remembered.setPalette(FigurePalette::Safe);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(file())) << said[0].toStdString();
+    EXPECT_EQ(bytes(), QByteArray("[recentFigures\n1\\path=/tmp/a.zedazud\n"));
+    Remembered sound(folder.filePath(QStringLiteral("anders.conf")));
+    bool heard = false;
+    sound.setReporter([&](const QString &) { heard = true; });
+    sound.setPalette(FigurePalette::Safe);
+    EXPECT_FALSE(heard);
+}
+
 TEST_F(RememberedFile, AFolderInItsPlaceIsIgnored)
 {
     ASSERT_TRUE(QDir().mkpath(file()));
