@@ -270,7 +270,7 @@ std::optional<Refusal> readFigure(const CommandParser &p, RenderRequest &request
         return std::nullopt;
     if (p.parser.isSet(o.points) || p.parser.isSet(o.apex) || p.parser.isSet(o.show))
         return refused(CommandLine::tr("--figure gibt die Figur vor: --points, --apex und --show gehören nicht dazu."));
-    std::variant<FigureFile, QString> read = readFigureFile(p.parser.value(o.figure));
+    std::variant<FigureFile, QString> read = readFigureFile(p.parser.value(o.figure), FigureSource::CommandLine);
     if (const QString *why = std::get_if<QString>(&read))
         return refused(*why);
     request.figure = std::get<FigureFile>(std::move(read));

@@ -4,9 +4,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,25 +38,64 @@ QString readReason(int error)
     }
 }
 
+// Why the file opened is none to read a figure from: a folder, a device, a
+// socket, for the window a pipe too, or too large a file.
+std::optional<QString> refusedKind(int fd, FigureSource source)
+{
+    struct stat info{};
+    if (::fstat(fd, &info) != 0)
+        return readReason(errno);
+    if (S_ISDIR(info.st_mode))
+        return FigureFiles::tr("Das ist ein Ordner.");
+    const bool pipe = S_ISFIFO(info.st_mode);
+    if (!S_ISREG(info.st_mode) && !(pipe && source == FigureSource::CommandLine))
+        return FigureFiles::tr("Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    if (!pipe && info.st_size > MostFigureBytes)
+        return FigureFiles::tr("Die Datei ist zu groß für eine Figur.");
+    return std::nullopt;
+}
+
+// Reads the open file to its end, and a byte beyond the most a figure has;
+// the error of reading, or 0.
+int readToEnd(int fd, QByteArray &text)
+{
+    char block[4096];
+    while (text.size() <= MostFigureBytes) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        text.append(block, got);
+    }
+    return 0;
+}
+
 } // namespace
 
-std::variant<FigureFile, QString> readFigureFile(const QString &path)
+std::variant<FigureFile, QString> readFigureFile(const QString &path, FigureSource source)
 {
     if (!isExactFileName(path))
         return cannotOpen(path, FigureFiles::tr("Der Name ist in der Zeichenkodierung des Systems ungültig; es würde "
                                                 "eine andere Datei gelesen."));
-    const QFileInfo info(path);
-    if (info.isDir())
-        return cannotOpen(path, FigureFiles::tr("Das ist ein Ordner."));
-    if (info.exists() && info.size() > MostFigureBytes)
-        return cannotOpen(path, FigureFiles::tr("Die Datei ist zu groß für eine Figur."));
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return cannotOpen(path, errno ? readReason(errno) : file.errorString());
-    const QByteArray text = file.read(MostFigureBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return cannotOpen(path, file.errorString());
+    // Without waiting for a writer; what the name turned out to be is asked
+    // of the file opened, not of the name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return cannotOpen(path, readReason(errno));
+    const std::optional<QString> refused = refusedKind(fd, source);
+    if (refused) {
+        ::close(fd);
+        return cannotOpen(path, *refused);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QByteArray text;
+    const int error = readToEnd(fd, text);
+    ::close(fd);
+    if (error)
+        return cannotOpen(path, readReason(error));
     std::variant<FigureFile, QString> read = readFigureText(text);
     if (const QString *why = std::get_if<QString>(&read))
         return cannotOpen(path, *why);

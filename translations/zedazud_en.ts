@@ -470,6 +470,10 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>Die Datei ist zu groß für eine Figur.</source>
         <translation>The file is too large for a figure.</translation>
     </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
+        <translation>It is not an ordinary file but a device, a pipe or a socket.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogTexts</name>

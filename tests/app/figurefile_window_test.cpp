@@ -4,14 +4,24 @@
 #include "window_fixture.h"
 
 #include "app/figurefiles.h"
+#include "program_run.h"
 #include "smalltmpfs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,6 +144,44 @@ TEST_F(FigureFiles, AFileThatHoldsNoFigureIsToldAndChangesNothing)
         EXPECT_EQ(window->lesson().state(), before) << path.toStdString();
         EXPECT_EQ(window->shownPicture(), picture) << path.toStdString();
     }
+}
+
+// A named pipe, a device: the window tells at once that they are no
+// ordinary files, and never waits for a writer; the command line takes a
+// pipe, and one nobody writes to is empty at once. A watchdog writes into
+// the pipe after ten seconds, so that a wait fails the test instead of
+// hanging it.
+TEST_F(FigureFiles, APipeOrADeviceIsToldAtOnceAndNeverWaitedFor)
+{
+    const QString fifo = folder.filePath(QStringLiteral("rohr.zedazud"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<bool> done = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!done) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString &path : {fifo, QStringLiteral("/dev/null")}) {
+        const QString said = openAnswered(path);
+        EXPECT_TRUE(said.endsWith(QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder "
+                                                 "ein Socket.")))
+            << said.toStdString();
+    }
+    const auto fromScript = readFigureFile(fifo, FigureSource::CommandLine);
+    ASSERT_TRUE(std::holds_alternative<QString>(fromScript));
+    EXPECT_TRUE(std::get<QString>(fromScript).endsWith(QStringLiteral("Die Datei ist leer.")));
+    const ProgramRun run = zedazud({"--figure", fifo, "--render", folder.filePath(QStringLiteral("out.png"))});
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Die Datei ist leer."))) << run.err.toStdString();
+    EXPECT_LT(clock.elapsed(), 9000) << "nothing waited for a writer";
+    done = true;
+    watchdog.join();
 }
 
 // Saving a figure onto a disk that runs full keeps the figure saved before.

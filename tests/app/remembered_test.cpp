@@ -10,6 +10,7 @@
 
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -183,6 +184,21 @@ TEST_F(RememberedFile, ASettingsFileThatCannotBeReadIsSaidOnce)
     sound.setReporter([&](const QString &) { heard = true; });
     sound.setPalette(FigurePalette::Safe);
     EXPECT_FALSE(heard);
+}
+
+// A named pipe in the settings' place is said so and never opened: the
+// window does not wait for a writer.
+TEST_F(RememberedFile, APipeInItsPlaceIsSaidAndNotOpened)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("zedazud")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    Remembered remembered(file());
+    EXPECT_FALSE(remembered.problem().isEmpty());
+    remembered.setPalette(FigurePalette::Safe);
+    EXPECT_EQ(remembered.palette(), FigurePalette::Safe);
+    struct stat info{};
+    ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "left as it is";
 }
 
 TEST_F(RememberedFile, AFolderInItsPlaceIsIgnored)
