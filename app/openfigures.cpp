@@ -1,5 +1,6 @@
 #include "app/openfigures.h"
 
+#include "app/figuredocument.h"
 #include "app/figurefiles.h"
 #include "app/remembered.h"
 #include "control/lessoncontroller.h"
@@ -36,11 +37,12 @@ QString entryText(int number, const QString &path)
 
 } // namespace
 
-OpenFigures::OpenFigures(QWidget *window, LessonController &lesson, Remembered &remembered)
+OpenFigures::OpenFigures(QWidget *window, LessonController &lesson, Remembered &remembered, FigureDocument &document)
     : QObject(window)
     , window_(window)
     , lesson_(lesson)
     , remembered_(remembered)
+    , document_(document)
     , menu_(new QMenu(window))
 {
     menu_->setObjectName(QStringLiteral("recentFigures"));
@@ -67,6 +69,7 @@ bool OpenFigures::open(const QString &path)
         return false;
     }
     lesson_.openFigure(std::get<FigureFile>(read));
+    document_.opened(path);
     remembered_.addRecentFigure(path);
     return true;
 }
@@ -92,6 +95,7 @@ void OpenFigures::openWithDialog()
 
 void OpenFigures::saved(const QString &path)
 {
+    document_.saved(path);
     remembered_.addRecentFigure(path);
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class FigureDocument;
 class LessonController;
 class QMenu;
 class QWidget;
@@ -19,7 +20,7 @@ class OpenFigures : public QObject
     Q_OBJECT
 
 public:
-    OpenFigures(QWidget *window, LessonController &lesson, Remembered &remembered);
+    OpenFigures(QWidget *window, LessonController &lesson, Remembered &remembered, FigureDocument &document);
 
     bool open(const QString &path);
     void openWithDialog();
@@ -37,5 +38,6 @@ private:
     QWidget *window_;
     LessonController &lesson_;
     Remembered &remembered_;
+    FigureDocument &document_;
     QMenu *menu_;
 };

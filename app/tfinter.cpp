@@ -1,6 +1,7 @@
 #include "app/tfinter.h"
 
 #include "app/about.h"
+#include "app/figuredocument.h"
 #include "app/figurefiles.h"
 #include "app/helpwindow.h"
 #include "app/openfigures.h"
@@ -18,6 +19,7 @@
 #include "ui_polyhedra.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QShortcut>
@@ -75,7 +77,9 @@ void TFInter::connectHandlers()
     connectSlots();
     connectShortcuts();
     connectLesson();
-    figures_ = new OpenFigures(this, lesson_, remembered_);
+    document_ = new FigureDocument(*this, lesson_);
+    document_->setSave([this] { return saveFigure(); });
+    figures_ = new OpenFigures(this, lesson_, remembered_, *document_);
     new PaletteChoice(CBFarben, lesson_, remembered_);
     new TaskPanel(*this, lesson_, remembered_);
     // Settings that cannot be read or written are said once, without
@@ -118,7 +122,8 @@ void TFInter::connectShortcuts()
     const auto shortcut = [this](const QKeySequence &keys, auto receiver, auto slot) {
         connect(new QShortcut(keys, this), &QShortcut::activated, receiver, slot);
     };
-    shortcut(QKeySequence::Save, this, &TFInter::saveDialog);
+    shortcut(QKeySequence::Save, this, &TFInter::saveFigure);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, &TFInter::saveDialog); // "Speichern unter"
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &lesson_, &LessonController::undo);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &lesson_, &LessonController::redo);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &lesson_, &LessonController::redo);
@@ -327,11 +332,37 @@ LessonExport TFInter::exports() const
     return {currentPicture(), Rx1->value(), rx2->value(), lesson_.keptTasks()};
 }
 
-void TFInter::saveDialog()
+bool TFInter::saveDialog()
 {
     const std::optional<SaveDialog::Choice> chosen = SaveDialog::ask(this, remembered_);
-    if (chosen && exports().save(this, *chosen) && chosen->what == SaveDialog::Choice::What::Figure)
+    if (!chosen || !exports().save(this, *chosen))
+        return false;
+    if (chosen->what == SaveDialog::Choice::What::Figure)
         figures_->saved(chosen->path);
+    return true;
+}
+
+// Ctrl+S: a figure opened or saved goes back into its file; any other
+// asks where and as what ("Speichern unter", Ctrl+Shift+S, always asks).
+bool TFInter::saveFigure()
+{
+    if (document_->path().isEmpty())
+        return saveDialog();
+    SaveDialog::Choice choice;
+    choice.what = SaveDialog::Choice::What::Figure;
+    choice.path = document_->path();
+    if (!exports().save(this, choice))
+        return false;
+    figures_->saved(choice.path);
+    return true;
+}
+
+void TFInter::closeEvent(QCloseEvent *event)
+{
+    if (document_->maybeSave())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TFInter::printPicture()

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 class DesignSizePolicy;
+class FigureDocument;
 class HelpWindow;
 class OpenFigures;
 namespace Ui {
@@ -102,13 +103,15 @@ public slots:
 public:
     // The keyboard on the drawing area.
     void PB1KeyDown(int key, Qt::KeyboardModifiers shift);
-    void saveDialog();
+    bool saveDialog();
+    bool saveFigure();
     void copyPicture();
     void printPicture();
     void showHelp();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The option boxes in the order of TickBox, the track bars in the order of the slots.
@@ -139,6 +142,7 @@ private:
     ControlTreeTarget shell_;
     LessonController lesson_;
     Remembered remembered_;
+    FigureDocument *document_ = nullptr;
     OpenFigures *figures_ = nullptr;
     std::unique_ptr<Ui::Polyhedra> polyhedra_;
     Throttle description_;

@@ -137,6 +137,21 @@ void LessonController::refresh()
     if (tasks_.isOpen() && lookAtTask())
         emit tasksChanged();
     emit changed();
+    noteModified();
+}
+
+void LessonController::markSaved()
+{
+    steps_.markSaved();
+    noteModified();
+}
+
+void LessonController::noteModified()
+{
+    if (isModified() == modifiedShown_)
+        return;
+    modifiedShown_ = isModified();
+    emit modifiedChanged(modifiedShown_);
 }
 
 void LessonController::replaceState(const LessonState &state, const TickStates &ticks)
@@ -187,6 +202,7 @@ void LessonController::stepDone()
 {
     if (!state_.Updating && !held_)
         steps_.stepDone(figure());
+    noteModified();
 }
 
 // A drag or a run of the simulation in progress ends as a step of its own.

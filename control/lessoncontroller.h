@@ -51,6 +51,11 @@ public:
     // What a screen reader hears of the figure whose paint wrote these
     // result lines, with the boxes ticked named by their captions.
     QString description(const std::vector<ReadoutText> &readouts) const;
+    // Whether the figure differs from the one last opened or saved (the
+    // start's, before either): undone back to it, it does not.
+    bool isModified() const { return !steps_.atSaved(); }
+    // The figure as it is now was saved, or opened.
+    void markSaved();
     bool canUndo() const { return steps_.canUndo(); }
     bool canRedo() const { return steps_.canRedo(); }
     // The simulation's timer: whether it ticks, and how often.
@@ -152,6 +157,8 @@ signals:
     void paletteChanged(FigurePalette palette);
     // The task shown, its mark, its answer or the count of tasks met changed.
     void tasksChanged();
+    // The figure came to differ from the one saved, or back to it.
+    void modifiedChanged(bool modified);
 
 private:
     class Hold;
@@ -161,6 +168,7 @@ private:
     template<typename Change>
     void changeStep(Change change);
     void stepDone();
+    void noteModified();
     void endMoves();
     void showStep(const FigureStep &step);
     void resetFigure();
@@ -186,6 +194,7 @@ private:
     QStringList topics_;
     int topicIndex_ = 0;
     FigureHistory steps_;
+    bool modifiedShown_ = false; // as modifiedChanged() last said
     Gesture gesture_;
     QTimer timer_;
     int delay_ = 0;

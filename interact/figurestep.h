@@ -51,16 +51,30 @@ public:
             return;
         steps_.record(last_);
         last_ = now;
+        // A step taken after undoing past the saved figure leaves it behind.
+        if (saved_ && *saved_ > position_)
+            saved_.reset();
+        if (position_ < StepsKept) {
+            ++position_;
+        } else if (saved_ && --*saved_ < 0) {
+            saved_.reset(); // the oldest step went, and with it the saved figure
+        }
     }
     // The figure to show for an undo or a redo, which is then the last step.
-    std::optional<FigureStep> undo() { return take(steps_.undo(last_)); }
-    std::optional<FigureStep> redo() { return take(steps_.redo(last_)); }
+    std::optional<FigureStep> undo() { return moved(take(steps_.undo(last_)), -1); }
+    std::optional<FigureStep> redo() { return moved(take(steps_.redo(last_)), +1); }
     // A new lesson begins with no steps before it.
     void beginAt(const FigureStep &now)
     {
         steps_.clear();
         last_ = now;
+        position_ = 0;
+        saved_ = 0;
     }
+    // The figure as it is now is the one saved (or opened); whether it is
+    // still, after the steps since or undone back to it.
+    void markSaved() { saved_ = position_; }
+    bool atSaved() const { return saved_ && *saved_ == position_; }
     bool canUndo() const { return steps_.canUndo(); }
     bool canRedo() const { return steps_.canRedo(); }
     // Every step, the last one too, changed by change.
@@ -72,13 +86,23 @@ public:
     }
 
 private:
+    static constexpr int StepsKept = 1000; // as many as the undo history keeps
+
     std::optional<FigureStep> take(std::optional<FigureStep> step)
     {
         if (step)
             last_ = *step;
         return step;
     }
+    std::optional<FigureStep> moved(std::optional<FigureStep> step, int by)
+    {
+        if (step)
+            position_ += by;
+        return step;
+    }
 
-    UndoHistory<FigureStep> steps_;
+    UndoHistory<FigureStep, StepsKept> steps_;
     FigureStep last_;
+    int position_ = 0;          // how many steps there are to undo
+    std::optional<int> saved_ = 0; // where the figure saved is; none: gone
 };

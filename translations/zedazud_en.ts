@@ -374,6 +374,17 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
 </context>
 <context>
+    <name>FigureDocument</name>
+    <message>
+        <source>%1[*] – %2</source>
+        <translation>%1[*] – %2</translation>
+    </message>
+    <message>
+        <source>Die Figur wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>The figure has changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>FigureFile</name>
     <message>
         <source>„%1“ ist keine Zahl der Zeichnung.</source>

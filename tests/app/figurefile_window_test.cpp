@@ -88,6 +88,65 @@ TEST_F(FigureFiles, AFigureOpensAsItWasSavedAndOpeningIsOneStep)
     EXPECT_EQ(window->shownPicture(), fresh);
 }
 
+// The window keeps its figure as a document: the title names the file and
+// marks changes; a close that would lose changes asks, and "Abbrechen"
+// keeps the window, "Verwerfen" closes it; undone back to the figure saved,
+// nothing asks; Ctrl+S puts an opened figure back into its file.
+TEST_F(FigureFiles, TheWindowKeepsItsFigureAsADocument)
+{
+    const auto answer = [](QMessageBox::StandardButton button, bool &asked) {
+        QTimer::singleShot(0, [button, &asked] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->button(button)->click();
+            }
+        });
+    };
+    const auto shownTitle = [&] {
+        return window->windowTitle().replace(QStringLiteral("[*]"), window->isWindowModified() ? "*" : "");
+    };
+    // F moved by a key, one step of the pupil's.
+    const auto moveF = [&] { QTest::keyClick(control<QWidget>("PaintBox1"), Qt::Key_Right); };
+    EXPECT_EQ(shownTitle(), QStringLiteral("Zirkelwerk: Satz des Thales"));
+    moveF();
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(shownTitle(), QStringLiteral("Zirkelwerk: Satz des Thales*"));
+
+    bool asked = false;
+    answer(QMessageBox::Cancel, asked);
+    EXPECT_FALSE(window->close()) << "cancelled";
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(window->isVisible());
+
+    const QString path = folder.filePath("stunde.zedazud");
+    ASSERT_TRUE(window->exports().writeFigure(path));
+    ASSERT_TRUE(window->openFigure(path));
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(shownTitle(), QStringLiteral("stunde.zedazud – Zirkelwerk: Satz des Thales"));
+    EXPECT_EQ(window->windowFilePath(), QFileInfo(path).absoluteFilePath());
+
+    moveF();
+    EXPECT_TRUE(window->isWindowModified());
+    // The window active again after the question, for its shortcuts.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window->isWindowModified()) << "undone back to the figure opened";
+
+    moveF();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->isWindowModified()) << "saved into its file, no dialog";
+    const auto read = readFigureFile(path);
+    ASSERT_TRUE(std::holds_alternative<FigureFile>(read));
+    EXPECT_EQ(std::get<FigureFile>(read), window->lesson().figureFile());
+
+    moveF();
+    asked = false;
+    answer(QMessageBox::Discard, asked);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(asked);
+}
+
 // A figure's file dropped onto the window opens in it, as Ctrl+O would.
 TEST_F(FigureFiles, AFigureDroppedOntoTheWindowOpens)
 {

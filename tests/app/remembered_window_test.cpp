@@ -192,7 +192,8 @@ TEST_F(Remembering, EachDialogOpensWhereItWasLeftWithTheKindChosenLast)
             dialog->selectNameFilter(sheet);
             chooseIn(modal, folder.filePath("blatt.pdf"));
         },
-        [&] { QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier); });
+        // A figure is open: "Speichern unter" asks where and as what.
+        [&] { QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); });
     ASSERT_TRUE(QFileInfo(folder.filePath("blatt.pdf")).size() > 0);
 
     window = std::make_unique<TFInter>();

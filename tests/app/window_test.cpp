@@ -50,7 +50,9 @@ void restore(TFInter &window)
 
 TEST_F(WindowTest, StartsWithLessonThirtyFive)
 {
-    EXPECT_EQ(window->windowTitle(), "Zirkelwerk: Satz des Thales");
+    // As the title bar shows it: the mark of changes stands for none yet.
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(window->windowTitle().remove(QStringLiteral("[*]")), "Zirkelwerk: Satz des Thales");
     EXPECT_EQ(window->size(), QSize(1001, 690));
     EXPECT_EQ(window->helpContext(), 314);
     EXPECT_EQ(window->lesson().state().LessonNo, 35);

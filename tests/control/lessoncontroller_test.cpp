@@ -79,6 +79,39 @@ TEST_F(Lesson, ADragIsOneStepAndUndoRedoWalkTheSteps)
     EXPECT_EQ(state().F().x(), StartF);
 }
 
+// The figure saved (the start's before any) is the one the lesson compares
+// with: a step makes it modified, undone back to it it is not, a step after
+// undoing past it leaves it behind; opening a figure and saving mark it anew.
+TEST_F(Lesson, TheFigureSavedIsWhatChangesAreCountedFrom)
+{
+    QSignalSpy modified(&lesson, &LessonController::modifiedChanged);
+    EXPECT_FALSE(lesson.isModified());
+    lesson.key(Qt::Key_Right, false);
+    EXPECT_TRUE(lesson.isModified());
+    lesson.undo();
+    EXPECT_FALSE(lesson.isModified());
+    lesson.redo();
+    EXPECT_TRUE(lesson.isModified());
+    lesson.markSaved();
+    EXPECT_FALSE(lesson.isModified());
+    lesson.undo();
+    lesson.key(Qt::Key_Left, false); // a new branch: the figure saved is gone
+    EXPECT_TRUE(lesson.isModified());
+    lesson.undo();
+    EXPECT_TRUE(lesson.isModified());
+
+    const FigureFile opened = lesson.figureFile();
+    lesson.openFigure(opened);
+    lesson.markSaved();
+    EXPECT_FALSE(lesson.isModified());
+    drag(HandleF, 330);
+    EXPECT_TRUE(lesson.isModified());
+    lesson.undo();
+    EXPECT_FALSE(lesson.isModified()) << "back to the figure opened";
+    EXPECT_GE(modified.count(), 6);
+    EXPECT_EQ(modified.last().first().toBool(), false);
+}
+
 // Keys: a letter chooses, an arrow moves by 1 or with Shift by 10, Space
 // runs the simulation; each move is a step of its own.
 TEST_F(Lesson, KeysChooseMoveAndRun)
