@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -124,6 +125,35 @@ QByteArray directoryOf(const QByteArray &path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
+// The signal a write past the file-size limit raises, ignored where nobody
+// else handles it: the write then fails with EFBIG.
+void keepGoingPastSizeLimits()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction old{};
+        if (::sigaction(SIGXFSZ, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+            ::signal(SIGXFSZ, SIG_IGN);
+    });
+}
+
+// Why what stands at the target (through any symbolic link) is not to be
+// replaced: only a regular file is, and one that is not read-only.
+std::optional<QString> refusedTarget(const QByteArray &target)
+{
+    struct stat existing{};
+    if (::stat(target.constData(), &existing) != 0)
+        return std::nullopt; // nothing there yet, or the write will say why
+    if (S_ISDIR(existing.st_mode))
+        return systemReason(EISDIR);
+    if (!S_ISREG(existing.st_mode))
+        return FileWrite::tr("Dort liegt keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; "
+                             "es wird nicht ersetzt.");
+    if ((existing.st_mode & 0222) == 0)
+        return FileWrite::tr("Die Datei dort ist schreibgeschützt; sie wird nicht ersetzt.");
+    return std::nullopt;
+}
+
 } // namespace
 
 QString systemReason(int error)
@@ -204,6 +234,13 @@ CommitFile::~CommitFile()
 
 bool CommitFile::create()
 {
+    // A file-size limit (ulimit -f) ends the write with its reason, not the
+    // program with a signal.
+    keepGoingPastSizeLimits();
+    if (const std::optional<QString> refused = refusedTarget(QFile::encodeName(target_))) {
+        fail(*refused);
+        return false;
+    }
     const QByteArray directory = directoryOf(finalPath_);
     fd_ = ::open(directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ < 0) {

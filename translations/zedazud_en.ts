@@ -578,6 +578,14 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
         <translation>The file “%1” cannot be written: %2</translation>
     </message>
+    <message>
+        <source>Dort liegt keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; es wird nicht ersetzt.</source>
+        <translation>There is no ordinary file there but a device, a pipe or a socket; it is not replaced.</translation>
+    </message>
+    <message>
+        <source>Die Datei dort ist schreibgeschützt; sie wird nicht ersetzt.</source>
+        <translation>The file there is read-only; it is not replaced.</translation>
+    </message>
 </context>
 <context>
     <name>HelpTexts</name>

@@ -13,8 +13,13 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstring>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +96,75 @@ qint64 sizeWhenWhole(const Kind &kind)
     const ProgramRun run = runKind(kind, target, QProcessEnvironment::systemEnvironment());
     EXPECT_EQ(run.status, 0) << kind.name << run.err.toStdString();
     return QFileInfo(target).size();
+}
+
+// Only a regular file is replaced: a named pipe (directly or through a
+// symbolic link), a socket and a read-only file are refused with their
+// reason and stay as they were, every kind of file alike.
+TEST(FileWrite, OnlyARegularFileIsReplaced)
+{
+    for (const Kind &kind : Kinds) {
+        QTemporaryDir folder;
+        const QString suffix = QStringLiteral(".") + QString::fromLatin1(kind.name);
+        const QString fifo = folder.filePath(QStringLiteral("rohr") + suffix);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString linked = targetIn(folder.path(), kind);
+        ASSERT_TRUE(QFile::link(fifo, linked));
+        const QString socket = folder.filePath(QStringLiteral("buchse") + suffix);
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketName = QFile::encodeName(socket);
+        ASSERT_LT(socketName.size(), qsizetype(sizeof address.sun_path));
+        std::memcpy(address.sun_path, socketName.constData(), socketName.size());
+        ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        const QString readOnly = folder.filePath(QStringLiteral("fest") + suffix);
+        putOldFile(readOnly);
+        ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const std::pair<QString, const char *> targets[] = {
+            {fifo, "keine gewöhnliche Datei"},
+            {linked, "keine gewöhnliche Datei"},
+            {socket, "keine gewöhnliche Datei"},
+            {readOnly, "schreibgeschützt"},
+        };
+        for (const auto &[target, reason] : targets) {
+            const ProgramRun run = runKind(kind, target, QProcessEnvironment::systemEnvironment());
+            EXPECT_NE(run.status, 0) << kind.name << " " << target.toStdString();
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(reason))) << kind.name << ": " << run.err.toStdString();
+        }
+        struct stat info{};
+        ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << kind.name;
+        EXPECT_TRUE(QFileInfo(linked).isSymLink()) << kind.name;
+        QFile kept(readOnly);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), OldContent) << kind.name;
+        ::close(listening);
+    }
+}
+
+// A file-size limit (ulimit -f) ends a write with its reason and a non-zero
+// exit, the old file kept and no temporary file left, instead of the
+// signal's silent end.
+TEST(FileWrite, AFileSizeLimitIsAMessageNotASignal)
+{
+    for (const Kind &kind : Kinds) {
+        QTemporaryDir folder;
+        const QString target = targetIn(folder.path(), kind);
+        putOldFile(target);
+        QStringList arguments = kind.arguments;
+        arguments.replaceInStrings(QStringLiteral("OUT"), target);
+        QProcess process;
+        process.start(QStringLiteral("bash"), QStringList{"-c", "ulimit -f 1 && exec \"$0\" \"$@\"",
+                                                           QStringLiteral(ZEDAZUD_BINARY)}
+                                                  + arguments);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << kind.name << " ended by a signal";
+        EXPECT_NE(process.exitCode(), 0) << kind.name;
+        EXPECT_TRUE(err.contains(QStringLiteral("zu groß"))) << kind.name << ": " << err.toStdString();
+        expectOldFileAlone(folder.path(), target, kind.name);
+    }
 }
 
 TEST(FileWrite, ADiskThatFillsUpKeepsTheOldFileAndSaysSo)
