@@ -20,6 +20,9 @@ constexpr const char *BoxKeys[TickBoxCount] = {"incircle", "outerCircles", "inne
 constexpr const char *PointKeys[3] = {"A", "B", "F"};
 // A place further out than this (design units) is no figure's.
 constexpr double FarthestPlace = ClampLimit;
+// The figure has a triangle only where B lies more than this many pixels
+// right of A.
+constexpr int LeastTriangleDiameter = 10;
 
 class Figures
 {
@@ -58,6 +61,26 @@ QJsonObject part(const QJsonObject &object, const char *key)
     return value.toObject();
 }
 
+// A file holds what a window can make: its points within the lesson's clamp
+// at the design's size, A and B far enough apart there for a triangle (a
+// window many times the design's size still keeps them 100 of its pixels
+// apart), F between them and a free C above AB.
+void checkWindowMade(const FigureFile &figure)
+{
+    const double scale = viewScaleFor(DesignPanelSize);
+    const auto pixels = [scale](double units) { return units * scale; };
+    for (const double x : figure.x) {
+        if (std::fabs(pixels(x)) > ClampLimit)
+            throw Refused{Figures::tr("Ein Punkt liegt weiter draußen, als das Fenster ihn ziehen lässt.")};
+    }
+    if (pixels(figure.x[1] - figure.x[0]) <= LeastTriangleDiameter)
+        throw Refused{Figures::tr("A und B liegen zu nah beieinander für ein Dreieck.")};
+    if (figure.x[2] < figure.x[0] || figure.x[2] > figure.x[1])
+        throw Refused{Figures::tr("F liegt nicht zwischen A und B.")};
+    if (figure.freeApexY && (*figure.freeApexY >= BaseLineDesignY || std::fabs(pixels(*figure.freeApexY)) > ClampLimit))
+        throw Refused{Figures::tr("C liegt nicht über der Strecke AB.")};
+}
+
 void readPoints(const QJsonObject &root, FigureFile &figure)
 {
     const QJsonObject points = part(root, "points");
@@ -69,6 +92,7 @@ void readPoints(const QJsonObject &root, FigureFile &figure)
     figure.freeC = flag(apex, "free");
     if (apex.contains(QLatin1String("y")))
         figure.freeApexY = place(apex.value(QLatin1String("y")), "apex y");
+    checkWindowMade(figure);
 }
 
 void readOptions(const QJsonObject &root, FigureFile &figure)

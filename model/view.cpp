@@ -8,7 +8,6 @@ namespace {
 constexpr int StartAX = 60;
 constexpr int StartBX = 340;
 constexpr int StartFX = 170;
-constexpr int BaseLineDesignY = 310;
 constexpr int DesignSpan = 400;
 
 } // namespace

@@ -23,7 +23,9 @@ int ClampRoundProduct(double a, double b);
 // Design units to view pixels: ClampRoundProduct.
 int ToView(int designUnits, double viewScale);
 
-// The y of the base line that A, B and F lie on, in view pixels.
+// The y of the base line that A, B and F lie on: in design units, and in
+// view pixels.
+constexpr int BaseLineDesignY = 310;
 int baseLineY(double viewScale);
 
 // Pixels per design unit for a paint box: the 400 × 400 design square fits.

@@ -454,6 +454,22 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>„tasks“ nennt Zahlen einer Aufgabe, die keine sind.</source>
         <translation>“tasks” lists numbers for a task that are not numbers.</translation>
     </message>
+    <message>
+        <source>Ein Punkt liegt weiter draußen, als das Fenster ihn ziehen lässt.</source>
+        <translation>A point lies further out than the window lets it be dragged.</translation>
+    </message>
+    <message>
+        <source>F liegt nicht zwischen A und B.</source>
+        <translation>F does not lie between A and B.</translation>
+    </message>
+    <message>
+        <source>C liegt nicht über der Strecke AB.</source>
+        <translation>C does not lie above the segment AB.</translation>
+    </message>
+    <message>
+        <source>A und B liegen zu nah beieinander für ein Dreieck.</source>
+        <translation>A and B are too close together for a triangle.</translation>
+    </message>
 </context>
 <context>
     <name>FigureFiles</name>

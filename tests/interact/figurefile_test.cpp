@@ -124,6 +124,14 @@ TEST(FigureFile, ATextThatIsNoFigureIsRefusedWithItsReason)
         {withChange("points.B", "600"), "„B“ ist keine Zahl der Zeichnung."},
         {withChange("points.F", 1e300), "„F“ ist keine Zahl der Zeichnung."},
         {withChange("points.A", 700), "A liegt nicht links von B."},
+        // What no window makes: at the design's size (1.6525 pixels a unit)
+        // B 5 units = 8 pixels right of A, a point 100000 units = 165250
+        // pixels out, F beside AB, a free C on or below AB.
+        {withChange("points.B", 65), "A und B liegen zu nah beieinander für ein Dreieck."},
+        {withChange("points.B", 99999), "Ein Punkt liegt weiter draußen, als das Fenster ihn ziehen lässt."},
+        {withChange("points.F", -500), "F liegt nicht zwischen A und B."},
+        {withChange("apex.y", 310), "C liegt nicht über der Strecke AB."},
+        {withChange("apex.y", -70000), "C liegt nicht über der Strecke AB."},
         {withChange("points", 3), "„points“ hat nicht die Form einer Figur."},
         {withChange("boxes.lunes", "ja"), "„lunes“ ist weder true noch false."},
         {withChange("slots", QJsonArray{1, 2, 3}), "„slots“ hat nicht 7 Werte."},
