@@ -272,7 +272,7 @@ std::optional<Refusal> readFigure(const CommandParser &p, RenderRequest &request
         return refused(CommandLine::tr("--figure gibt die Figur vor: --points, --apex und --show gehören nicht dazu."));
     std::variant<FigureFile, QString> read = readFigureFile(p.parser.value(o.figure), FigureSource::CommandLine);
     if (const QString *why = std::get_if<QString>(&read))
-        return refused(*why);
+        return Refusal{*why, false};
     request.figure = std::get<FigureFile>(std::move(read));
     request.ticks = request.figure->ticks;
     return std::nullopt;
@@ -483,14 +483,22 @@ std::optional<Language> languageAsked(const QStringList &arguments)
 Command readCommand(int argc, char *argv[])
 {
     QStringList arguments;
+    std::optional<QString> inexact; // the first argument that is no valid text
     for (int i = 0; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
         const QString text = QString::fromLocal8Bit(bytes);
-        if (text.toLocal8Bit() != bytes)
-            return refused(inexactNameText(text));
+        if (text.toLocal8Bit() != bytes && !inexact)
+            inexact = text;
         arguments << text;
     }
-    return readCommand(arguments);
+    Command command = readCommand(arguments);
+    if (!inexact)
+        return command;
+    // A figure for the window (a double-click on its file) opens the window,
+    // which tells why it cannot read it; any other such name is refused here.
+    if (const auto *start = std::get_if<WindowStart>(&command); start && start->figure == *inexact)
+        return command;
+    return Refusal{inexactNameText(*inexact), false};
 }
 
 Command readCommand(const QStringList &arguments)

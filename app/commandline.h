@@ -74,6 +74,9 @@ struct VersionRequest
 struct Refusal
 {
     QString message;
+    // A fault of the arguments, which the usage hint helps with; a file's
+    // fault (one that cannot be read, a name that is no valid text) is not.
+    bool usage = true;
 };
 
 // What the arguments ask for.

@@ -165,7 +165,8 @@ int carryOut(const Command &command, Output &out)
         return runJob(*job, out);
     if (const auto *refusal = std::get_if<Refusal>(&command)) {
         sayOnError(refusal->message);
-        printTo(stderr, CommandLine::tr("Mehr dazu: zedazud --help") + u'\n');
+        if (refusal->usage)
+            printTo(stderr, CommandLine::tr("Mehr dazu: zedazud --help") + u'\n');
         return 2;
     }
     if (std::holds_alternative<HelpRequest>(command))

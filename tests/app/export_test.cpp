@@ -254,6 +254,38 @@ TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
+// A file's fault is no usage error: its reason alone, no hint to --help,
+// and status 2. A figure's name that is no valid text opens the window
+// (which tells why it cannot read it), as a double-click would; any other
+// such name is refused.
+TEST(CommandLine, AFilesFaultIsToldWithoutTheUsageHint)
+{
+    QTemporaryDir folder;
+    QFile empty(folder.filePath("leer.zedazud"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    for (const QStringList &arguments :
+         {QStringList{"--render", folder.filePath("x.png"), "--figure", empty.fileName()},
+          QStringList{"--render", folder.filePath("x.png"), "--figure", folder.filePath("fehlt.zedazud")}}) {
+        const ProgramRun run = zedazud(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.startsWith("zedazud: Die Figur „")) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("Mehr dazu")) << run.err.toStdString();
+    }
+
+    QByteArray figure = QFile::encodeName(folder.filePath("bild")) + "\xe4.zedazud";
+    QByteArray picture = QFile::encodeName(folder.filePath("bild")) + "\xe4.png";
+    char program[] = "zedazud", render[] = "--render";
+    char *window[] = {program, figure.data()};
+    const Command opened = readCommand(2, window);
+    ASSERT_TRUE(std::holds_alternative<WindowStart>(opened));
+    EXPECT_EQ(std::get<WindowStart>(opened).figure, QString::fromLocal8Bit(figure));
+    char *file[] = {program, render, picture.data()};
+    const Command refusedName = readCommand(3, file);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(refusedName));
+    EXPECT_FALSE(std::get<Refusal>(refusedName).usage);
+}
+
 // Only --scale, well formed, opens the window; anything else is the
 // command line's, which then answers.
 TEST(CommandLine, OnlyAScaleOpensTheWindow)
