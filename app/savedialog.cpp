@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 QString title()
@@ -91,16 +93,23 @@ QStringList filtersOf(bool withCutOuts)
     return filters;
 }
 
-// What a kind and a name write; nothing when the name's extension fits no
-// kind, or a worksheet's is not .pdf.
+// Whether the name's extension is one of some kind's.
+bool knownSuffix(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return std::any_of(std::begin(Kinds), std::end(Kinds),
+                       [&](const Kind &kind) { return suffix == QLatin1String(kind.suffix); });
+}
+
+// What a kind and a name write: the kind chosen decides, and a name with
+// the extension of another kind writes nothing (it would be a file of
+// another format than the one chosen); nor does one whose extension fits
+// no kind.
 std::optional<SaveDialog::Choice> choiceOf(const Kind &kind, const QString &path, bool crop)
 {
     using What = SaveDialog::Choice::What;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    bool known = false;
-    for (const Kind &other : Kinds)
-        known = known || suffix == QLatin1String(other.suffix);
-    if (!known || (kind.level != 0 && suffix != QLatin1String("pdf")))
+    if (suffix != QLatin1String(kind.suffix))
         return std::nullopt;
     if (kind.level != 0)
         return SaveDialog::Choice{What::Worksheet, path, false, kind.level, QLatin1String(kind.key)};
@@ -204,7 +213,7 @@ std::optional<SaveDialog::Choice> askDesktop(QFileDialog &desktop, QWidget *pare
         if (!exact)
             QMessageBox::warning(parent, title(), inexactNameText(QFileInfo(typed).fileName()));
         else if (!chosen)
-            QMessageBox::warning(parent, title(), SaveDialog::unknownKindText(QFileInfo(typed).fileName()));
+            QMessageBox::warning(parent, title(), SaveDialog::refusalText(desktop.selectedNameFilter(), typed));
         desktop.selectFile(typed);
     }
     return std::nullopt;
@@ -268,6 +277,16 @@ bool SaveDialog::crop() const
     return crop_->isEnabled() && crop_->isChecked();
 }
 
+QString SaveDialog::refusalText(const QString &filter, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!knownSuffix(path))
+        return unknownKindText(name);
+    return tr("„%1“ hat die Endung einer anderen Art als der gewählten, „%2“. Wähle die Art, die zur Endung passt, "
+              "oder ändere die Endung.")
+        .arg(name, filter);
+}
+
 QString SaveDialog::unknownKindText(const QString &name)
 {
     return tr("„%1“ hat keine Endung, die zedazud schreiben kann. Die Zeichnung wird als PNG-Bild (.png), "
@@ -288,7 +307,7 @@ void SaveDialog::accept()
         return;
     }
     if (!files.isEmpty() && kind && !choiceOf(*kind, files.first(), false)) {
-        QMessageBox::warning(this, windowTitle(), unknownKindText(QFileInfo(files.first()).fileName()));
+        QMessageBox::warning(this, windowTitle(), refusalText(selectedNameFilter(), files.first()));
         return;
     }
     QFileDialog::accept();

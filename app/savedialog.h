@@ -60,6 +60,9 @@ public:
     bool crop() const;
 
     // The sentence for a name whose extension no kind of file has.
+    // Why a name does not fit the kind chosen (its filter): no kind's
+    // extension, or another kind's.
+    static QString refusalText(const QString &filter, const QString &path);
     static QString unknownKindText(const QString &name);
 
     // The desktop's dialog has no room for the cut-out box: there the

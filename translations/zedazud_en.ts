@@ -973,6 +973,10 @@ into coloured cells.</translation>
         <source>„%1“ hat keine Endung, die zedazud schreiben kann. Die Zeichnung wird als PNG-Bild (.png), SVG-Zeichnung (.svg) oder PDF-Dokument (.pdf) gespeichert, die Animation als GIF (.gif), das Arbeitsblatt mit Lösungen als PDF (.pdf) und die Figur zum Wiederöffnen als .zedazud. Bitte gib einen Namen mit einer dieser Endungen an.</source>
         <translation>“%1” has no extension that zedazud can write. The drawing is saved as a PNG picture (.png), SVG drawing (.svg) or PDF document (.pdf), the animation as a GIF (.gif), the worksheet with answers as a PDF (.pdf) and the figure to open again as .zedazud. Please give a name with one of these extensions.</translation>
     </message>
+    <message>
+        <source>„%1“ hat die Endung einer anderen Art als der gewählten, „%2“. Wähle die Art, die zur Endung passt, oder ändere die Endung.</source>
+        <translation>“%1” has the extension of another kind than the one chosen, “%2”. Choose the kind that fits the extension, or change the extension.</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

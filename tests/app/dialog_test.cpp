@@ -223,15 +223,16 @@ TEST(Dialogs, TheDesktopsDialogOffersTheCutOutsAsKindsOfTheirOwn)
         {"PNG-Bild, nur die Figur (*.png)", "/t/bild", What::Picture, "/t/bild.png", true, 0},
         {"SVG-Zeichnung, nur die Figur (*.svg)", "/t/bild.svg", What::Picture, "/t/bild.svg", true, 0},
         {"PDF-Dokument, nur die Figur (*.pdf)", "/t/b.PDF", What::Picture, "/t/b.PDF", true, 0},
-        // The name's extension decides the format, as in Qt's dialog.
-        {"PNG-Bild (*.png)", "/t/bild.svg", What::Picture, "/t/bild.svg", false, 0},
-        {"PNG-Bild, nur die Figur (*.png)", "/t/film.gif", What::Animation, "/t/film.gif", false, 0},
+        // The kind chosen decides: a name of another kind's is answered.
+        {"PNG-Bild (*.png)", "/t/bild.svg", {}, "", false, 0},
+        {"PNG-Bild, nur die Figur (*.png)", "/t/film.gif", {}, "", false, 0},
+        {"Figur zum Wiederöffnen (*.zedazud)", "/t/stunde.pdf", {}, "", false, 0},
         {"Animation (GIF) (*.gif)", "/t/film", What::Animation, "/t/film.gif", false, 0},
         {"Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)", "/t/blatt", What::Worksheet,
          "/t/blatt.pdf", false, 2},
         {"Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)", "/t/blatt.png", {}, "", false, 0},
         {"Figur zum Wiederöffnen (*.zedazud)", "/t/stunde", What::Figure, "/t/stunde.zedazud", false, 0},
-        {"PNG-Bild (*.png)", "/t/stunde.zedazud", What::Figure, "/t/stunde.zedazud", false, 0},
+        {"PNG-Bild (*.png)", "/t/stunde.zedazud", {}, "", false, 0},
         {"PNG-Bild (*.png)", "/t/bild.jpg", {}, "", false, 0},
         {"Bilder (*.jpg)", "/t/bild.png", {}, "", false, 0},
     };
@@ -245,6 +246,17 @@ TEST(Dialogs, TheDesktopsDialogOffersTheCutOutsAsKindsOfTheirOwn)
         EXPECT_EQ(chosen->crop, c.crop) << c.filter << " " << c.typed;
         EXPECT_EQ(chosen->level, c.level) << c.typed;
     }
+}
+
+// A name of another kind than the one chosen is answered with the kind
+// chosen, never written in another format.
+TEST(Dialogs, ANameOfAnotherKindIsAnsweredNotWrittenAsThatKind)
+{
+    EXPECT_EQ(SaveDialog::refusalText(QStringLiteral("Figur zum Wiederöffnen (*.zedazud)"), QStringLiteral("/t/stunde.pdf")),
+              QStringLiteral("„stunde.pdf“ hat die Endung einer anderen Art als der gewählten, „Figur zum Wiederöffnen "
+                             "(*.zedazud)“. Wähle die Art, die zur Endung passt, oder ändere die Endung."));
+    EXPECT_TRUE(SaveDialog::refusalText(QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("/t/bild.jpg"))
+                    .startsWith(QStringLiteral("„bild.jpg“ hat keine Endung, die zedazud schreiben kann.")));
 }
 
 // A name no kind of file has: a whole German sentence naming every kind,
