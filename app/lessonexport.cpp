@@ -54,6 +54,8 @@ WriteResult LessonExport::writeFigure(const QString &path) const
     const LessonState &state = picture.state;
     FigureFile figure = figureFileOf(figureStepOf(state, picture.ticks), state.ApexTrace, state.ViewScale);
     figure.task = task;
+    figure.delay = delay;
+    figure.step = step;
     return writeFigureFile(path, figure);
 }
 

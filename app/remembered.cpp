@@ -1,5 +1,7 @@
 #include "app/remembered.h"
 
+#include "interact/figurefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,8 @@ const QString FolderKeys[] = {QStringLiteral("folders/openFigure"), QStringLiter
 const QString PaletteKey = QStringLiteral("view/palette");
 const QString TaskGradeKey = QStringLiteral("tasks/grade");
 const QString SaveKindKey = QStringLiteral("save/kind");
+const QString SimDelayKey = QStringLiteral("simulation/delay");
+const QString SimStepKey = QStringLiteral("simulation/step");
 
 // A settings file is ours when Qt reads it as settings, as valid UTF-8: we
 // write no stored objects ("@Variant(…)"), so a file that holds one is not
@@ -73,6 +77,14 @@ QStringList storedRecent(QSettings &settings)
     return recentOf(recent);
 }
 
+// A whole number stored under key, where it lies from least to most.
+std::optional<int> storedNumber(const QSettings &settings, const QString &key, int least, int most)
+{
+    bool isNumber = false;
+    const int value = settings.value(key).toInt(&isNumber);
+    return isNumber && value >= least && value <= most ? std::optional<int>(value) : std::nullopt;
+}
+
 } // namespace
 
 Remembered::Remembered(const QString &file)
@@ -114,6 +126,8 @@ void Remembered::load()
     bool isNumber = false;
     const int grade = settings.value(TaskGradeKey).toInt(&isNumber);
     taskGrade_ = isNumber && grade >= 0 && grade < TaskGradeCount ? TaskGrade(grade) : TaskGrade::Grade7to8;
+    simDelay_ = storedNumber(settings, SimDelayKey, LeastSimDelay, MostSimDelay);
+    simStep_ = storedNumber(settings, SimStepKey, 0, MostSimStep);
 }
 
 void Remembered::store(const QString &key, const QVariant &value) const
@@ -223,6 +237,18 @@ void Remembered::setPalette(FigurePalette palette)
 {
     palette_ = palette;
     store(PaletteKey, QLatin1String(paletteName(palette_)));
+}
+
+void Remembered::setSimDelay(int delay)
+{
+    simDelay_ = delay;
+    store(SimDelayKey, delay);
+}
+
+void Remembered::setSimStep(int step)
+{
+    simStep_ = step;
+    store(SimStepKey, step);
 }
 
 void Remembered::setTaskGrade(TaskGrade grade)

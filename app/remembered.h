@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QSettings;
 
@@ -50,6 +51,12 @@ public:
     FigurePalette palette() const { return palette_; }
     void setPalette(FigurePalette palette);
 
+    // The simulation's delay and step set last; none before.
+    std::optional<int> simDelay() const { return simDelay_; }
+    std::optional<int> simStep() const { return simStep_; }
+    void setSimDelay(int delay);
+    void setSimStep(int step);
+
     // The grade the tasks were last chosen for; 7–8 before.
     TaskGrade taskGrade() const { return taskGrade_; }
     void setTaskGrade(TaskGrade grade);
@@ -73,6 +80,7 @@ private:
     QString saveKind_;
     FigurePalette palette_ = FigurePalette::Design;
     TaskGrade taskGrade_ = TaskGrade::Grade7to8;
+    std::optional<int> simDelay_, simStep_;
     std::function<void(const QString &)> reporter_;
     mutable QString problem_;
     mutable bool reported_ = false;

@@ -69,6 +69,13 @@ void TFInter::connectHandlers()
     connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
     connect(Rx1, &QSpinBox::valueChanged, &lesson_, &LessonController::setDelay);
     connect(rx2, &QSpinBox::valueChanged, &lesson_, &LessonController::setSimStep);
+    connect(Rx1, &QSpinBox::valueChanged, this, [this](int delay) { remembered_.setSimDelay(delay); });
+    connect(rx2, &QSpinBox::valueChanged, this, [this](int step) { remembered_.setSimStep(step); });
+    // A figure opened with its own delay and step shows them.
+    connect(&lesson_, &LessonController::simulationSettingsChanged, this, [this](int delay, int step) {
+        Rx1->setValue(delay);
+        rx2->setValue(step);
+    });
     connect(S10, &QToolButton::clicked, this, &TFInter::S4C);
     connect(S16, &QToolButton::clicked, this, &TFInter::miC);
     connect(S14, &QToolButton::clicked, this, &TFInter::ksclick);
@@ -168,6 +175,11 @@ void TFInter::FormCreate()
     TickStates ticks{};
     for (int box = 0; box < TickBoxCount; ++box)
         ticks[box] = optionBoxes()[box]->isChecked();
+    // The simulation's delay and step as the last run left them.
+    if (const std::optional<int> delay = remembered_.simDelay())
+        Rx1->setValue(*delay);
+    if (const std::optional<int> step = remembered_.simStep())
+        rx2->setValue(*step);
     lesson_.begin(script, ticks, Rx1->value());
     Neuwert();
 }

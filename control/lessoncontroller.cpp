@@ -179,6 +179,8 @@ FigureFile LessonController::figureFile() const
 {
     FigureFile file = figureFileOf(figure(), state_.ApexTrace, state_.ViewScale);
     file.task = keptTasks();
+    file.delay = delay_;
+    file.step = state_.SimStep;
     return file;
 }
 
@@ -195,6 +197,11 @@ void LessonController::openFigure(const FigureFile &file)
     refresh();
     if (file.task)
         emit tasksChanged();
+    if (file.delay && file.step) {
+        setDelay(*file.delay);
+        setSimStep(*file.step);
+        emit simulationSettingsChanged(delay_, state_.SimStep);
+    }
     stepDone();
 }
 

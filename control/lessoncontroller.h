@@ -157,6 +157,8 @@ signals:
     void paletteChanged(FigurePalette palette);
     // The task shown, its mark, its answer or the count of tasks met changed.
     void tasksChanged();
+    // A figure opened brought its simulation's delay and step.
+    void simulationSettingsChanged(int delay, int step);
     // The figure came to differ from the one saved, or back to it.
     void modifiedChanged(bool modified);
 

@@ -208,6 +208,26 @@ QJsonObject answerObject(const TaskAnswer &answer)
     return object;
 }
 
+// The simulation's delay and step, each as the window's box takes it.
+void readSimulation(const QJsonObject &root, FigureFile &figure)
+{
+    if (!root.contains(QLatin1String("simulation")))
+        return;
+    const QJsonObject simulation = part(root, "simulation");
+    const auto whole = [&](const char *key, int least, int most) {
+        const QJsonValue value = simulation.value(QLatin1String(key));
+        const double v = value.toDouble(std::nan(""));
+        if (!value.isDouble() || v != std::trunc(v) || v < least || v > most)
+            throw Refused{Figures::tr("„%1“ der Simulation ist keine ganze Zahl von %2 bis %3.")
+                              .arg(QString::fromLatin1(key))
+                              .arg(least)
+                              .arg(most)};
+        return int(v);
+    };
+    figure.delay = whole("delay", LeastSimDelay, MostSimDelay);
+    figure.step = whole("step", 0, MostSimStep);
+}
+
 QJsonObject tasksObject(const TaskPlace &place)
 {
     QJsonObject met;
@@ -297,6 +317,9 @@ QByteArray figureText(const FigureFile &figure)
                            {QLatin1String("trace"), trace}};
     if (figure.task)
         root.insert(QLatin1String("tasks"), tasksObject(*figure.task));
+    if (figure.delay && figure.step)
+        root.insert(QLatin1String("simulation"),
+                    QJsonObject{{QLatin1String("delay"), *figure.delay}, {QLatin1String("step"), *figure.step}});
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -318,6 +341,7 @@ std::variant<FigureFile, QString> readFigureText(const QByteArray &text)
         readOptions(root, figure);
         readTrace(root, figure);
         readTasks(root, figure);
+        readSimulation(root, figure);
     } catch (const Refused &refused) {
         return refused.reason;
     }

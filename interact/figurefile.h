@@ -27,6 +27,9 @@ struct FigureFile
     bool squares = false, mmPaper = false, axes = false;
     std::vector<QPointF> trace; // the places C took while traced
     std::optional<TaskPlace> task; // the tasks where the figure was kept
+    // The simulation's "Verzögerung" (ms a step) and "Schrittweite"
+    // (pixels a step), where the figure was kept with them.
+    std::optional<int> delay, step;
 
     bool operator==(const FigureFile &) const = default;
 };
@@ -35,6 +38,8 @@ struct FigureFile
 // refused, not guessed at.
 inline const QString FigureSuffix = QStringLiteral("zedazud");
 constexpr int FigureFormatVersion = 1;
+// The simulation's settings as the window's boxes take them.
+constexpr int LeastSimDelay = 1, MostSimDelay = 50, MostSimStep = 20;
 // Larger files are no figure of ours (a full trace takes about 200 kB).
 constexpr qint64 MostFigureBytes = 1024 * 1024;
 

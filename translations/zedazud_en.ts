@@ -470,6 +470,10 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>A und B liegen zu nah beieinander für ein Dreieck.</source>
         <translation>A and B are too close together for a triangle.</translation>
     </message>
+    <message>
+        <source>„%1“ der Simulation ist keine ganze Zahl von %2 bis %3.</source>
+        <translation>The simulation’s “%1” is not a whole number from %2 to %3.</translation>
+    </message>
 </context>
 <context>
     <name>FigureFiles</name>

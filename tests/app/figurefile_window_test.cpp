@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -145,6 +146,26 @@ TEST_F(FigureFiles, TheWindowKeepsItsFigureAsADocument)
     answer(QMessageBox::Discard, asked);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(asked);
+}
+
+// The simulation's "Verzögerung" and "Schrittweite" are part of a figure's
+// file and of what the next run remembers.
+TEST_F(FigureFiles, TheSimulationsDelayAndStepAreKeptInTheFileAndTheNextRun)
+{
+    control<QSpinBox>("Rx1")->setValue(10);
+    control<QSpinBox>("rx2")->setValue(5);
+    const QString path = folder.filePath("langsam.zedazud");
+    ASSERT_TRUE(window->exports().writeFigure(path));
+    window = std::make_unique<TFInter>();
+    window->show();
+    EXPECT_EQ(control<QSpinBox>("Rx1")->value(), 10) << "remembered";
+    EXPECT_EQ(control<QSpinBox>("rx2")->value(), 5);
+    control<QSpinBox>("Rx1")->setValue(1);
+    control<QSpinBox>("rx2")->setValue(1);
+    ASSERT_TRUE(window->openFigure(path));
+    EXPECT_EQ(control<QSpinBox>("Rx1")->value(), 10) << "from the file";
+    EXPECT_EQ(control<QSpinBox>("rx2")->value(), 5);
+    EXPECT_EQ(window->lesson().state().SimStep, 5);
 }
 
 // A figure's file dropped onto the window opens in it, as Ctrl+O would.

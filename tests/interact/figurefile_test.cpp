@@ -221,6 +221,39 @@ TEST(FigureFile, TheAnswersComeBackAndAWrongOneIsRefused)
     }
 }
 
+// The simulation's delay and step come back with the figure; a value the
+// window's boxes would not take is refused with its reason.
+TEST(FigureFile, TheSimulationsDelayAndStepComeBackAndWrongOnesAreRefused)
+{
+    FigureStep step;
+    step.points = {QPoint(100, 512), QPoint(600, 512), QPoint(250, 512)};
+    FigureFile figure = figureFileOf(step, {}, DesignScale);
+    figure.delay = 10;
+    figure.step = 5;
+    const QByteArray text = figureText(figure);
+    const auto read = readFigureText(text);
+    ASSERT_TRUE(std::holds_alternative<FigureFile>(read));
+    EXPECT_EQ(std::get<FigureFile>(read), figure);
+    const auto with = [&](const QJsonObject &simulation) {
+        QJsonObject root = QJsonDocument::fromJson(text).object();
+        root.insert("simulation", simulation);
+        return QJsonDocument(root).toJson();
+    };
+    const std::pair<QJsonObject, const char *> wrong[] = {
+        {{{"delay", 0}, {"step", 1}}, "„delay“ der Simulation ist keine ganze Zahl von 1 bis 50."},
+        {{{"delay", 51}, {"step", 1}}, "„delay“ der Simulation ist keine ganze Zahl von 1 bis 50."},
+        {{{"delay", 2.5}, {"step", 1}}, "„delay“ der Simulation ist keine ganze Zahl von 1 bis 50."},
+        {{{"delay", 10}, {"step", 21}}, "„step“ der Simulation ist keine ganze Zahl von 0 bis 20."},
+        {{{"delay", 10}, {"step", "5"}}, "„step“ der Simulation ist keine ganze Zahl von 0 bis 20."},
+        {{{"delay", 10}}, "„step“ der Simulation ist keine ganze Zahl von 0 bis 20."},
+    };
+    for (const auto &[simulation, reason] : wrong) {
+        const auto refused = readFigureText(with(simulation));
+        ASSERT_TRUE(std::holds_alternative<QString>(refused)) << reason;
+        EXPECT_EQ(std::get<QString>(refused), QString::fromUtf8(reason));
+    }
+}
+
 TEST(FigureFile, NoiseIsRefusedNotACrash)
 {
     std::mt19937 random(7);
