@@ -91,8 +91,9 @@ LessonState requestedState(const RenderRequest &request)
 
 std::optional<double> parseScale(const QString &text)
 {
+    // A decimal comma as German writes it ("1,5"), or a point.
     bool ok = false;
-    const double scale = text.toDouble(&ok);
+    const double scale = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || !(scale >= LeastScale && scale <= MostScale))
         return std::nullopt;
     return scale;

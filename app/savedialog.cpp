@@ -26,7 +26,7 @@ struct Kind
     const char *key; // the kind remembered between runs, whatever the language
     const char *filter;
     const char *suffix;
-    const char *name; // the name the dialog offers for it
+    const char *name; // the name the dialog offers for it, in the window's language
     int level;        // a worksheet's grade; 0 for the drawing
     bool cutOut;      // a picture cut to the figure: the desktop dialog's own kinds
 };
@@ -39,10 +39,10 @@ constexpr Kind Kinds[] = {
     {"svg-figure", QT_TRANSLATE_NOOP("SaveDialog", "SVG-Zeichnung, nur die Figur (*.svg)"), "svg", "thales.svg", 0, true},
     {"pdf-figure", QT_TRANSLATE_NOOP("SaveDialog", "PDF-Dokument, nur die Figur (*.pdf)"), "pdf", "thales.pdf", 0, true},
     {"gif", QT_TRANSLATE_NOOP("SaveDialog", "Animation (GIF) (*.gif)"), "gif", "thales.gif", 0, false},
-    {"worksheet-1", QT_TRANSLATE_NOOP("SaveDialog", "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)"), "pdf", "arbeitsblatt.pdf", 1, false},
-    {"worksheet-2", QT_TRANSLATE_NOOP("SaveDialog", "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)"), "pdf", "arbeitsblatt.pdf", 2, false},
-    {"worksheet-3", QT_TRANSLATE_NOOP("SaveDialog", "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)"), "pdf", "arbeitsblatt.pdf", 3, false},
-    {"figure", QT_TRANSLATE_NOOP("SaveDialog", "Figur zum Wiederöffnen (*.zedazud)"), "zedazud", "figur.zedazud", 0, false},
+    {"worksheet-1", QT_TRANSLATE_NOOP("SaveDialog", "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)"), "pdf", QT_TRANSLATE_NOOP("SaveDialog", "arbeitsblatt.pdf"), 1, false},
+    {"worksheet-2", QT_TRANSLATE_NOOP("SaveDialog", "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)"), "pdf", QT_TRANSLATE_NOOP("SaveDialog", "arbeitsblatt.pdf"), 2, false},
+    {"worksheet-3", QT_TRANSLATE_NOOP("SaveDialog", "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)"), "pdf", QT_TRANSLATE_NOOP("SaveDialog", "arbeitsblatt.pdf"), 3, false},
+    {"figure", QT_TRANSLATE_NOOP("SaveDialog", "Figur zum Wiederöffnen (*.zedazud)"), "zedazud", QT_TRANSLATE_NOOP("SaveDialog", "figur.zedazud"), 0, false},
 };
 
 const Kind *kindOf(const QString &filter)
@@ -123,15 +123,20 @@ std::optional<SaveDialog::Choice> choiceOf(const Kind &kind, const QString &path
 // The offered name follows the chosen kind while the user has not typed
 // one of their own (Qt's dialog gives an offered name the new kind's
 // extension first).
+QString offeredName(const Kind &kind)
+{
+    return SaveDialog::tr(kind.name);
+}
+
 void offerNameOf(QFileDialog &dialog, const Kind &kind)
 {
     bool offered = false;
     for (const QString &file : dialog.selectedFiles()) {
         for (const Kind &other : Kinds)
-            offered = offered || QFileInfo(file).completeBaseName() == QFileInfo(QLatin1String(other.name)).completeBaseName();
+            offered = offered || QFileInfo(file).completeBaseName() == QFileInfo(offeredName(other)).completeBaseName();
     }
     if (offered || dialog.selectedFiles().isEmpty())
-        dialog.selectFile(QString::fromLatin1(kind.name));
+        dialog.selectFile(offeredName(kind));
 }
 
 // A name completed with the kind's extension may name a file the desktop's
@@ -163,7 +168,7 @@ SaveDialog::SaveDialog(QWidget *parent, const Start &start)
     const Kind &last = startKind(start);
     const Kind &offered = pictureOf(last, false);
     crop_->setChecked(last.cutOut);
-    selectFile(QString::fromLatin1(offered.name));
+    selectFile(offeredName(offered));
     selectNameFilter(SaveDialog::tr(offered.filter));
     offerKind(SaveDialog::tr(offered.filter));
 }
@@ -201,7 +206,7 @@ std::optional<SaveDialog::Choice> askDesktop(QFileDialog &desktop, QWidget *pare
             offerNameOf(desktop, *kind);
     });
     desktop.selectNameFilter(SaveDialog::tr(startKind(start).filter));
-    desktop.selectFile(QString::fromLatin1(startKind(start).name));
+    desktop.selectFile(offeredName(startKind(start)));
     // The desktop's dialog closes on any name: one that fits no kind, or
     // would write another file, is answered, and the dialog opens again.
     while (desktop.exec() == QDialog::Accepted && !desktop.selectedFiles().isEmpty()) {

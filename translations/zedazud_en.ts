@@ -981,6 +981,14 @@ into coloured cells.</translation>
         <source>„%1“ hat die Endung einer anderen Art als der gewählten, „%2“. Wähle die Art, die zur Endung passt, oder ändere die Endung.</source>
         <translation>“%1” has the extension of another kind than the one chosen, “%2”. Choose the kind that fits the extension, or change the extension.</translation>
     </message>
+    <message>
+        <source>arbeitsblatt.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>figur.zedazud</source>
+        <translation>figure.zedazud</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

@@ -4,11 +4,13 @@
 #include "window_fixture.h"
 
 #include "app/helpwindow.h"
+#include "app/savedialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,6 +144,22 @@ TEST_F(EnglishWindow, TheTasksSpeakEnglish)
     }
     EXPECT_EQ(control<QComboBox>("CBAufgabe")->currentText(), QStringLiteral("Task 8 of 8"));
     EXPECT_FALSE(control<QPushButton>("BWeiter")->isEnabled()) << "no task after the last";
+}
+
+// The save dialog offers its names in English too: a worksheet's (the
+// first of the three grades' filters) and a figure's.
+TEST_F(EnglishWindow, TheSaveDialogOffersEnglishNames)
+{
+    SaveDialog dialog(window.get());
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    const QStringList filters = dialog.nameFilters();
+    ASSERT_EQ(filters.size(), 8);
+    for (const auto &[filter, offered] : {std::pair{filters[4], "worksheet.pdf"}, std::pair{filters[7], "figure.zedazud"}}) {
+        dialog.selectNameFilter(filter);
+        emit dialog.filterSelected(filter);
+        EXPECT_EQ(name->text(), QString::fromUtf8(offered)) << filter.toStdString();
+    }
 }
 
 TEST_F(EnglishWindow, NoTextIsWiderThanItsControl)

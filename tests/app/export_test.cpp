@@ -299,6 +299,7 @@ TEST(CommandLine, OnlyAScaleOpensTheWindow)
     const Case cases[] = {
         {{}, std::nullopt, true},
         {{"--scale", "1.5"}, 1.5, true},
+        {{"--scale", "1,5"}, 1.5, true}, // the German help's own way of writing it
         {{"--scale=2"}, 2.0, true},
         {{"--scale", "0.5"}, 0.5, true},
         {{"--scale", "fit"}, std::nullopt, true},
