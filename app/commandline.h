@@ -37,7 +37,9 @@ struct RenderRequest
 // The window's own start option: --scale FACTOR (or --scale=FACTOR), the
 // whole window enlarged for a projector, from 0.5 to 4; or --scale fit, as
 // large as the screen allows.
-constexpr double LeastScale = 0.5, MostScale = 4;
+// A window smaller than its design cannot be laid out (its texts keep their
+// pixel heights and are cut): the least factor that works is 1.
+constexpr double LeastScale = 1, MostScale = 4;
 std::optional<double> parseScale(const QString &text);
 inline const QString FitScale = QStringLiteral("fit");
 

@@ -86,7 +86,7 @@ struct Options
                                              "Klassenstufe, zum Lösen am Computer, mit ihren Lösungen.")};
     QCommandLineOption scale{QStringLiteral("scale"),
                              CommandLine::tr("Fenster: vergrößert das ganze Fenster samt Schrift und Linien um "
-                                            "FAKTOR (0,5 bis 4), etwa für einen Beamer; z. B. 1.5. Mit fit so "
+                                            "FAKTOR (1 bis 4), etwa für einen Beamer; z. B. 1,5. Mit fit so "
                                             "groß, wie der Bildschirm erlaubt; ein zu großer FAKTOR wird "
                                             "darauf verkleinert."),
                              CommandLine::tr("FAKTOR")};

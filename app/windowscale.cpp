@@ -26,7 +26,11 @@ WindowScale chooseWindowScale(const WindowStart &start, QSize window, const std:
                                                                      "fit in seiner eigenen Größe.\n"));
         return chosen;
     }
-    const double fits = std::clamp(fittingScale(*room, window) / screenFactor, LeastScale, MostScale);
+    // A window below its design's size is laid out with its texts cut: the
+    // least factor, with the screen's own, is 1.
+    const double least = LeastScale / screenFactor;
+    chosen.scale = std::max(chosen.scale, least);
+    const double fits = std::clamp(fittingScale(*room, window) / screenFactor, least, MostScale);
     if (start.fit) {
         chosen.scale = fits;
     } else if (chosen.scale > fits) {

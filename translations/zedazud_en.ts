@@ -265,10 +265,6 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <translation>File, with --worksheet: black and white for the copier.</translation>
     </message>
     <message>
-        <source>Fenster: vergrößert das ganze Fenster samt Schrift und Linien um FAKTOR (0,5 bis 4), etwa für einen Beamer; z. B. 1.5. Mit fit so groß, wie der Bildschirm erlaubt; ein zu großer FAKTOR wird darauf verkleinert.</source>
-        <translation>Window: enlarges the whole window with its text and lines by FACTOR (0.5 to 4), for a projector say; e.g. 1.5. With fit as large as the screen allows; a FACTOR too large is reduced to that.</translation>
-    </message>
-    <message>
         <source>FAKTOR</source>
         <translation>FACTOR</translation>
     </message>
@@ -341,6 +337,10 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     <message>
         <source>Datei, mit --worksheet: dazu die Aufgaben des Fensters für die Klassenstufe, zum Lösen am Computer, mit ihren Lösungen.</source>
         <translation>File, with --worksheet: the window&apos;s tasks for the grade as well, to be solved at the computer, with their answers.</translation>
+    </message>
+    <message>
+        <source>Fenster: vergrößert das ganze Fenster samt Schrift und Linien um FAKTOR (1 bis 4), etwa für einen Beamer; z. B. 1,5. Mit fit so groß, wie der Bildschirm erlaubt; ein zu großer FAKTOR wird darauf verkleinert.</source>
+        <translation>Window: enlarges the whole window with its text and lines by FACTOR (1 to 4), for a projector say; e.g. 1.5. With fit as large as the screen allows; a FACTOR too large is reduced to that.</translation>
     </message>
 </context>
 <context>

@@ -301,7 +301,7 @@ TEST(CommandLine, OnlyAScaleOpensTheWindow)
         {{"--scale", "1.5"}, 1.5, true},
         {{"--scale", "1,5"}, 1.5, true}, // the German help's own way of writing it
         {{"--scale=2"}, 2.0, true},
-        {{"--scale", "0.5"}, 0.5, true},
+        {{"--scale", "0.5"}, std::nullopt, false}, // below the least that works: refused
         {{"--scale", "fit"}, std::nullopt, true},
         {{"--scale", "Fit"}, std::nullopt, false},
         {{"--scale", "4.5"}, std::nullopt, false},

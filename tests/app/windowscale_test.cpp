@@ -38,7 +38,8 @@ TEST(WindowScale, TheScaleAskedForTheScreenAndTheNote)
         {"1.5 is too large for the projector", {1.5, false, {}}, Projector, 1, 1.12, "--scale 1,5 passt"},
         {"the note names the screen and the factor", {1.5, false, {}}, Projector, 1, 1.12, "(1280 × 800); es öffnet sich mit dem größten Faktor, der passt: 1,12."},
         {"a screen scaled by 2 leaves half", {std::nullopt, true, {}}, Panel, 2, 0.765, ""},
-        {"a small scale stays", {0.75, false, {}}, Projector, 1, 0.75, ""},
+        {"a scale below the least that works is raised to it", {0.75, false, {}}, Projector, 1, 1, ""},
+        {"a scaled screen's own factor counts toward the least", {0.75, false, {}}, Panel, 2, 0.75, ""},
         {"no screen to measure: fit keeps 1", {std::nullopt, true, {}}, std::nullopt, 1, 1, "nicht zu erfahren"},
         {"no screen to measure: 1.5 stays", {1.5, false, {}}, std::nullopt, 1, 1.5, ""},
     };
