@@ -77,10 +77,16 @@ LessonState requestedState(const RenderRequest &request)
 {
     LessonState state = request.points ? lessonWithHandlesAt(request.size, *request.points) : lessonAtStart(request.size);
     if (request.figure) {
-        const FigureStep step = figureStepAt(*request.figure, state.ViewScale);
+        // Moved into the drawing area, as the window opens it.
+        const FigureFile &figure = *request.figure;
+        const double scale = state.ViewScale;
+        const int shift = shiftFor(request.size.width(), ToView(200, scale));
+        FigureStep step = figureStepAt(figure, scale);
+        std::vector<QPoint> trace = traceAt(figure, scale);
+        shiftAlong(step, trace, fittingShift(figure, -shift / scale, (request.size.width() - shift) / scale, scale));
         setApexTraced(state, step.traceC);
         putFigureStep(state, step);
-        state.ApexTrace = traceAt(*request.figure, state.ViewScale);
+        state.ApexTrace = trace;
     }
     if (request.apex) {
         setApexFree(state, true);

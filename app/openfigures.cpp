@@ -4,6 +4,7 @@
 #include "app/figurefiles.h"
 #include "app/remembered.h"
 #include "control/lessoncontroller.h"
+#include "numtext/numtext.h"
 #include "toolkit/filedialogs.h"
 #include "toolkit/paintbox.h"
 
@@ -68,8 +69,19 @@ bool OpenFigures::open(const QString &path)
             remembered_.forgetRecentFigure(path);
         return false;
     }
-    lesson_.openFigure(std::get<FigureFile>(read));
+    const double moved = lesson_.openFigure(std::get<FigureFile>(read));
     document_.opened(path);
+    if (moved >= 0.5) {
+        // Said without stopping the lesson: the figure is there to be seen.
+        auto *box = new QMessageBox(QMessageBox::Information, tr("Figur öffnen"),
+                                    tr("Die Figur lag zum Teil außerhalb der Zeichenfläche. Sie ist um %1 mm "
+                                       "verschoben, damit sie ganz zu sehen ist; ihre Längen sind dieselben.")
+                                        .arg(DecimalText(moved, 1, 0)),
+                                    QMessageBox::Ok, window_);
+        box->setObjectName(QStringLiteral("figureMoved"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     remembered_.addRecentFigure(path);
     return true;
 }

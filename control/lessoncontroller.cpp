@@ -6,10 +6,13 @@
 #include "interact/simulation.h"
 #include "lesson/reset.h"
 #include "model/view.h"
+#include "thales/readouts.h"
 #include "thales/settle.h"
 #include "thales/summary.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 #include <QScopedValueRollback>
 
@@ -184,13 +187,19 @@ FigureFile LessonController::figureFile() const
     return file;
 }
 
-void LessonController::openFigure(const FigureFile &file)
+double LessonController::openFigure(const FigureFile &file)
 {
     endMoves();
+    // Into the drawing area, whose width in design units the shift sets.
+    const double scale = state_.ViewScale;
+    const int moved = fittingShift(file, -state_.ShiftX / scale, (panel_.width() - state_.ShiftX) / scale, scale);
     {
         const Hold hold(*this);
-        showStep(figureStepAt(file, state_.ViewScale));
-        state_.ApexTrace = traceAt(file, state_.ViewScale);
+        FigureStep step = figureStepAt(file, scale);
+        std::vector<QPoint> trace = traceAt(file, scale);
+        shiftAlong(step, trace, moved);
+        showStep(step);
+        state_.ApexTrace = trace;
         if (file.task)
             tasks_.restore(*file.task);
     }
@@ -203,6 +212,7 @@ void LessonController::openFigure(const FigureFile &file)
         emit simulationSettingsChanged(delay_, state_.SimStep);
     }
     stepDone();
+    return std::abs(moved) / ReadoutScale;
 }
 
 void LessonController::stepDone()

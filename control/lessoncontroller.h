@@ -84,9 +84,12 @@ public:
     // Shows a figure as one step of the history (A, B, F, C, boxes, slots).
     void showFigure(const FigureStep &figure);
     // The figure as its file keeps it, and a figure's file opened as one
-    // step of the history, scaled to the drawing area.
+    // step of the history, scaled to the drawing area. A figure that lies
+    // partly beyond the drawing area (saved at full screen) is moved along
+    // AB into it; how far, in millimetres as the result lines measure (0:
+    // not at all).
     FigureFile figureFile() const;
-    void openFigure(const FigureFile &file);
+    double openFigure(const FigureFile &file);
 
     // The tasks: the sitting with the task shown, met or not for the figure
     // as it is. A fresh start, undo and a size change keep the task.

@@ -373,6 +373,29 @@ FigureStep figureStepAt(const FigureFile &figure, double viewScale)
     return step;
 }
 
+int fittingShift(const FigureFile &figure, double left, double right, double viewScale)
+{
+    // The lunes reach about a tenth of AB beyond A and B, the labels a little more.
+    const double reach = 0.12 * (figure.x[1] - figure.x[0]) + 8;
+    const double from = figure.x[0] - reach, to = figure.x[1] + reach;
+    double by = 0;
+    if (to - from > right - left)
+        by = (left + right) / 2 - (from + to) / 2;
+    else if (from < left)
+        by = left - from;
+    else if (to > right)
+        by = right - to;
+    return by == 0 ? 0 : int(by > 0 ? std::ceil(by * viewScale) : std::floor(by * viewScale));
+}
+
+void shiftAlong(FigureStep &step, std::vector<QPoint> &trace, int pixels)
+{
+    for (QPoint &point : step.points)
+        point.rx() += pixels;
+    for (QPoint &at : trace)
+        at.rx() += pixels;
+}
+
 std::vector<QPoint> traceAt(const FigureFile &figure, double viewScale)
 {
     std::vector<QPoint> places;

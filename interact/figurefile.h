@@ -54,3 +54,11 @@ std::variant<FigureFile, QString> readFigureText(const QByteArray &text);
 FigureFile figureFileOf(const FigureStep &step, const std::vector<QPoint> &trace, double viewScale);
 FigureStep figureStepAt(const FigureFile &figure, double viewScale);
 std::vector<QPoint> traceAt(const FigureFile &figure, double viewScale);
+
+// How far the figure must move along AB, in whole view pixels of this
+// scale, to lie with its arc and lunes within left … right (design units),
+// as little as it takes, or centred there where it is wider; 0: it lies
+// there already. Whole pixels, so that its lengths stay to the pixel.
+int fittingShift(const FigureFile &figure, double left, double right, double viewScale);
+// The figure's points (A, B, F, C's trace) moved that many pixels along AB.
+void shiftAlong(FigureStep &step, std::vector<QPoint> &trace, int pixels);

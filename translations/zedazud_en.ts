@@ -727,6 +727,10 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>&amp;Liste leeren</source>
         <translation>&amp;Clear list</translation>
     </message>
+    <message>
+        <source>Die Figur lag zum Teil außerhalb der Zeichenfläche. Sie ist um %1 mm verschoben, damit sie ganz zu sehen ist; ihre Längen sind dieselben.</source>
+        <translation>Part of the figure lay outside the drawing area. It has been moved %1 mm so that all of it can be seen; its lengths are the same.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

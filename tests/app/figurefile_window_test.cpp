@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "app/figurefiles.h"
+#include "model/view.h"
 #include "program_run.h"
 #include "smalltmpfs.h"
 
@@ -166,6 +167,42 @@ TEST_F(FigureFiles, TheSimulationsDelayAndStepAreKeptInTheFileAndTheNextRun)
     EXPECT_EQ(control<QSpinBox>("Rx1")->value(), 10) << "from the file";
     EXPECT_EQ(control<QSpinBox>("rx2")->value(), 5);
     EXPECT_EQ(window->lesson().state().SimStep, 5);
+}
+
+// A figure saved at full screen with B far right opens whole in the window
+// at its usual size, and as a picture from the command line: moved along
+// AB into the drawing area, its lengths kept, and the window says so.
+TEST_F(FigureFiles, AFigureSavedAtFullScreenOpensWhole)
+{
+    const QString path = folder.filePath("breit.zedazud");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"zedazud figure\", \"version\": 1, \"points\": {\"A\": 60, \"B\": 500, \"F\": 200}}");
+    file.close();
+    ASSERT_TRUE(window->openFigure(path));
+    const LessonState &state = window->lesson().state();
+    FigureFile asWritten;
+    asWritten.x = {60, 500, 200};
+    const FigureStep unmoved = figureStepAt(asWritten, state.ViewScale);
+    EXPECT_EQ(state.B().x() - state.A().x(), unmoved.points[1].x() - unmoved.points[0].x())
+        << "its length stays, to the pixel";
+    EXPECT_EQ(state.F().x() - state.A().x(), unmoved.points[2].x() - unmoved.points[0].x());
+    const int drawing = control<QWidget>("PaintBox1")->width();
+    EXPECT_GE(state.A().x() + state.ShiftX, 0);
+    EXPECT_LE(state.B().x() + state.ShiftX, drawing) << "B in the drawing area, not behind the controls";
+    QTRY_VERIFY(window->findChild<QMessageBox *>(QStringLiteral("figureMoved")));
+    EXPECT_TRUE(window->findChild<QMessageBox *>(QStringLiteral("figureMoved"))->text().contains(QStringLiteral(" mm verschoben")));
+
+    const ProgramRun run = zedazud({"--figure", path, "--render", folder.filePath("breit.png"), "--readouts"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage picture(folder.filePath("breit.png"));
+    int rightmostRed = -1; // B's dot, red as the handles are
+    for (int x = 0; x < picture.width(); ++x) {
+        if ((picture.pixel(x, baseLineY(viewScaleFor(DesignPanelSize))) & 0xFFFFFF) == 0xFF0000)
+            rightmostRed = x;
+    }
+    EXPECT_GT(rightmostRed, 0);
+    EXPECT_LT(rightmostRed, picture.width() - 10) << "B inside the picture";
 }
 
 // A figure's file dropped onto the window opens in it, as Ctrl+O would.

@@ -254,6 +254,40 @@ TEST(FigureFile, TheSimulationsDelayAndStepComeBackAndWrongOnesAreRefused)
     }
 }
 
+// A figure beyond the drawing area (saved at full screen) is moved along AB
+// into it in whole pixels, its lunes' reach of a tenth of AB beyond A and B
+// with it, its lengths and its trace's shape kept to the pixel; one inside
+// stays; one wider than the area is centred.
+TEST(FigureFile, AFigureBeyondTheAreaIsMovedIntoItAndKeepsItsLengths)
+{
+    const double scale = DesignScale, left = -30, right = 470; // a drawing area of 500 design units
+    FigureFile wide;
+    wide.x = {-11.5, 486.9, 200};
+    wide.traceC = true;
+    wide.trace = {QPointF(300, 100)};
+    const FigureStep before = figureStepAt(wide, scale);
+    FigureStep step = before;
+    std::vector<QPoint> trace = traceAt(wide, scale);
+    const int by = fittingShift(wide, left, right, scale);
+    shiftAlong(step, trace, by);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(step.points[i], before.points[i] + QPoint(by, 0)) << "every point the same whole pixels";
+    EXPECT_EQ(trace[0], traceAt(wide, scale)[0] + QPoint(by, 0));
+    const double reach = 0.12 * (486.9 + 11.5) + 8;
+    const double middle = (wide.x[0] - reach + wide.x[1] + reach) / 2 + by / scale;
+    EXPECT_NEAR(middle, (left + right) / 2, 1 / scale) << "wider than the area: centred";
+
+    FigureFile narrow;
+    narrow.x = {300, 520, 400}; // beyond the right edge only
+    const int back = fittingShift(narrow, left, right, scale);
+    EXPECT_LT(back, 0);
+    EXPECT_LE(narrow.x[1] + 0.12 * 220 + 8 + back / scale, right) << "inside";
+    EXPECT_GT(narrow.x[1] + 0.12 * 220 + 8 + (back + 1) / scale, right) << "as little as it takes";
+    FigureFile inside;
+    inside.x = {60, 340, 170};
+    EXPECT_EQ(fittingShift(inside, left, right, scale), 0);
+}
+
 TEST(FigureFile, NoiseIsRefusedNotACrash)
 {
     std::mt19937 random(7);
