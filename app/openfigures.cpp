@@ -5,6 +5,7 @@
 #include "app/remembered.h"
 #include "control/lessoncontroller.h"
 #include "numtext/numtext.h"
+#include "toolkit/application.h"
 #include "toolkit/filedialogs.h"
 #include "toolkit/paintbox.h"
 
@@ -73,14 +74,11 @@ bool OpenFigures::open(const QString &path)
     document_.opened(path);
     if (moved >= 0.5) {
         // Said without stopping the lesson: the figure is there to be seen.
-        auto *box = new QMessageBox(QMessageBox::Information, tr("Figur öffnen"),
-                                    tr("Die Figur lag zum Teil außerhalb der Zeichenfläche. Sie ist um %1 mm "
-                                       "verschoben, damit sie ganz zu sehen ist; ihre Längen sind dieselben.")
-                                        .arg(DecimalText(moved, 1, 0)),
-                                    QMessageBox::Ok, window_);
-        box->setObjectName(QStringLiteral("figureMoved"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        showNote(window_, false, tr("Figur öffnen"),
+                 tr("Die Figur lag zum Teil außerhalb der Zeichenfläche. Sie ist um %1 mm "
+                    "verschoben, damit sie ganz zu sehen ist; ihre Längen sind dieselben.")
+                     .arg(DecimalText(moved, 1, 0)),
+                 QStringLiteral("figureMoved"));
     }
     remembered_.addRecentFigure(path);
     return true;

@@ -21,7 +21,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -92,10 +91,7 @@ void TFInter::connectHandlers()
     // Settings that cannot be read or written are said once, without
     // stopping the lesson.
     remembered_.setReporter([this](const QString &problem) {
-        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setObjectName(QStringLiteral("settingsProblem"));
-        box->open();
+        showNote(this, true, windowTitle(), problem, QStringLiteral("settingsProblem"));
     });
 }
 

@@ -77,6 +77,15 @@ void showError(const QString &message)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+void showNote(QWidget *parent, bool warning, const QString &title, const QString &text, const QString &name)
+{
+    auto *box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
+                                QMessageBox::Ok, parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void installFontSubstitutes()
 {
     QFont::insertSubstitution(DesignFontName, QStringLiteral("DejaVu Sans"));

@@ -40,6 +40,10 @@ std::optional<QString> failureOf(const std::function<void()> &work);
 // on standard error.
 void showError(const QString &message);
 
+// A note over parent that leaves the lesson going: not modal, gone when
+// closed; name is its object name, for tests and screen readers.
+void showNote(QWidget *parent, bool warning, const QString &title, const QString &text, const QString &name);
+
 
 // Makes the design's font "Verdana" resolve to a free font of the same
 // family (DejaVu Sans, Bitstream Vera's successor) on every machine.
