@@ -49,7 +49,8 @@ PictureSource figureSource(SheetFigure figure, TickStates ticks, FigurePalette p
     return source;
 }
 
-// Text and figures on the pages, top to bottom.
+// Text and figures on the pages, top to bottom; a figure may stand at the
+// left with its text in a column beside it.
 class PageWriter
 {
 public:
@@ -62,31 +63,27 @@ public:
 
     int room() const { return size_.height() - y_; }
     bool atTop() const { return y_ == 0; }
+    int width() const { return size_.width(); }
 
     void line(const QString &text, int points = TextPoints, bool bold = false)
     {
         setFont(points, bold);
         canvas_.setBrushStyle(BrushStyle::Clear);
-        canvas_.TextOut(0, y_, text);
+        canvas_.TextOut(left_, y_, text);
         y_ += lineHeight(points);
     }
 
-    // A text wider than the page, in lines broken between words.
+    // A text wider than its column, in lines broken between words.
     void paragraph(const QString &text)
     {
-        setFont(TextPoints, false);
-        QString shown;
-        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString longer = shown.isEmpty() ? word : shown + QLatin1Char(' ') + word;
-            if (!shown.isEmpty() && canvas_.textWidth(longer) > size_.width()) {
-                line(shown);
-                shown = QStringLiteral("    ") + word;
-            } else {
-                shown = longer;
-            }
-        }
-        if (!shown.isEmpty())
+        for (const QString &shown : brokenLines(text, size_.width() - left_))
             line(shown);
+    }
+
+    // How high paragraph writes the text in a column this wide.
+    int paragraphHeight(const QString &text, int columnWidth)
+    {
+        return static_cast<int>(brokenLines(text, columnWidth).size()) * LineHeight;
     }
 
     void skip(int pixels) { y_ += pixels; }
@@ -94,9 +91,24 @@ public:
     // The figure's cut-out at true scale, centred across the page.
     void figure(const PictureSource &source, const QRect &bounds)
     {
-        paintPartAt(canvas_, source, bounds, QPointF((size_.width() - bounds.width() * TrueScale) / 2, y_),
-                    TrueScale);
+        paintPartAt(canvas_, source, bounds, QPointF((size_.width() - figureWidth(bounds)) / 2.0, y_), TrueScale);
         y_ += figureHeight(bounds);
+    }
+
+    // The figure's cut-out at the left; what follows stands in the column
+    // to its right until endColumn.
+    void figureBeside(const PictureSource &source, const QRect &bounds)
+    {
+        paintPartAt(canvas_, source, bounds, QPointF(0, y_), TrueScale);
+        columnBottom_ = y_ + figureHeight(bounds);
+        left_ = figureWidth(bounds) + ColumnGap;
+    }
+
+    // Back to the page's whole width, below the figure and its column.
+    void endColumn()
+    {
+        y_ = std::max(y_, columnBottom_);
+        left_ = 0;
     }
 
     void newPage()
@@ -107,8 +119,30 @@ public:
 
     static int lineHeight(int points) { return points > TextPoints ? LineHeight * 3 / 2 : LineHeight; }
     static int figureHeight(const QRect &bounds) { return static_cast<int>(std::ceil(bounds.height() * TrueScale)); }
+    static int figureWidth(const QRect &bounds) { return static_cast<int>(std::ceil(bounds.width() * TrueScale)); }
+
+    static constexpr int ColumnGap = 19; // 5 mm between a figure and its column
 
 private:
+    QStringList brokenLines(const QString &text, int columnWidth)
+    {
+        setFont(TextPoints, false);
+        QStringList lines;
+        QString shown;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = shown.isEmpty() ? word : shown + QLatin1Char(' ') + word;
+            if (!shown.isEmpty() && canvas_.textWidth(longer) > columnWidth) {
+                lines << shown;
+                shown = QStringLiteral("    ") + word;
+            } else {
+                shown = longer;
+            }
+        }
+        if (!shown.isEmpty())
+            lines << shown;
+        return lines;
+    }
+
     void setFont(int points, bool bold)
     {
         canvas_.setTransform(QTransform());
@@ -123,6 +157,8 @@ private:
     Canvas &canvas_;
     QSize size_;
     int y_ = 0;
+    int left_ = 0;
+    int columnBottom_ = 0;
 };
 
 // Where each figure of the sheet lies in its drawing area, measured once.
@@ -134,55 +170,88 @@ std::vector<QRect> figureBoundsOf(const WorksheetRequest &sheet)
     return bounds;
 }
 
-// The height one figure's exercise takes with workRoom under each task.
-int exerciseHeight(const QRect &bounds, int tasks, int workRoom)
-{
-    return 2 * LineHeight + PageWriter::figureHeight(bounds) + tasks * (LineHeight + workRoom);
-}
+// A column beside a figure narrower than this (55 mm) would break every
+// task into many short lines: the text then stands under the figure.
+constexpr int LeastColumn = 208;
 
-// The room to work under each task of the exercise at index and the next,
-// where with the full room the next would not fit beside it on the page
-// but with less, down to LeastWorkRoom, it would; none otherwise.
-std::optional<int> sharedWorkRoom(const PageWriter &page, const std::vector<QRect> &bounds, std::size_t index,
-                                  int tasks)
+// How one figure's exercise is laid out: its texts beside the figure where
+// the column is wide enough, under it otherwise.
+struct ExerciseLayout
 {
-    if (index + 1 >= bounds.size()
-        || exerciseHeight(bounds[index], tasks, WorkRoom) + exerciseHeight(bounds[index + 1], tasks, WorkRoom)
-               <= page.room())
-        return std::nullopt;
-    const int room =
-        (page.room() - exerciseHeight(bounds[index], tasks, 0) - exerciseHeight(bounds[index + 1], tasks, 0))
-        / (2 * tasks);
-    return room >= LeastWorkRoom ? std::optional<int>(room) : std::nullopt;
-}
+    const WorksheetRequest &sheet;
+    std::size_t index;
+    QRect bounds;
 
-// One figure's exercise: its heading, the figure, its data and its tasks
-// with workRoom under each.
-void exercise(PageWriter &page, const WorksheetRequest &sheet, std::size_t index, const QRect &bounds, int workRoom)
-{
-    const SheetFigure figure = sheet.figures[index];
-    page.line(SheetTexts::tr("Figur %1 (Maßstab 1:1)").arg(index + 1), TextPoints, true);
-    page.figure(figureSource(figure, sheetTicks(sheet.level), sheet.palette, sheet.mono), bounds);
-    page.line(sheetDataLine(figure, sheet.level));
-    for (const QString &task : sheetTasks(sheet.level)) {
-        page.line(task);
-        page.skip(workRoom);
+    SheetFigure figure() const { return sheet.figures[index]; }
+    QStringList texts() const { return QStringList{sheetDataLine(figure(), sheet.level)} + sheetTasks(sheet.level); }
+    int column(const PageWriter &page) const { return page.width() - PageWriter::figureWidth(bounds) - PageWriter::ColumnGap; }
+    bool beside(const PageWriter &page) const { return column(page) >= LeastColumn; }
+
+    // Its height with workRoom under each task.
+    int height(PageWriter &page, int workRoom) const
+    {
+        const QStringList lines = texts();
+        const int width = beside(page) ? column(page) : page.width();
+        int text = 0;
+        for (const QString &line : lines)
+            text += page.paragraphHeight(line, width);
+        text += static_cast<int>(lines.size() - 1) * workRoom;
+        const int figure = PageWriter::figureHeight(bounds);
+        const int heading = PageWriter::lineHeight(TextPoints), gap = LineHeight / 2;
+        return heading + (beside(page) ? std::max(figure, text) : figure + text) + gap;
     }
+
+    void write(PageWriter &page, int workRoom) const
+    {
+        page.line(SheetTexts::tr("Figur %1 (Maßstab 1:1)").arg(index + 1), TextPoints, true);
+        const PictureSource source = figureSource(figure(), sheetTicks(sheet.level), sheet.palette, sheet.mono);
+        if (beside(page))
+            page.figureBeside(source, bounds);
+        else
+            page.figure(source, bounds);
+        const QStringList lines = texts();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            page.paragraph(lines[i]);
+            if (i > 0) // room to work under each task
+                page.skip(workRoom);
+        }
+        page.endColumn();
+        page.skip(LineHeight / 2);
+    }
+};
+
+// The height of the exercises from index on, count of them, with workRoom
+// under each task.
+int exercisesHeight(PageWriter &page, const WorksheetRequest &sheet, const std::vector<QRect> &bounds,
+                    std::size_t index, std::size_t count, int workRoom)
+{
+    int height = 0;
+    for (std::size_t i = index; i < index + count; ++i)
+        height += ExerciseLayout{sheet, i, bounds[i]}.height(page, workRoom);
+    return height;
 }
 
-// The exercises, a new page where one does not fit; two share a page with
-// a little less room to work where they would not with the full room.
+// The exercises, page by page: as many on a page as fit with the least
+// room to work under their tasks, and as much more room as the page leaves
+// them, up to the full room.
 void exercises(PageWriter &page, const WorksheetRequest &sheet)
 {
     const std::vector<QRect> bounds = figureBoundsOf(sheet);
-    const auto tasks = static_cast<int>(sheetTasks(sheet.level).size());
-    std::optional<int> shared; // the room the exercise before chose for this one
-    for (std::size_t i = 0; i < bounds.size(); ++i) {
-        if (!shared && exerciseHeight(bounds[i], tasks, WorkRoom) > page.room() && !page.atTop())
+    for (std::size_t i = 0; i < bounds.size();) {
+        std::size_t count = 0;
+        while (i + count < bounds.size()
+               && exercisesHeight(page, sheet, bounds, i, count + 1, LeastWorkRoom) <= page.room())
+            ++count;
+        if (count == 0 && !page.atTop()) {
             page.newPage();
-        const std::optional<int> room = shared ? shared : sharedWorkRoom(page, bounds, i, tasks);
-        exercise(page, sheet, i, bounds[i], room.value_or(WorkRoom));
-        shared = shared ? std::nullopt : room;
+            continue;
+        }
+        count = std::max<std::size_t>(count, 1); // taller than a page: it stands alone
+        int room = LeastWorkRoom;
+        while (room < WorkRoom && exercisesHeight(page, sheet, bounds, i, count, room + 1) <= page.room())
+            ++room;
+        for (const std::size_t end = i + count; i < end; ++i)
+            ExerciseLayout{sheet, i, bounds[i]}.write(page, room);
     }
 }
 

@@ -25,6 +25,49 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+int pageCount(const QString &pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+        .match(QString::fromUtf8(info.readAllStandardOutput()))
+        .captured(1)
+        .toInt();
+}
+
+QString pageText(const QString &pdf, int page)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// The words of a page and their boxes in points, as poppler reads them.
+struct Word
+{
+    QString text;
+    QRectF box;
+};
+
+std::vector<Word> pageWords(const QString &pdf, int page)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    text.waitForFinished();
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<Word> words;
+    for (const QRegularExpressionMatch &m : word.globalMatch(QString::fromUtf8(text.readAllStandardOutput()))) {
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.push_back({m.captured(5), QRectF(from, to)});
+    }
+    return words;
+}
+
 // What tells the sheets of the two languages apart.
 struct Edition
 {
@@ -236,7 +279,8 @@ TEST(Worksheet, EachLevelAsksForItsOwnGrade)
         const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(c.level));
         ASSERT_EQ(zedazud({"--worksheet", pdf, "--count", "3", "--level", QString::number(c.level)}).status, 0);
         const SheetText sheet = sheetText(pdf);
-        EXPECT_EQ(sheet.tasks.count(QString::fromUtf8(c.asks)), 3) << c.level;
+        // A task beside its figure may break over lines.
+        EXPECT_EQ(sheet.tasks.simplified().count(QString::fromUtf8(c.asks)), 3) << c.level;
         EXPECT_FALSE(sheet.tasks.contains(QString::fromUtf8(c.not_))) << c.level;
         EXPECT_EQ(sheet.tasks.count(QStringLiteral("(Maßstab 1:1)")), 3) << c.level;
         EXPECT_TRUE(sheet.tasks.contains(QStringLiteral("Maßstab 1:1: Die Figuren sind in wahrer Größe gezeichnet")));
@@ -340,24 +384,58 @@ TEST(Worksheet, NoPageHoldsOnlyALineOrTwo)
     }
 }
 
-// Two figures share every page of tasks at every level, the first page
-// under the sheet's title too: four figures take two pages, then the key.
-TEST(Worksheet, TwoFiguresShareEachPageOfTasks)
+// The pages of a sheet fill up: 24 figures at level 1 took 14 pages at
+// two a page; as many now share a page as fit with room to work.
+TEST(Worksheet, APageHoldsAsManyFiguresAsFit)
 {
     QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("many.pdf"));
+    ASSERT_EQ(zedazud({"--worksheet", pdf, "--count", "24", "--seed", "123456", "--level", "1"}).status, 0);
+    int taskPages = 0;
+    for (int page = 1; page <= pageCount(pdf); ++page)
+        taskPages += pageText(pdf, page).contains(QStringLiteral("(Maßstab 1:1)"));
+    EXPECT_LE(taskPages, 10);
+}
+
+QImage renderedPage(const QString &pdf, int page, int dpi);
+
+// A text beside or under a figure stays off it: no coloured pixel of the
+// figure (a mark, a lune, a dot) within a word's box, and no two words on
+// top of each other. The figure's own letters are the figure's.
+TEST(Worksheet, TheTextsStayClearOfTheFigures)
+{
+    static const QStringList figureLetters = {"A", "B", "C", "F", "M", "α", "β", "γ"};
+    QTemporaryDir folder;
     for (int level = 1; level <= 3; ++level) {
-        for (const int seed : {1, 4711}) {
+        for (const int seed : {1, 4711, 123456}) {
             const QString pdf = folder.filePath(QStringLiteral("%1-%2.pdf").arg(level).arg(seed));
-            ASSERT_EQ(zedazud({"--worksheet", pdf, "--seed", QString::number(seed), "--level", QString::number(level)})
+            ASSERT_EQ(zedazud({"--worksheet", pdf, "--count", "7", "--seed", QString::number(seed), "--level",
+                               QString::number(level)})
                           .status,
                       0);
-            for (int page = 1; page <= 2; ++page) {
-                QProcess text;
-                text.start(QStringLiteral("pdftotext"),
-                           {"-f", QString::number(page), "-l", QString::number(page), pdf, QStringLiteral("-")});
-                text.waitForFinished();
-                EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).count(QStringLiteral("(Maßstab 1:1)")), 2)
-                    << "level " << level << ", seed " << seed << ", page " << page;
+            for (int page = 1; pageText(pdf, page).contains(QStringLiteral("(Maßstab 1:1)")); ++page) {
+                const QImage image = renderedPage(pdf, page, 72); // a pixel a point
+                const std::vector<Word> words = pageWords(pdf, page);
+                const std::string where = QStringLiteral("level %1, seed %2, page %3").arg(level).arg(seed).arg(page).toStdString();
+                for (std::size_t i = 0; i < words.size(); ++i) {
+                    if (figureLetters.contains(words[i].text))
+                        continue;
+                    const QRect box = words[i].box.toAlignedRect().adjusted(1, 1, -1, -1);
+                    int coloured = 0;
+                    for (int y = box.top(); y <= box.bottom(); ++y) {
+                        for (int x = box.left(); x <= box.right(); ++x) {
+                            const QRgb p = image.pixel(x, y);
+                            coloured += std::max({qRed(p), qGreen(p), qBlue(p)})
+                                            - std::min({qRed(p), qGreen(p), qBlue(p)})
+                                        > 24;
+                        }
+                    }
+                    EXPECT_EQ(coloured, 0) << words[i].text.toStdString() << ", " << where;
+                    for (std::size_t j = i + 1; j < words.size(); ++j) {
+                        EXPECT_FALSE(words[i].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(words[j].box))
+                            << words[i].text.toStdString() << " / " << words[j].text.toStdString() << ", " << where;
+                    }
+                }
             }
         }
     }
@@ -433,7 +511,8 @@ TEST(Worksheet, TheSameSeedGivesTheSameSheetAndANewOneIsNamed)
                                              folder.filePath(QStringLiteral("a.pdf")), folder.filePath(QStringLiteral("p"))});
     render.waitForFinished(60000);
     EXPECT_EQ(render.exitCode(), 0);
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("p-*.png")}).size(), 3); // two of figures, one of answers
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("p-*.png")}).size(),
+              pageCount(folder.filePath(QStringLiteral("a.pdf"))));
 }
 
 TEST(Worksheet, BadInputIsRefusedAndWritesNothing)
