@@ -73,17 +73,17 @@ public:
         y_ += lineHeight(points);
     }
 
-    // A text wider than its column, in lines broken between words.
-    void paragraph(const QString &text)
+    // A text wider than its column, in lines broken at the separator.
+    void paragraph(const QString &text, const QString &separator = QStringLiteral(" "))
     {
-        for (const QString &shown : brokenLines(text, size_.width() - left_))
+        for (const QString &shown : brokenLines(text, size_.width() - left_, separator))
             line(shown);
     }
 
     // How high paragraph writes the text in a column this wide.
-    int paragraphHeight(const QString &text, int columnWidth)
+    int paragraphHeight(const QString &text, int columnWidth, const QString &separator = QStringLiteral(" "))
     {
-        return static_cast<int>(brokenLines(text, columnWidth).size()) * LineHeight;
+        return static_cast<int>(brokenLines(text, columnWidth, separator).size()) * LineHeight;
     }
 
     void skip(int pixels) { y_ += pixels; }
@@ -124,16 +124,18 @@ public:
     static constexpr int ColumnGap = 19; // 5 mm between a figure and its column
 
 private:
-    QStringList brokenLines(const QString &text, int columnWidth)
+    // The text in lines no wider than the column, broken at the separator
+    // (between words; between the data's parts, which stay whole).
+    QStringList brokenLines(const QString &text, int columnWidth, const QString &separator = QStringLiteral(" "))
     {
         setFont(TextPoints, false);
         QStringList lines;
         QString shown;
-        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString longer = shown.isEmpty() ? word : shown + QLatin1Char(' ') + word;
+        for (const QString &piece : text.split(separator, Qt::SkipEmptyParts)) {
+            const QString longer = shown.isEmpty() ? piece : shown + separator + piece;
             if (!shown.isEmpty() && canvas_.textWidth(longer) > columnWidth) {
-                lines << shown;
-                shown = QStringLiteral("    ") + word;
+                lines << shown + separator.trimmed();
+                shown = QStringLiteral("    ") + piece;
             } else {
                 shown = longer;
             }
@@ -183,6 +185,8 @@ struct ExerciseLayout
     QRect bounds;
 
     SheetFigure figure() const { return sheet.figures[index]; }
+    // The data line (the first) breaks only between its parts ("AB = 75 mm").
+    static QString separatorOf(qsizetype line) { return line == 0 ? QStringLiteral(", ") : QStringLiteral(" "); }
     QStringList texts() const { return QStringList{sheetDataLine(figure(), sheet.level)} + sheetTasks(sheet.level); }
     int column(const PageWriter &page) const { return page.width() - PageWriter::figureWidth(bounds) - PageWriter::ColumnGap; }
     bool beside(const PageWriter &page) const { return column(page) >= LeastColumn; }
@@ -193,8 +197,8 @@ struct ExerciseLayout
         const QStringList lines = texts();
         const int width = beside(page) ? column(page) : page.width();
         int text = 0;
-        for (const QString &line : lines)
-            text += page.paragraphHeight(line, width);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            text += page.paragraphHeight(lines[i], width, separatorOf(i));
         text += static_cast<int>(lines.size() - 1) * workRoom;
         const int figure = PageWriter::figureHeight(bounds);
         const int heading = PageWriter::lineHeight(TextPoints), gap = LineHeight / 2;
@@ -211,7 +215,7 @@ struct ExerciseLayout
             page.figure(source, bounds);
         const QStringList lines = texts();
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            page.paragraph(lines[i]);
+            page.paragraph(lines[i], separatorOf(i));
             if (i > 0) // room to work under each task
                 page.skip(workRoom);
         }

@@ -400,7 +400,12 @@ double taskAnswer(const Task &task, const TaskGivens &givens)
     return task.answer ? task.answer(givens) : 0;
 }
 
-QString taskSolution(const Task &task, const TaskView &view)
+QString resultLineNumber(double value, int decimals)
+{
+    return DecimalText(value, 1, decimals);
+}
+
+QString taskSolution(const Task &task, const TaskView &view, NumberText numberText)
 {
     const QString solution = QCoreApplication::translate("Tasks", task.solution);
     if (!task.asksNumber() || !solution.contains(QLatin1String("%1")))
@@ -411,7 +416,7 @@ QString taskSolution(const Task &task, const TaskView &view)
         number = task.shown(view);
     else if (task.exact && answerRange(task, givens).holds(task.exact(view)))
         number = task.exact(view);
-    return solution.arg(DecimalText(number, 1, task.decimals));
+    return solution.arg(numberText(number, task.decimals));
 }
 
 std::span<const Task> tasksOf(TaskGrade grade)

@@ -82,10 +82,16 @@ QString taskDone(const Task &task, const TaskView &view, TaskFit fit);
 // The number a task asks for, from the numbers it gave.
 double taskAnswer(const Task &task, const TaskGivens &givens);
 
+// A number written to so many decimals.
+using NumberText = QString (*)(double value, int decimals);
+// As the result lines write numbers: without trailing zeros.
+QString resultLineNumber(double value, int decimals);
+
 // What meets a task, as a key gives it: for a number asked for, the number
 // the figure's own line shows where it shows one, else the figure's own
-// value where the numbers given allow it, else the one worked out from them.
-QString taskSolution(const Task &task, const TaskView &view);
+// value where the numbers given allow it, else the one worked out from them;
+// written as number writes it (a worksheet's key keeps every decimal).
+QString taskSolution(const Task &task, const TaskView &view, NumberText number = resultLineNumber);
 
 // The tasks of a grade, in the order they are set.
 std::span<const Task> tasksOf(TaskGrade grade);

@@ -17,12 +17,6 @@ QStringList numberedLines(TaskGrade grade, LineOf lineOf)
     return lines;
 }
 
-// A number as the sheet's key prints it, read back.
-double asPrinted(double value, int decimals)
-{
-    return roundedText(value, decimals).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
-
 } // namespace
 
 TaskView taskViewOfSheet(int abMillimetres, int afMillimetres)
@@ -34,16 +28,16 @@ TaskView taskViewOfSheet(int abMillimetres, int afMillimetres)
     state.F().setX(state.A().x() + 2 * afMillimetres);
     TaskView view = taskViewOf(state, TickStates{});
     // The sheet's own key gives these numbers from AB and AF alone; the
-    // tasks' key takes them from there, so that one sheet names one number
-    // for one thing.
+    // tasks' key takes them from there, unrounded, and rounds them as that
+    // key does, so that one sheet names one number for one thing.
     const SheetNumbers n = sheetNumbers({abMillimetres, afMillimetres});
-    view.legAC = asPrinted(n.ac, 1);
-    view.legBC = asPrinted(n.bc, 1);
-    view.alpha = asPrinted(n.alpha, 1);
-    view.beta = asPrinted(n.beta, 1);
-    view.luneAC = asPrinted(n.luneAC, 2);
-    view.luneBC = asPrinted(n.luneBC, 2);
-    view.luneSum = asPrinted(n.triangle, 2);
+    view.legAC = n.ac;
+    view.legBC = n.bc;
+    view.alpha = n.alpha;
+    view.beta = n.beta;
+    view.luneAC = n.luneAC;
+    view.luneBC = n.luneBC;
+    view.luneSum = n.triangle;
     return view;
 }
 
@@ -61,5 +55,6 @@ bool sheetTaskAsks(TaskGrade grade, int index)
 
 QStringList taskSheetKey(TaskGrade grade, const TaskView &figure)
 {
-    return numberedLines(grade, [&](const Task &task) { return taskSolution(task, figure); });
+    // In the voice of the sheet's own key, every decimal kept.
+    return numberedLines(grade, [&](const Task &task) { return taskSolution(task, figure, keyNumber); });
 }

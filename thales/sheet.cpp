@@ -76,19 +76,31 @@ double luneArea(double leg, double ab)
     return std::numbers::pi * leg * leg / 8 - segment;
 }
 
+bool isWhole(double value)
+{
+    return std::abs(value - std::round(value)) < 1e-9;
+}
+
+// A rounded number with all its decimals.
+QString fixedText(double value, int decimals)
+{
+    const QString text = numberLocale().toString(value, 'f', decimals);
+    return text.startsWith(u'-') && roundedText(value, decimals) == QLatin1String("0") ? text.mid(1) : text;
+}
+
 QString millimetres(double value)
 {
-    return roundedText(value, 1) + QStringLiteral(" mm");
+    return keyNumber(value, 1) + QStringLiteral(" mm");
 }
 
 QString degrees(double value)
 {
-    return roundedText(value, 1) + QStringLiteral("°");
+    return keyNumber(value, 1) + QStringLiteral("°");
 }
 
 QString squareCentimetres(double value)
 {
-    return roundedText(value, 2) + QStringLiteral(" cm²");
+    return keyNumber(value, 2) + QStringLiteral(" cm²");
 }
 
 // value rounded to decimals places, as printed.
@@ -102,6 +114,14 @@ double rounded(double value, int decimals)
 double printedAlpha(SheetFigure figure)
 {
     return std::round(sheetNumbers(figure).alpha * 10) / 10;
+}
+
+// β from α as given: with α's decimal, whole where α is.
+QString betaFromGivenAlpha(SheetFigure figure)
+{
+    const double alpha = sheetNumbers(figure).alpha;
+    return (isWhole(alpha) ? roundedText(90 - alpha, 0) : fixedText(90 - printedAlpha(figure), 1))
+           + QStringLiteral("°");
 }
 
 } // namespace
@@ -153,6 +173,11 @@ std::vector<SheetFigure> sheetFigures(int count, int level, std::uint32_t seed)
     return figures;
 }
 
+QString keyNumber(double value, int decimals)
+{
+    return isWhole(value) ? roundedText(value, 0) : fixedText(value, decimals);
+}
+
 QString roundedText(double value, int decimals)
 {
     const QLocale locale = numberLocale();
@@ -171,7 +196,7 @@ QString sheetDataLine(SheetFigure figure, int level)
 {
     QString line = QStringLiteral("AB = %1 mm, AF = %2 mm").arg(figure.ab).arg(figure.af);
     if (level == 1)
-        line += QStringLiteral(", α = %1").arg(degrees(printedAlpha(figure)));
+        line += QStringLiteral(", α = %1").arg(degrees(sheetNumbers(figure).alpha));
     return line;
 }
 
@@ -199,21 +224,21 @@ QStringList sheetKey(SheetFigure figure, int level)
     switch (level) {
     case 1:
         return {SheetTexts::tr("γ = 90° (C liegt auf dem Halbkreis über AB, dem Thaleskreis)"),
-                QStringLiteral("β = %1").arg(degrees(90 - printedAlpha(figure)))};
+                QStringLiteral("β = %1").arg(betaFromGivenAlpha(figure))};
     case 3: {
         // The sum is that of the parts as printed, so that the key agrees
         // with itself; where rounding parts it from the triangle's area, it
         // says so.
-        const double luneAC = rounded(n.luneAC, 2), luneBC = rounded(n.luneBC, 2);
+        const double luneAC = rounded(n.luneAC, 2), luneBC = rounded(n.luneBC, 2); // as printed
         const double sum = luneAC + luneBC;
         const QString same = std::abs(sum - rounded(n.triangle, 2)) < 0.005
                                  ? SheetTexts::tr("(so groß wie das Dreieck)")
                                  : SheetTexts::tr("(so groß wie das Dreieck, bis auf die Rundung)");
         return {QStringLiteral("AC = %1").arg(millimetres(n.ac)), QStringLiteral("BC = %1").arg(millimetres(n.bc)),
                 SheetTexts::tr("Flächeninhalt Dreieck ABC = %1").arg(squareCentimetres(n.triangle)),
-                SheetTexts::tr("Flächeninhalt Möndchen über AC = %1").arg(squareCentimetres(luneAC)),
-                SheetTexts::tr("Flächeninhalt Möndchen über BC = %1").arg(squareCentimetres(luneBC)),
-                SheetTexts::tr("Summe der Möndchen = %1 %2").arg(squareCentimetres(sum), same)};
+                SheetTexts::tr("Flächeninhalt Möndchen über AC = %1").arg(squareCentimetres(n.luneAC)),
+                SheetTexts::tr("Flächeninhalt Möndchen über BC = %1").arg(squareCentimetres(n.luneBC)),
+                SheetTexts::tr("Summe der Möndchen = %1 %2").arg(fixedText(sum, 2) + QStringLiteral(" cm²"), same)};
     }
     default:
         return {QStringLiteral("AC = %1").arg(millimetres(n.ac)), QStringLiteral("BC = %1").arg(millimetres(n.bc)),

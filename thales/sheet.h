@@ -47,10 +47,17 @@ std::vector<SheetFigure> sheetFigures(int count, int level, std::uint32_t seed);
 QString sheetDataLine(SheetFigure figure, int level);
 // The tasks in plain pupil German, each a numbered line.
 QStringList sheetTasks(int level);
-// The key's lines, one answer each with its symbol and unit, rounded as a
-// pupil writes them: "AC = 60 mm", "α = 53,1°", "Flächeninhalt Dreieck ABC =
-// 24 cm²" …; the lunes' sum is that of the parts as printed.
+// The key's lines, one answer each with its symbol and unit, each number
+// as keyNumber writes it: "AC = 60 mm", "BC = 33,0 mm", "α = 53,1°",
+// "Flächeninhalt Dreieck ABC = 24 cm²" …; the lunes' sum is that of the
+// parts as printed.
 QStringList sheetKey(SheetFigure figure, int level);
+
+// A number of a key: a value that is whole by itself (a leg of a 3-4-5
+// triangle, a length given in whole millimetres) without decimals, every
+// other rounded to decimals places with all of them, as a teacher writes a
+// rounded value: "60", "33,0", "10,20"; in the language's numbers.
+QString keyNumber(double value, int decimals);
 
 // value rounded to decimals places in German, without trailing zeros:
 // 24,00 reads "24", 15,10 "15,1".

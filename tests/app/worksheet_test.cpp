@@ -17,10 +17,12 @@
 
 namespace {
 
+// The text of a sheet in the order it was written: a figure's letters, then
+// the column of text beside it, line after line.
 QString pdfText(const QString &pdf)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -181,7 +183,8 @@ void expectRounded(double printedValue, double exact, int decimals, const std::s
 void expectKeyFollowsFromData(const Edition &edition, int seeds, int &odd, int &even)
 {
     QTemporaryDir folder;
-    const QRegularExpression data(QStringLiteral("AB = (\\d+) mm, AF = (\\d+) mm(, α = (\\d+(")
+    // The data line may break after a comma beside its figure.
+    const QRegularExpression data(QStringLiteral("AB = (\\d+) mm, AF = (\\d+) mm(,\\s+α = (\\d+(")
                                   + QRegularExpression::escape(edition.point) + QStringLiteral("\\d)?)°)?"));
     for (int level = 1; level <= 3; ++level) {
         for (int seed = 1; seed <= seeds; ++seed) {
@@ -193,7 +196,7 @@ void expectKeyFollowsFromData(const Edition &edition, int seeds, int &odd, int &
             const SheetText sheet = sheetText(pdf, edition);
             QStringList givens; // no two figures of a sheet alike
             int figure = 0;
-            for (auto it = data.globalMatch(sheet.tasks); it.hasNext();) {
+            for (auto it = data.globalMatch(QString(sheet.tasks).replace(u'\n', u' ')); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
                 ++figure;
                 const std::string what = "level " + std::to_string(level) + ", seed " + std::to_string(seed)

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -78,10 +81,44 @@ TEST(SheetKey, AnswersAsAPupilWritesThem)
     EXPECT_EQ(lunes[2], "Flächeninhalt Dreieck ABC = 24 cm²");
     EXPECT_EQ(lunes[3], "Flächeninhalt Möndchen über AC = 10,05 cm²");
     EXPECT_EQ(lunes[4], "Flächeninhalt Möndchen über BC = 13,95 cm²");
-    EXPECT_EQ(lunes[5], "Summe der Möndchen = 24 cm² (so groß wie das Dreieck)");
+    EXPECT_EQ(lunes[5], "Summe der Möndchen = 24,00 cm² (so groß wie das Dreieck)");
     EXPECT_EQ(sheetTasks(1).size(), 2);
     EXPECT_EQ(sheetTasks(2).size(), 3);
     EXPECT_EQ(sheetTasks(3).size(), 4);
+}
+
+// Every number of a key has the decimals of its kind, whatever it rounds
+// to: a length or an angle one, an area two ("33,0 mm", "10,20 cm²"); only
+// a value that is whole by itself (by the test's own numbers) has none.
+TEST(SheetKey, EveryNumberHasTheDecimalsOfItsKind)
+{
+    const QRegularExpression answer(QStringLiteral("^(AC|BC|α|β|Flächeninhalt Dreieck ABC) = (\\d+)(,(\\d+))? ?(mm|°|cm²)$"));
+    int checked = 0, wholeValues = 0, roundsToWhole = 0;
+    for (int level = LeastSheetLevel; level <= MostSheetLevel; ++level) {
+        for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+            for (const SheetFigure &f : sheetFigures(6, level, seed)) {
+                const double ab = f.ab, af = f.af;
+                const double ac = std::sqrt(ab * af), bc = std::sqrt(ab * (ab - af));
+                const double alpha = std::atan(bc / ac) * 180 / std::numbers::pi;
+                const std::map<QString, double> exact = {
+                    {"AC", ac}, {"BC", bc}, {"α", alpha}, {"β", 90 - alpha}, {"Flächeninhalt Dreieck ABC", ac * bc / 200}};
+                for (const QString &line : sheetKey(f, level)) {
+                    const QRegularExpressionMatch m = answer.match(line);
+                    if (!m.hasMatch())
+                        continue;
+                    const bool isWhole = whole(exact.at(m.captured(1)));
+                    const int decimals = isWhole ? 0 : m.captured(5) == QStringLiteral("cm²") ? 2 : 1;
+                    EXPECT_EQ(m.captured(4).size(), decimals) << line.toStdString() << " at " << f.ab << "/" << f.af;
+                    ++checked;
+                    wholeValues += isWhole;
+                    roundsToWhole += !isWhole && m.captured(4) == QString(decimals, u'0');
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+    EXPECT_GT(wholeValues, 0) << "the 3-4-5 figures' legs";
+    EXPECT_GT(roundsToWhole, 0) << "values that round to a whole number keep their zeros";
 }
 
 TEST(SheetKey, RoundsWithoutTrailingZeros)
