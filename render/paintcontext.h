@@ -2,6 +2,7 @@
 
 #include "model/readouttext.h"
 #include "model/options.h"
+#include "render/drawnparts.h"
 #include "toolkit/canvas.h"
 
 #include <QSize>
@@ -26,6 +27,8 @@ struct PaintContext
     QString ScratchText;
     // The result lines of this paint in writing order, for readers other than the eye.
     std::vector<ReadoutText> Readouts;
+    // Every line, area and text of the figure this paint drew, in drawing order.
+    DrawnParts Drawn;
 
     PaintContext(Canvas &target, QSize panel, QSize paintBox, const TickStates &ticks,
                  FigurePalette palette = FigurePalette::Design)

@@ -10,6 +10,7 @@ void Darstellungx(PaintContext &context, const LessonState &state)
     Canvas &canvas = context.canvas;
     context.ScratchText.clear();
     context.Readouts.clear();
+    context.Drawn.clear();
 
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clBlack);

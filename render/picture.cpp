@@ -39,12 +39,31 @@ QRect shownPart(const PictureSource &source)
 
 // One paint of the shown part of the source onto any device, its corner at
 // the device's. A source's state need not be settled: a copy of it is.
-std::vector<ReadoutText> paintOnto(QPaintDevice *device, const PictureSource &source, const QRect &part)
+// What one paint hands back besides its pixels.
+struct PaintOutcome
+{
+    std::vector<ReadoutText> readouts;
+    DrawnParts drawn;
+};
+
+PaintOutcome paintWith(Canvas &canvas, const PictureSource &source)
+{
+    LessonState state = source.state;
+    settleLesson(state, source.panel.width());
+    canvas.setPictureSize(source.panel);
+    PaintContext context(canvas, source.panel, source.paintBox, source.ticks, source.palette);
+    context.FitMarks = source.fitMarks;
+    context.Grey = source.grey;
+    Darstellungx(context, state);
+    return {std::move(context.Readouts), std::move(context.Drawn)};
+}
+
+PaintOutcome paintOnto(QPaintDevice *device, const PictureSource &source, const QRect &part)
 {
     Canvas canvas(device);
     if (part.topLeft() != QPoint(0, 0))
         canvas.setTransform(QTransform::fromTranslate(-part.left(), -part.top()));
-    return paintPictureWith(canvas, source);
+    return paintWith(canvas, source);
 }
 
 // A file's part at true size: the result lines' millimetres, two pixels of
@@ -65,7 +84,7 @@ std::vector<ReadoutText> drawSvg(QIODevice *out, const PictureSource &source)
     svg.setViewBox(QRect(QPoint(0, 0), part.size()));
     svg.setResolution(DotsPerInch);
     svg.setTitle(Picture::tr("Satz des Thales"));
-    return paintOnto(&svg, source, part);
+    return paintOnto(&svg, source, part).readouts;
 }
 
 std::vector<ReadoutText> drawPdf(QIODevice *out, const PictureSource &source)
@@ -109,20 +128,15 @@ RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRati
     if (picture.image.isNull() && !source.panel.isEmpty())
         throw std::bad_alloc(); // as any allocation that fails
     picture.image.setDevicePixelRatio(devicePixelRatio);
-    picture.readouts = paintOnto(&picture.image, source, QRect(QPoint(0, 0), source.panel));
+    PaintOutcome outcome = paintOnto(&picture.image, source, QRect(QPoint(0, 0), source.panel));
+    picture.readouts = std::move(outcome.readouts);
+    picture.drawn = std::move(outcome.drawn);
     return picture;
 }
 
 std::vector<ReadoutText> paintPictureWith(Canvas &canvas, const PictureSource &source)
 {
-    LessonState state = source.state;
-    settleLesson(state, source.panel.width());
-    canvas.setPictureSize(source.panel);
-    PaintContext context(canvas, source.panel, source.paintBox, source.ticks, source.palette);
-    context.FitMarks = source.fitMarks;
-    context.Grey = source.grey;
-    Darstellungx(context, state);
-    return context.Readouts;
+    return paintWith(canvas, source).readouts;
 }
 
 double trueScaleAt(double dotsPerInch)

@@ -29,11 +29,12 @@ struct PictureSource
     bool grey = false;     // the greys of a copy in black and white
 };
 
-// A raster picture with the result lines it shows.
+// A raster picture with the result lines it shows and every part it drew.
 struct RenderedPicture
 {
     QImage image;
     std::vector<ReadoutText> readouts;
+    DrawnParts drawn;
 };
 
 // Draws the picture into an image of the given device pixel ratio: the same

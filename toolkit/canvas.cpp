@@ -448,6 +448,22 @@ int Canvas::textHeight()
     return metrics().height();
 }
 
+QRect Canvas::textInk(int x, int y, const QString &text)
+{
+    metrics();
+    glyphs_->useFont(font_);
+    GlyphCache &glyphs = *glyphs_;
+    QRect ink;
+    int pen = 0;
+    for (const QChar c : text) {
+        const GlyphCache::Glyph &glyph = glyphs.glyph(c);
+        if (glyph.width > 0 && glyph.height > 0)
+            ink |= QRect(x + pen + glyph.left, y + glyph.top, glyph.width, glyph.height);
+        pen += glyph.advance;
+    }
+    return ink;
+}
+
 void Canvas::TextOut(int x, int y, const QString &text)
 {
     if (!isActive())

@@ -129,6 +129,9 @@ public:
     QPoint penPos() const { return penPos_; }
     int textWidth(const QString &text);
     int textHeight();
+    // The box the letters of a text written at (x, y) cover, without the
+    // room above and below them that textHeight counts.
+    QRect textInk(int x, int y, const QString &text);
 
 private:
     static constexpr int DotOn = 3;  // a dotted pen paints 3 pixels,
