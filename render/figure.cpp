@@ -10,6 +10,8 @@
 #include "thales/readouts.h"
 #include "toolkit/colors.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -45,6 +47,10 @@ double spanBetween(double from, double to)
 
 const QString HandleLetters[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("F")};
 const QString Alpha = QStringLiteral("α"), Beta = QStringLiteral("β"), Gamma = QStringLiteral("γ");
+
+// Said in place of the result lines where they do not fit.
+constexpr const char *TooSmallForReadouts =
+    QT_TRANSLATE_NOOP("ResultLines", "Zu klein für die Ergebnisse");
 
 // The angle marks by the names of what they mark.
 const QString MarkAlphaA = QStringLiteral("alpha at A"), MarkBetaB = QStringLiteral("beta at B"),
@@ -196,6 +202,7 @@ private:
     };
     std::vector<PlannedLine> readoutPlan(bool rightTriangle) const;
     void reserveReadouts(bool rightTriangle);
+    bool readoutsFit();
     int clashCount(const QRectF &box, const QString &letter, const QStringList &labelled) const;
     void centreLetter(QPoint point, const QString &letter);
     QPoint leastCovering(std::span<const QPoint> places, const QString &letter, const QStringList &labelled);
@@ -471,11 +478,15 @@ void FigurePainter::labelCentreM()
 QPoint FigurePainter::letterPlace(QPoint point, const QString &letter)
 {
     const int w = canvas.textWidth(letter), h = canvas.textHeight();
-    const QPoint places[] = {point + QPoint(4, 4),          point + QPoint(-4 - w, 4),
-                             point + QPoint(4, -4 - h),     point + QPoint(-4 - w, -4 - h),
-                             point + QPoint(6, -h / 2),     point + QPoint(-6 - w, -h / 2),
-                             point + QPoint(-w / 2, 5),     point + QPoint(-w / 2, -5 - h),
-                             point + QPoint(10, 6),         point + QPoint(-10 - w, 6)};
+    std::vector<QPoint> places;
+    // The design's place first, then the others around the point, then
+    // the same twice as far out.
+    for (const int out : {0, 8}) {
+        for (const QPoint offset : {QPoint(4 + out, 4 + out), QPoint(-4 - out - w, 4 + out), QPoint(4 + out, -4 - out - h),
+                                    QPoint(-4 - out - w, -4 - out - h), QPoint(6 + out, -h / 2),
+                                    QPoint(-6 - out - w, -h / 2), QPoint(-w / 2, 5 + out), QPoint(-w / 2, -5 - out - h)})
+            places.push_back(point + offset);
+    }
     return leastCovering(places, letter, {letter});
 }
 
@@ -595,6 +606,8 @@ std::vector<FigurePainter::PlannedLine> FigurePainter::readoutPlan(bool rightTri
 }
 
 // The result lines' texts and places, known before the letters are placed.
+// Where the drawing area is too small for them (a line would be cut by its
+// edge, or stand on another), they give way to a line that says so.
 void FigurePainter::reserveReadouts(bool rightTriangle)
 {
     planned = readoutPlan(rightTriangle);
@@ -603,8 +616,43 @@ void FigurePainter::reserveReadouts(bool rightTriangle)
         line.y = resultRowY(row, st.ViewScale);
         line.text = resultText(row, {g, apex, a, b});
         line.ink = canvas.textInk(16, line.y, line.text);
-        reserved.push_back(line.ink);
     }
+    if (!readoutsFit()) {
+        const QString note = QCoreApplication::translate("ResultLines", TooSmallForReadouts);
+        const int y = resultRow(ResultLine::Hypotenuse).row;
+        planned = {{ResultLine::Hypotenuse, true, y, note, canvas.textInk(16, y, note)}};
+        ctx.ReadoutsTooSmall = true;
+    }
+    for (const PlannedLine &line : planned)
+        reserved.push_back(line.ink);
+}
+
+// Whether the drawing area holds the result lines as the design lays them
+// out: each whole within it, none on another, the lines at the top above
+// the figure the lesson starts with (its arc, and its lunes where they are
+// shown) and those of the areas below its letters.
+bool FigurePainter::readoutsFit()
+{
+    const QRect picture(0, 0, ctx.PanelWidth, ctx.PanelHeight);
+    LessonState start;
+    placeStartHandles(start, QSize(ctx.PaintWidth, ctx.PaintHeight));
+    const ThalesGeometry startFigure = thalesGeometry(start.A(), start.B(), start.F(), baseY);
+    double figureTop = baseY - startFigure.ThalesRadius;
+    if (ticked(MoendchenBox)) {
+        for (const Circle &lune : {startFigure.LuneCircleAC, startFigure.LuneCircleBC})
+            figureTop = std::min(figureTop, double(lune.centre.y - lune.radius));
+    }
+    const double lettersBottom = baseY + 4 + canvas.textHeight();
+    for (auto line = planned.begin(); line != planned.end(); ++line) {
+        const bool belowAreas = resultRow(line->line).belowAreas;
+        if (!picture.contains(line->ink) || (belowAreas ? line->ink.top() < lettersBottom : line->ink.bottom() >= figureTop))
+            return false;
+        for (auto other = std::next(line); other != planned.end(); ++other) {
+            if (line->ink.intersects(other->ink))
+                return false;
+        }
+    }
+    return true;
 }
 
 // How much a letter's box would cover that it does not label: parts,

@@ -29,6 +29,8 @@ struct PaintContext
     std::vector<ReadoutText> Readouts;
     // Every line, area and text of the figure this paint drew, in drawing order.
     DrawnParts Drawn;
+    // The result lines did not fit the drawing area; a line said so instead.
+    bool ReadoutsTooSmall = false;
 
     PaintContext(Canvas &target, QSize panel, QSize paintBox, const TickStates &ticks,
                  FigurePalette palette = FigurePalette::Design)

@@ -11,6 +11,7 @@ void Darstellungx(PaintContext &context, const LessonState &state)
     context.ScratchText.clear();
     context.Readouts.clear();
     context.Drawn.clear();
+    context.ReadoutsTooSmall = false;
 
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clBlack);

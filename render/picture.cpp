@@ -44,6 +44,7 @@ struct PaintOutcome
 {
     std::vector<ReadoutText> readouts;
     DrawnParts drawn;
+    bool readoutsTooSmall = false;
 };
 
 PaintOutcome paintWith(Canvas &canvas, const PictureSource &source)
@@ -55,7 +56,7 @@ PaintOutcome paintWith(Canvas &canvas, const PictureSource &source)
     context.FitMarks = source.fitMarks;
     context.Grey = source.grey;
     Darstellungx(context, state);
-    return {std::move(context.Readouts), std::move(context.Drawn)};
+    return {std::move(context.Readouts), std::move(context.Drawn), context.ReadoutsTooSmall};
 }
 
 PaintOutcome paintOnto(QPaintDevice *device, const PictureSource &source, const QRect &part)
@@ -131,6 +132,7 @@ RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRati
     PaintOutcome outcome = paintOnto(&picture.image, source, QRect(QPoint(0, 0), source.panel));
     picture.readouts = std::move(outcome.readouts);
     picture.drawn = std::move(outcome.drawn);
+    picture.readoutsTooSmall = outcome.readoutsTooSmall;
     return picture;
 }
 

@@ -35,6 +35,7 @@ struct RenderedPicture
     QImage image;
     std::vector<ReadoutText> readouts;
     DrawnParts drawn;
+    bool readoutsTooSmall = false; // a line said the drawing area is too small for them
 };
 
 // Draws the picture into an image of the given device pixel ratio: the same

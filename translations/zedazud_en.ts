@@ -905,6 +905,10 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>Flächeninhalt Dreieck = Flächeninhalt Möndchen = </source>
         <translation>Area of the triangle = area of the lunes = </translation>
     </message>
+    <message>
+        <source>Zu klein für die Ergebnisse</source>
+        <translation>Too small for the results</translation>
+    </message>
 </context>
 <context>
     <name>ResultTable</name>

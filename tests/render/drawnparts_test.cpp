@@ -82,6 +82,14 @@ int shiftOf(QSize size)
     return state.ShiftX;
 }
 
+// Whether a line or a mark of the figure reaches beyond the drawing area.
+bool cutByTheEdge(const DrawnParts &drawn, QSize size)
+{
+    const QRectF picture(QPointF(0, 0), QSizeF(size));
+    return std::any_of(drawn.begin(), drawn.end(),
+                       [&](const DrawnPart &p) { return p.kind != DrawnKind::Text && !picture.contains(p.box()); });
+}
+
 // The lowest of the result lines, C's place while free, ends above this row.
 constexpr int ResultRowsBottom = 230;
 
@@ -96,15 +104,18 @@ RenderedPicture paintOf(const Figure &f)
     return renderPicture(source);
 }
 
-// Random figures as a pupil drags them on a drawing area of the design's
-// size and larger: A and B anywhere on it, F between them, each box ticked
-// or not, either palette, and every third figure with C free somewhere
-// above AB.
+// Random figures as a pupil drags them, on drawing areas from 300×200 to
+// 3840×2160 and of odd shapes: A and B anywhere on the area, F between
+// them, each box ticked or not, either palette, and every third figure with
+// C free somewhere above AB. From the design's size up, nothing is out of
+// place; below it, where the result lines do not fit, a line says so, and
+// letters crowd only rarely.
 TEST(DrawnParts, NoTextCoversAnotherOrWhatItDoesNotLabelAndNoneIsCut)
 {
     std::mt19937 random(20270102);
-    const QSize sizes[] = {{826, 661}, {1024, 768}, {1366, 768}, {1920, 1080}, {3840, 2160}};
-    int pictures = 0, free = 0, texts = 0;
+    const QSize sizes[] = {{300, 200},  {640, 480},   {2000, 300},  {300, 2000},  {826, 661},
+                           {1024, 768}, {1366, 768}, {1920, 1080}, {3840, 2160}};
+    int pictures = 0, free = 0, texts = 0, crampedPictures = 0, crampedFaults = 0, crowdedLetters = 0;
     for (const QSize size : sizes) {
         const int shift = shiftOf(size), baseY = baseLineOf(size);
         std::uniform_int_distribution<int> x(0, size.width() - 1);
@@ -121,20 +132,40 @@ TEST(DrawnParts, NoTextCoversAnotherOrWhatItDoesNotLabelAndNoneIsCut)
             f.palette = random() % 2 ? FigurePalette::Safe : FigurePalette::Design; // the safe one writes α, β, γ
             // C free above AB, but not dragged into the result lines at the top.
             if (random() % 3 == 0) {
-                f.apexRise = std::uniform_int_distribution<int>(5, baseY - ResultRowsBottom)(random);
+                const int highest = baseY > ResultRowsBottom + 10 ? baseY - ResultRowsBottom : std::max(6, baseY - 30);
+                f.apexRise = std::uniform_int_distribution<int>(5, highest)(random);
                 ++free;
             }
             const RenderedPicture picture = paintOf(f);
             texts += int(std::count_if(picture.drawn.begin(), picture.drawn.end(),
                                        [](const DrawnPart &p) { return p.kind == DrawnKind::Text; }));
-            for (const std::string &fault : faultsOf(picture.drawn, size))
-                ADD_FAILURE() << fault << " at " << describe(f);
+            // Where the drawing area is too small for the result lines, the
+            // line that says so may stand over the figure; where the figure
+            // reaches beyond the area, a letter at its edge may be cut.
+            const bool figureCut = cutByTheEdge(picture.drawn, size);
+            const bool cramped = picture.readoutsTooSmall || figureCut;
+            for (const DrawnFault &fault : drawnFaults(picture.drawn, size)) {
+                const bool note = picture.readoutsTooSmall
+                                  && (fault.text->name.startsWith(QStringLiteral("line"))
+                                      || (fault.over && fault.over->name.startsWith(QStringLiteral("line"))));
+                const bool belowDesign = size.width() < DesignPanelSize.width() || size.height() < DesignPanelSize.height();
+                const bool letterOnLetter = fault.over && fault.over->kind == DrawnKind::Text && !note;
+                if (note || (figureCut && !fault.over))
+                    ++crampedFaults;
+                else if (belowDesign && letterOnLetter)
+                    ++crowdedLetters; // the design's letters crowd a figure this small
+                else
+                    ADD_FAILURE() << fault.said() << " at " << describe(f);
+            }
+            crampedPictures += cramped;
             ++pictures;
         }
     }
-    EXPECT_GT(pictures, 1500);
+    EXPECT_GT(pictures, 2500);
     EXPECT_GT(free, 400);
     EXPECT_GT(texts, 15000);
+    EXPECT_LT(crampedFaults, crampedPictures / 10) << "even there, few";
+    EXPECT_LT(crowdedLetters, pictures / 100) << "letters on letters below the design's size";
 }
 
 bool coloured(QRgb p)
@@ -189,6 +220,29 @@ TEST(DrawnParts, TheFiguresFoundWantingReadApart)
     ASSERT_FALSE(letter("F").isEmpty());
     ASSERT_FALSE(letter("M").isEmpty());
     EXPECT_FALSE(letter("F").intersects(letter("M")));
+}
+
+// A drawing area too small or too narrow for the result lines as the
+// design lays them out says so in their place; from the design's size up
+// every line stands where the design has it.
+TEST(DrawnParts, AnAreaTooSmallForTheResultLinesSaysSo)
+{
+    const TickStates all{true, true, true, true, true, true};
+    const struct
+    {
+        QSize size;
+        std::size_t lines;
+    } cases[] = {{{300, 200}, 1}, {{2000, 300}, 1}, {{300, 2000}, 1}, {{826, 661}, 13}, {{1920, 1080}, 13}};
+    for (const auto &c : cases) {
+        LessonState state;
+        placeStartHandles(state, c.size);
+        const RenderedPicture picture = renderPicture({state, c.size, c.size, all});
+        ASSERT_EQ(picture.readouts.size(), c.lines) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(picture.readoutsTooSmall, c.lines == 1);
+        if (c.lines == 1) {
+            EXPECT_EQ(picture.readouts.front().text, QStringLiteral("Zu klein für die Ergebnisse"));
+        }
+    }
 }
 
 } // namespace
