@@ -95,6 +95,18 @@ LessonState requestedState(const RenderRequest &request)
     return state;
 }
 
+std::variant<RenderRequest, QString> withFigureRead(RenderRequest request)
+{
+    if (request.figurePath.isNull())
+        return request;
+    std::variant<FigureFile, QString> read = readFigureFile(request.figurePath, FigureSource::CommandLine);
+    if (const QString *why = std::get_if<QString>(&read))
+        return *why;
+    request.figure = std::get<FigureFile>(std::move(read));
+    request.ticks = request.figure->ticks;
+    return request;
+}
+
 std::optional<double> parseScale(const QString &text)
 {
     // A decimal comma as German writes it ("1,5"), or a point.
@@ -195,7 +207,7 @@ std::optional<Refusal> givenTwice(const CommandParser &p)
     const Options &o = p.options;
     const QStringList found = p.parser.optionNames();
     for (const QCommandLineOption *option :
-         {&p.help, &p.version, &o.scale, &o.lang, &o.palette, &o.render, &o.animate, &o.worksheet, &o.size, &o.points, &o.apex, &o.show,
+         {&p.help, &p.version, &o.scale, &o.lang, &o.palette, &o.render, &o.animate, &o.worksheet, &o.size, &o.points, &o.apex, &o.show, &o.figure,
           &o.readouts, &o.step, &o.delay, &o.count, &o.seed, &o.level, &o.mono, &o.tasks, &o.crop}) {
         qsizetype times = 0;
         for (const QString &name : option->names())
@@ -277,11 +289,7 @@ std::optional<Refusal> readFigure(const CommandParser &p, RenderRequest &request
         return std::nullopt;
     if (p.parser.isSet(o.points) || p.parser.isSet(o.apex) || p.parser.isSet(o.show))
         return refused(CommandLine::tr("--figure gibt die Figur vor: --points, --apex und --show gehören nicht dazu."));
-    std::variant<FigureFile, QString> read = readFigureFile(p.parser.value(o.figure), FigureSource::CommandLine);
-    if (const QString *why = std::get_if<QString>(&read))
-        return Refusal{*why, false};
-    request.figure = std::get<FigureFile>(std::move(read));
-    request.ticks = request.figure->ticks;
+    request.figurePath = p.parser.value(o.figure); // read when the job runs, once
     return std::nullopt;
 }
 

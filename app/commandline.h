@@ -28,7 +28,11 @@ struct RenderRequest
     std::optional<std::array<int, 3>> points; // x of A, B and F
     std::optional<QPoint> apex; // C set free: x and y in the same pixels
     TickStates ticks{false, false, false, false, true, true};
-    std::optional<FigureFile> figure; // --figure, in place of points, apex and ticks
+    // --figure, in place of points, apex and ticks: its path as given, and
+    // the figure once the job has read it (the file is read only then, once,
+    // so that a pipe can give it).
+    QString figurePath;
+    std::optional<FigureFile> figure;
     bool readouts = false;
     bool crop = false; // cut to the figure
     FigurePalette palette = FigurePalette::Design;
@@ -107,6 +111,10 @@ int runCommandLine(const Command &command, bool outputClosed = false);
 // The lesson state a picture of the request shows: the window's start for
 // the drawing area, with the handles moved to the points as a drag would.
 LessonState requestedState(const RenderRequest &request);
+
+// The request with its figure read from its file (the figure and its ticks
+// set), or why the file cannot be read; without --figure, as it is.
+std::variant<RenderRequest, QString> withFigureRead(RenderRequest request);
 
 // Reads the value of --show: check-box captions or numbers 1 to 6,
 // separated by commas, or "none".

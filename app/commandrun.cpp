@@ -145,8 +145,15 @@ int writeSheet(const CommandLineJob &job, Output &out)
     return 0;
 }
 
-int runJob(const CommandLineJob &job, Output &out)
+int runJob(CommandLineJob job, Output &out)
 {
+    // The figure's file is read here, once: a pipe gives it only once.
+    std::variant<RenderRequest, QString> read = withFigureRead(job.request);
+    if (const QString *why = std::get_if<QString>(&read)) {
+        sayOnError(*why);
+        return 2;
+    }
+    job.request = std::get<RenderRequest>(std::move(read));
     switch (job.kind) {
     case CommandLineJob::Kind::Render:
         return render(job.request, out);

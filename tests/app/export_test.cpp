@@ -145,6 +145,14 @@ TEST_F(Export, AFigureFileDrawsTheWindowsPicture)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(comparable(QImage(path("cli.png"))), comparable(window->shownPicture()));
 
+    // From a pipe, as a teacher's script gives it: read once, the same picture.
+    QFile saved(path("stunde.zedazud"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    const ProgramRun piped = zedazud({"--render", path("piped.png"), "--figure", "/dev/stdin"}, &text);
+    ASSERT_EQ(piped.status, 0) << piped.err.toStdString();
+    EXPECT_EQ(comparable(QImage(path("piped.png"))), comparable(window->shownPicture()));
+
     const ProgramRun both = zedazud({"--render", path("x.png"), "--figure", path("stunde.zedazud"), "--show", "4"});
     EXPECT_EQ(both.status, 2);
     EXPECT_TRUE(both.err.contains("--figure gibt die Figur vor")) << both.err.toStdString();
@@ -232,6 +240,7 @@ TEST(CommandLine, BadInputIsRefusedAndWritesNothing)
         {"the level twice", {"--worksheet", "OUT", "--level", "1", "--level", "3"}, 2},
         {"the scale twice", {"--scale", "1.5", "--scale=2"}, 2},
         {"a flag twice", {"--render", "OUT", "--crop", "--crop"}, 2},
+        {"two figures", {"--render", "OUT", "--figure", "a.zedazud", "--figure", "b.zedazud"}, 2},
         {"a value missing", {"--render"}, 2},
     };
     for (const BadInput &c : cases) {

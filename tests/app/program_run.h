@@ -18,13 +18,18 @@ struct ProgramRun
 
 // A program that does not start, or does not end within two minutes, is a
 // failed test, and its status is -1.
-inline ProgramRun zedazud(const QStringList &arguments)
+// Given input, the program reads it through a pipe on its standard input.
+inline ProgramRun zedazud(const QStringList &arguments, const QByteArray *input = nullptr)
 {
     QProcess process;
     process.start(QStringLiteral(ZEDAZUD_BINARY), arguments);
     if (!process.waitForStarted(60000)) {
         ADD_FAILURE() << "zedazud did not start: " << process.errorString().toStdString();
         return {};
+    }
+    if (input) {
+        process.write(*input);
+        process.closeWriteChannel();
     }
     if (!process.waitForFinished(120000)) {
         ADD_FAILURE() << "zedazud did not end within two minutes";
