@@ -190,6 +190,9 @@ FigureFile LessonController::figureFile() const
 double LessonController::openFigure(const FigureFile &file)
 {
     endMoves();
+    const int taskOpen = file.task ? ++taskOpens_ : 0;
+    if (file.task)
+        steps_.keepTasks(tasks_.place(), taskOpen); // an undo of the open brings them back
     // Into the drawing area, whose width in design units the shift sets.
     const double scale = state_.ViewScale;
     const int moved = fittingShift(file, -state_.ShiftX / scale, (panel_.width() - state_.ShiftX) / scale, scale);
@@ -212,6 +215,8 @@ double LessonController::openFigure(const FigureFile &file)
         emit simulationSettingsChanged(delay_, state_.SimStep);
     }
     stepDone();
+    if (file.task)
+        steps_.keepTasks(tasks_.place(), taskOpen); // and a redo the file's
     return std::abs(moved) / ReadoutScale;
 }
 
@@ -415,15 +420,28 @@ void LessonController::setTimerInterval(int delay)
 void LessonController::undo()
 {
     endMoves();
+    const FigureStep leaving = steps_.current();
     if (const std::optional<FigureStep> before = steps_.undo())
-        showStep(*before);
+        showStepWithTasks(leaving, *before);
 }
 
 void LessonController::redo()
 {
     endMoves();
+    const FigureStep leaving = steps_.current();
     if (const std::optional<FigureStep> after = steps_.redo())
-        showStep(*after);
+        showStepWithTasks(leaving, *after);
+}
+
+// A step, and across the open of a figure with its own tasks the tasks
+// on the other side of it. Any other step leaves the tasks as they are.
+void LessonController::showStepWithTasks(const FigureStep &leaving, const FigureStep &step)
+{
+    showStep(step);
+    if (!step.tasks || step.taskOpen == 0 || step.taskOpen != leaving.taskOpen)
+        return;
+    tasks_.restore(*step.tasks);
+    showTasks();
 }
 
 // A, B and F where the lesson starts them, the boxes as they are.

@@ -186,6 +186,7 @@ private:
     std::optional<FigureStep> shownUnscaled_;
     void setTimerInterval(int delay);
     void setSimulationCaption();
+    void showStepWithTasks(const FigureStep &leaving, const FigureStep &step);
     // The task looks at the figure: whether what it shows changed.
     bool lookAtTask();
     // After a change of the sitting: the task looks anew and is shown.
@@ -196,6 +197,7 @@ private:
     TickStates ticks_{};
     FigurePalette palette_ = FigurePalette::Design;
     TaskSitting tasks_;
+    int taskOpens_ = 0; // figures opened with their own tasks, to number them
     QStringList topics_;
     int topicIndex_ = 0;
     FigureHistory steps_;

@@ -4,6 +4,7 @@
 #include "model/lessonstate.h"
 #include "model/options.h"
 #include "model/readouttext.h"
+#include "model/taskplace.h"
 
 #include <QSize>
 
@@ -22,8 +23,20 @@ struct FigureStep
     bool squares = false, mmPaper = false, axes = false;
     bool traceC = false, freeC = false;
     std::optional<int> freeApexY;
+    // Beside a figure opened with its own tasks: the tasks just before the
+    // open (on the figure before it) or just after (on the figure it
+    // brought), both marked with the open's number. An undo or a redo from
+    // one of the two to the other brings its tasks back; any other step
+    // keeps the tasks. No change of its own: the figure tells steps apart.
+    std::optional<TaskPlace> tasks;
+    int taskOpen = 0;
 
-    bool operator==(const FigureStep &) const = default;
+    bool operator==(const FigureStep &other) const
+    {
+        return points == other.points && ticks == other.ticks && slotValues == other.slotValues
+               && squares == other.squares && mmPaper == other.mmPaper && axes == other.axes
+               && traceC == other.traceC && freeC == other.freeC && freeApexY == other.freeApexY;
+    }
 };
 
 // The step the lesson shows now, with the boxes ticked as given.
@@ -63,6 +76,15 @@ public:
     // The figure to show for an undo or a redo, which is then the last step.
     std::optional<FigureStep> undo() { return moved(take(steps_.undo(last_)), -1); }
     std::optional<FigureStep> redo() { return moved(take(steps_.redo(last_)), +1); }
+    // The tasks as the figure now has them, kept with it for the open
+    // numbered taskOpen (before it, and after it).
+    void keepTasks(const TaskPlace &place, int taskOpen)
+    {
+        last_.tasks = place;
+        last_.taskOpen = taskOpen;
+    }
+    // The figure as it is now, as the history holds it.
+    const FigureStep &current() const { return last_; }
     // A new lesson begins with no steps before it.
     void beginAt(const FigureStep &now)
     {

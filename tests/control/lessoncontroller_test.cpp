@@ -112,6 +112,45 @@ TEST_F(Lesson, TheFigureSavedIsWhatChangesAreCountedFrom)
     EXPECT_EQ(modified.last().first().toBool(), false);
 }
 
+// A figure opened with its own tasks: undoing the open brings back the
+// figure and the tasks as they were, redoing it the file's; a step taken
+// since, undone, keeps the tasks as they are.
+TEST_F(Lesson, UndoOfAnOpenBringsBackTheTasksToo)
+{
+    lesson.openTasks(true);
+    lesson.nextTask();
+    const TaskPlace before = lesson.tasks().place();
+    const QPoint fBefore = state().F();
+
+    FigureFile file = lesson.figureFile();
+    file.x[2] += 40; // F elsewhere
+    TaskPlace handedOut;
+    handedOut.open = true;
+    handedOut.grade = TaskGrade::Grade9to10;
+    handedOut.index = 2;
+    file.task = handedOut;
+    lesson.openFigure(file);
+    ASSERT_EQ(lesson.tasks().place().grade, TaskGrade::Grade9to10);
+    ASSERT_EQ(lesson.tasks().place().index, 2);
+    const QPoint fOpened = state().F();
+    ASSERT_NE(fOpened, fBefore);
+
+    lesson.undo();
+    EXPECT_EQ(state().F(), fBefore);
+    EXPECT_EQ(lesson.tasks().place(), before) << "the tasks as they were before the open";
+    lesson.redo();
+    EXPECT_EQ(state().F(), fOpened);
+    EXPECT_EQ(lesson.tasks().place().grade, TaskGrade::Grade9to10);
+    EXPECT_EQ(lesson.tasks().place().index, 2);
+
+    lesson.nextTask();
+    const TaskPlace chosen = lesson.tasks().place();
+    lesson.key(Qt::Key_Right, false);
+    lesson.undo();
+    EXPECT_EQ(state().F(), fOpened);
+    EXPECT_EQ(lesson.tasks().place(), chosen) << "an undo of a key keeps the task";
+}
+
 // Keys: a letter chooses, an arrow moves by 1 or with Shift by 10, Space
 // runs the simulation; each move is a step of its own.
 TEST_F(Lesson, KeysChooseMoveAndRun)
