@@ -45,6 +45,20 @@ void quietNotices(QtMsgType type, const QMessageLogContext &, const QString &mes
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// Without a font that draws letters every letter of the window, the
+// pictures and the sheets would be an empty box: said on the terminal,
+// where the system's own font still shows it, and the run ends.
+int noLetters()
+{
+    std::fputs(qPrintable(QCoreApplication::translate("Startup", "zedazud: Es ist keine Schrift zu finden, die "
+                                                                "Buchstaben zeichnet; ohne sie wären alle Texte leere "
+                                                                "Kästchen. Bitte eine Schrift installieren, etwa DejaVu "
+                                                                "(Paket fonts-dejavu-core).")
+                              + u'\n'),
+               stderr);
+    return 1;
+}
+
 // The command line draws without a window, so it needs no display. Once
 // its language is installed, the command is read again in its words.
 int runHeadless(int argc, char *argv[], Language language, bool outputClosed)
@@ -55,7 +69,10 @@ int runHeadless(int argc, char *argv[], Language language, bool outputClosed)
     nameApplication();
     installFontSubstitutes();
     const LanguageTexts texts(language);
-    return runCommandLine(readCommand(argc, argv), outputClosed);
+    const Command command = readCommand(argc, argv);
+    if (std::holds_alternative<CommandLineJob>(command) && !lettersDrawable())
+        return noLetters();
+    return runCommandLine(command, outputClosed);
 }
 
 // The window needs a display; without one Qt would end with an abort and a
@@ -113,6 +130,8 @@ int runWindow(int argc, char *argv[], const WindowStart &start, Language languag
     Application app(argc, argv, language);
     qInstallMessageHandler(nullptr);
     fonts.wait();
+    if (!lettersDrawable())
+        return noLetters();
     nameApplication();
     TFInter FInter;
     if (start.palette)

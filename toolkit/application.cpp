@@ -8,10 +8,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainterPath>
 #include <QSettings>
 #include <QWidget>
 
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -89,6 +89,17 @@ void showNote(QWidget *parent, bool warning, const QString &title, const QString
 void installFontSubstitutes()
 {
     QFont::insertSubstitution(DesignFontName, QStringLiteral("DejaVu Sans"));
+}
+
+bool lettersDrawable()
+{
+    // Where Qt finds no font it draws every letter as the same box: the
+    // outlines of two letters as unlike as A and O then agree.
+    const QFont font(DesignFontName);
+    QPainterPath a, o;
+    a.addText(0, 0, font, QStringLiteral("A"));
+    o.addText(0, 0, font, QStringLiteral("O"));
+    return a != o;
 }
 
 void applyFontHeights(QWidget *root)

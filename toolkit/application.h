@@ -49,6 +49,11 @@ void showNote(QWidget *parent, bool warning, const QString &title, const QString
 // family (DejaVu Sans, Bitstream Vera's successor) on every machine.
 void installFontSubstitutes();
 
+// Whether the lesson's font (or what stands in for it) draws letters: with
+// no font at all every letter would be an empty box. Asked once the
+// application runs.
+bool lettersDrawable();
+
 // Gives every widget below root whose design sets a "fontHeight" property
 // its font at that character height in pixels (the design counts pixels).
 void applyFontHeights(QWidget *root);

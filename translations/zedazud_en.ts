@@ -1136,6 +1136,10 @@ into coloured cells.</translation>
         <translation>zedazud: The window cannot be opened: no display can be reached (DISPLAY or WAYLAND_DISPLAY is missing or cannot be reached). Without a window, --render, --animate and --worksheet work; see zedazud --help.
 </translation>
     </message>
+    <message>
+        <source>zedazud: Es ist keine Schrift zu finden, die Buchstaben zeichnet; ohne sie wären alle Texte leere Kästchen. Bitte eine Schrift installieren, etwa DejaVu (Paket fonts-dejavu-core).</source>
+        <translation>zedazud: No font can be found that draws letters; without one every text would be empty boxes. Please install a font, such as DejaVu (package fonts-dejavu-core).</translation>
+    </message>
 </context>
 <context>
     <name>TFInter</name>

@@ -733,3 +733,33 @@ TEST(OtherViewers, ShowTheLunesAndNoEdgeLine)
 }
 
 } // namespace
+
+namespace {
+
+// With no font that draws letters (fontconfig given an empty configuration)
+// every text would be a row of boxes: the program says so and ends with 1,
+// drawing nothing.
+TEST(CommandLine, WithoutAFontThatDrawsLettersNothingIsDrawn)
+{
+    QTemporaryDir folder;
+    QFile config(folder.filePath("fonts.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig></fontconfig>\n");
+    config.close();
+    const QByteArray before = qgetenv("FONTCONFIG_FILE");
+    qputenv("FONTCONFIG_FILE", config.fileName().toLocal8Bit());
+    const ProgramRun run = zedazud({"--render", folder.filePath("x.png")});
+    const ProgramRun sheet = zedazud({"--worksheet", folder.filePath("x.pdf"), "--lang", "en"});
+    if (before.isNull())
+        qunsetenv("FONTCONFIG_FILE");
+    else
+        qputenv("FONTCONFIG_FILE", before);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("zedazud: Es ist keine Schrift zu finden")) << run.err.toStdString();
+    EXPECT_EQ(sheet.status, 1);
+    EXPECT_TRUE(sheet.err.startsWith("zedazud: No font can be found")) << sheet.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("x.png")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("x.pdf")));
+}
+
+} // namespace
