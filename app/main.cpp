@@ -107,10 +107,10 @@ void startupNotices(QtMsgType type, const QMessageLogContext &, const QString &m
 // before the application starts, which fixes the factor.
 std::optional<WindowScale> scaleWindow(const WindowStart &start, Language language)
 {
-    if (!start.scale && !start.fit)
-        return std::nullopt;
     const double asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
     const double screen = asked > 0 ? asked : 1;
+    if (!start.scale && !start.fit && screen >= LeastScale)
+        return std::nullopt;
     const WindowScale scaled = chooseWindowScale(start, TFInter::DesignSize, screenRoom(), screen, language);
     std::fputs(scaled.note.toLocal8Bit().constData(), stderr);
     qputenv("QT_SCALE_FACTOR", QByteArray::number(screen * scaled.scale));

@@ -18,6 +18,19 @@ WindowScale chooseWindowScale(const WindowStart &start, QSize window, const std:
 {
     WindowScale chosen;
     chosen.scale = start.scale.value_or(1);
+    // A screen scaled below 1 (QT_SCALE_FACTOR) would shrink the window
+    // below its design too: it is scaled back up to the design's size.
+    if (!start.scale && !start.fit && screenFactor < LeastScale) {
+        chosen.scale = LeastScale / screenFactor;
+        chosen.note = earlyText(language, "WindowScale",
+                                QT_TRANSLATE_NOOP("WindowScale", "zedazud: Mit QT_SCALE_FACTOR %1 wäre das Fenster "
+                                                                 "kleiner, als es sich auslegen lässt; es öffnet sich "
+                                                                 "in seiner eigenen Größe.\n"))
+                          .arg(factorText(screenFactor, language));
+        if (room)
+            chosen.place = centredPlace(*room, window, LeastScale);
+        return chosen;
+    }
     if (!room) {
         if (start.fit)
             chosen.note = earlyText(language, "WindowScale",
@@ -31,7 +44,15 @@ WindowScale chooseWindowScale(const WindowStart &start, QSize window, const std:
     const double least = LeastScale / screenFactor;
     chosen.scale = std::max(chosen.scale, least);
     const double fits = std::clamp(fittingScale(*room, window) / screenFactor, least, MostScale);
-    if (start.fit) {
+    if (start.fit && fittingScale(*room, window) < LeastScale) {
+        chosen.scale = least;
+        chosen.note = earlyText(language, "WindowScale",
+                                QT_TRANSLATE_NOOP("WindowScale", "zedazud: Der Bildschirm (%1 × %2) ist kleiner als "
+                                                                 "das Fenster in seiner eigenen Größe, der kleinsten, "
+                                                                 "in der es sich auslegen lässt; es öffnet sich so.\n"))
+                          .arg(room->area.width())
+                          .arg(room->area.height());
+    } else if (start.fit) {
         chosen.scale = fits;
     } else if (chosen.scale > fits) {
         chosen.note = earlyText(language, "WindowScale",

@@ -1959,5 +1959,17 @@ into coloured cells.</translation>
         <translation>zedazud: With --scale %1 the window does not fit the screen (%2 × %3); it opens with the largest factor that fits: %4.
 </translation>
     </message>
+    <message>
+        <source>zedazud: Mit QT_SCALE_FACTOR %1 wäre das Fenster kleiner, als es sich auslegen lässt; es öffnet sich in seiner eigenen Größe.
+</source>
+        <translation>zedazud: With QT_SCALE_FACTOR %1 the window would be smaller than it can be laid out; it opens at its own size.
+</translation>
+    </message>
+    <message>
+        <source>zedazud: Der Bildschirm (%1 × %2) ist kleiner als das Fenster in seiner eigenen Größe, der kleinsten, in der es sich auslegen lässt; es öffnet sich so.
+</source>
+        <translation>zedazud: The screen (%1 × %2) is smaller than the window at its own size, the smallest it can be laid out at; it opens at that size.
+</translation>
+    </message>
 </context>
 </TS>

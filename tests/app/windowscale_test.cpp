@@ -42,6 +42,11 @@ TEST(WindowScale, TheScaleAskedForTheScreenAndTheNote)
         {"a scaled screen's own factor counts toward the least", {0.75, false, {}}, Panel, 2, 0.75, ""},
         {"no screen to measure: fit keeps 1", {std::nullopt, true, {}}, std::nullopt, 1, 1, "nicht zu erfahren"},
         {"no screen to measure: 1.5 stays", {1.5, false, {}}, std::nullopt, 1, 1.5, ""},
+        {"a screen scaled by 0.5 is scaled back to the design", {std::nullopt, false, {}}, Panel, 0.5, 2,
+         "QT_SCALE_FACTOR 0,5"},
+        {"so without a screen to measure", {std::nullopt, false, {}}, std::nullopt, 0.5, 2, "QT_SCALE_FACTOR 0,5"},
+        {"fit on a screen smaller than the window keeps its size and says so", {std::nullopt, true, {}},
+         ScreenRoom{QRect(0, 0, 640, 480), Openbox}, 1, 1, "(640 × 480) ist kleiner als das Fenster"},
     };
     for (const Case &c : cases) {
         const WindowScale chosen = chooseWindowScale(c.start, TFInter::DesignSize, c.room, c.screenFactor);
@@ -51,6 +56,7 @@ TEST(WindowScale, TheScaleAskedForTheScreenAndTheNote)
         else
             EXPECT_TRUE(chosen.note.isEmpty()) << c.what << ": " << chosen.note.toStdString();
         EXPECT_EQ(chosen.place.has_value(), c.room.has_value()) << c.what;
+        EXPECT_GE(chosen.scale * c.screenFactor, 1 - 1e-9) << c.what << ": never below the design's size";
     }
 }
 
