@@ -29,12 +29,14 @@ void FigureDocument::saved(const QString &path)
 }
 
 // "stunde.zedazud – Zirkelwerk: Satz des Thales", with the mark of changes
-// where the desktop puts it; the caption alone before a file.
+// where the desktop puts it; the caption alone before a file, the mark in
+// front of it. A title that does not end in the program's name gets it
+// appended by Qt: the mark never stands last.
 void FigureDocument::showTitle()
 {
     window_.setWindowFilePath(path_);
     const QString name = QFileInfo(path_).fileName();
-    window_.setWindowTitle(name.isEmpty() ? caption_ + QStringLiteral("[*]")
+    window_.setWindowTitle(name.isEmpty() ? QStringLiteral("[*]") + caption_
                                           : tr("%1[*] – %2").arg(name, caption_));
     window_.setWindowModified(lesson_.isModified());
 }

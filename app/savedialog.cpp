@@ -226,9 +226,10 @@ std::optional<SaveDialog::Choice> askDesktop(QFileDialog &desktop, QWidget *pare
 
 } // namespace
 
-std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget *parent, Remembered &remembered)
+std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget *parent, Remembered &remembered, const QString &firstKind)
 {
-    const Start start{remembered.folder(Remembered::Dialog::Save), remembered.saveKind()};
+    const Start start{remembered.folder(Remembered::Dialog::Save),
+                      firstKind.isEmpty() ? remembered.saveKind() : firstKind};
     QFileDialog desktop(parent, title(), start.folder.isEmpty() ? startFolder() : start.folder);
     // Qt builds its own dialog's widgets only where the desktop has none.
     const std::optional<Choice> chosen = desktop.layout() ? askOwn(parent, start) : askDesktop(desktop, parent, start);

@@ -45,9 +45,10 @@ public:
 
     // Asks where to save: in the desktop's own file dialog where it offers
     // one (a GNOME or KDE desktop, a portal), else in this one, where the
-    // last choice left it; the folder and kind chosen are remembered.
-    // Nothing when the user cancels.
-    static std::optional<Choice> ask(QWidget *parent, Remembered &remembered);
+    // last choice left it (or with the kind keyed by firstKind offered
+    // first: "figure" where the figure itself is to be saved); the folder
+    // and kind chosen are remembered. Nothing when the user cancels.
+    static std::optional<Choice> ask(QWidget *parent, Remembered &remembered, const QString &firstKind = {});
 
     // The folder it opens in: the user's pictures folder, or home without one.
     static QString startFolder();

@@ -342,7 +342,14 @@ LessonExport TFInter::exports() const
 
 bool TFInter::saveDialog()
 {
-    const std::optional<SaveDialog::Choice> chosen = SaveDialog::ask(this, remembered_);
+    return saveWithDialog({});
+}
+
+// The figure's changes saved (Ctrl+S on a new figure, or "Speichern" when
+// they would be lost) offer the figure's own kind first.
+bool TFInter::saveWithDialog(const QString &firstKind)
+{
+    const std::optional<SaveDialog::Choice> chosen = SaveDialog::ask(this, remembered_, firstKind);
     if (!chosen || !exports().save(this, *chosen))
         return false;
     if (chosen->what == SaveDialog::Choice::What::Figure)
@@ -355,7 +362,7 @@ bool TFInter::saveDialog()
 bool TFInter::saveFigure()
 {
     if (document_->path().isEmpty())
-        return saveDialog();
+        return saveWithDialog(QStringLiteral("figure"));
     SaveDialog::Choice choice;
     choice.what = SaveDialog::Choice::What::Figure;
     choice.path = document_->path();

@@ -104,6 +104,7 @@ public:
     // The keyboard on the drawing area.
     void PB1KeyDown(int key, Qt::KeyboardModifiers shift);
     bool saveDialog();
+    bool saveWithDialog(const QString &firstKind);
     bool saveFigure();
     void copyPicture();
     void printPicture();

@@ -112,7 +112,7 @@ TEST_F(FigureFiles, TheWindowKeepsItsFigureAsADocument)
     EXPECT_EQ(shownTitle(), QStringLiteral("Zirkelwerk: Satz des Thales"));
     moveF();
     EXPECT_TRUE(window->isWindowModified());
-    EXPECT_EQ(shownTitle(), QStringLiteral("Zirkelwerk: Satz des Thales*"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("*Zirkelwerk: Satz des Thales"));
 
     bool asked = false;
     answer(QMessageBox::Cancel, asked);

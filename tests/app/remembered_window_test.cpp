@@ -206,9 +206,19 @@ TEST_F(Remembering, EachDialogOpensWhereItWasLeftWithTheKindChosenLast)
             filter = dialog->selectedNameFilter();
             dialog->reject();
         },
-        [&] { QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier); });
+        [&] { QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); });
     EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
     EXPECT_EQ(filter, sheet);
+    // Ctrl+S on a figure never saved saves the figure: its kind comes first.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    withModal(
+        [&](QWidget *modal) {
+            filter = static_cast<SaveDialog *>(modal)->selectedNameFilter();
+            static_cast<SaveDialog *>(modal)->reject();
+        },
+        [&] { QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier); });
+    EXPECT_EQ(filter, QStringLiteral("Figur zum Wiederöffnen (*.zedazud)"));
     EXPECT_FALSE(QFileInfo::exists(configFolder() + QStringLiteral("/QtProject.conf")));
     EXPECT_TRUE(QFileInfo::exists(configFolder() + QStringLiteral("/zedazud/zedazud.conf")));
 }

@@ -33,10 +33,11 @@ shown() { # role
   done
 }
 gtk=GtkFileChooserDialog
-# Ctrl+S in the window, then a name typed into the desktop's dialog.
+# "Speichern unter" (Ctrl+Shift+S) in the window, then a name typed into
+# the desktop's dialog.
 save_as() { # name
   xdotool windowactivate --sync "$wid" 2>/dev/null || true
-  xdotool key ctrl+s
+  xdotool key ctrl+shift+s
   type_name "$(shown $gtk)" "$1"
 }
 # A key pressed in the shown window of that role; yes when there was one.
@@ -57,9 +58,9 @@ type_name() { # window, name: replaces the offered name and accepts it
 }
 
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
-xdotool key ctrl+s
+xdotool key ctrl+shift+s
 chooser=$(shown $gtk)
-check "Ctrl+S opens the desktop's own file dialog (qt6-gtk-platformtheme)" "yes" "$([ -n "$chooser" ] && echo yes || echo no)"
+check "Ctrl+Shift+S opens the desktop's own file dialog (qt6-gtk-platformtheme)" "yes" "$([ -n "$chooser" ] && echo yes || echo no)"
 
 # A name without an extension, under the first kind: a PNG of the drawing area.
 type_name "$chooser" "$saved/bild"

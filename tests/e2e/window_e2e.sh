@@ -38,8 +38,13 @@ if [ ! -s "$scratch/display" ]; then
 fi
 DISPLAY=":$(tr -d '[:space:]' < "$scratch/display")"
 export DISPLAY
-# What the program remembers between runs stays in this run's own folder.
-export XDG_CONFIG_HOME=$scratch/config
+# What the program remembers between runs, and every folder a dialog starts
+# in, stay in this run's own folders: the machines run as root.
+export HOME=$scratch/home
+export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The German edition, whatever language the machine speaks.
 export LC_ALL=C.UTF-8
 unset LANGUAGE
