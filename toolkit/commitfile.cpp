@@ -137,6 +137,42 @@ void keepGoingPastSizeLimits()
     });
 }
 
+// Everything of one open file written over another from its start, the
+// other cut to its length and on the disk; 0, or the error.
+int copyOver(int from, int to)
+{
+    if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0)
+        return errno;
+    char block[65536];
+    off_t total = 0;
+    for (;;) {
+        const ssize_t got = ::read(from, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, block + done, std::size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return errno;
+            done += put;
+        }
+        total += got;
+    }
+    return ::ftruncate(to, total) != 0 || ::fsync(to) != 0 ? errno : 0;
+}
+
+// Whether the target is a regular file with more names than one (hard links).
+bool hardLinked(const QByteArray &path)
+{
+    struct stat info{};
+    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 1;
+}
+
 // Why what stands at the target (through any symbolic link) is not to be
 // replaced: only a regular file is, and one that is not read-only.
 std::optional<QString> refusedTarget(const QByteArray &target)
@@ -353,6 +389,8 @@ bool CommitFile::commit()
         fd_ = -1;
         if (closing != 0)
             failWith(errno);
+        else if (hardLinked(finalPath_))
+            writeInPlace(); // the temporary file goes with discard
         else if (::rename(tempPath_.constData(), finalPath_.constData()) != 0)
             failWith(errno);
         else
@@ -360,6 +398,38 @@ bool CommitFile::commit()
     }
     discard();
     return reason_.isEmpty();
+}
+
+// A file with other names (hard links) keeps them: a rename would give
+// this name a new file and leave the others with the old content. So the
+// content, complete in the temporary file, is written over the file where
+// it is, after its old content is kept beside it, which is written back
+// should that fail.
+bool CommitFile::writeInPlace()
+{
+    const int source = ::open(tempPath_.constData(), O_RDONLY | O_CLOEXEC);
+    const int target = ::open(finalPath_.constData(), O_RDWR | O_CLOEXEC);
+    int backup = -1;
+    QByteArray backupPath;
+    for (int tries = 0; source >= 0 && target >= 0 && backup < 0 && tries < 100; ++tries) {
+        backupPath = temporaryNameFor(finalPath_);
+        backup = ::open(backupPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (backup < 0 && errno != EEXIST)
+            break;
+    }
+    int error = source < 0 || target < 0 || backup < 0 ? errno : copyOver(target, backup);
+    if (error == 0) {
+        error = copyOver(source, target);
+        if (error != 0)
+            copyOver(backup, target); // the old content back, as far as the disk lets it
+    }
+    for (const int fd : {source, target, backup}) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (backup >= 0)
+        ::unlink(backupPath.constData());
+    return error == 0 || failWith(error);
 }
 
 void CommitFile::discard()

@@ -50,6 +50,7 @@ private:
     bool writeAll(const char *data, qint64 length);
     bool failWith(int error);
     bool linkIntoPlace();
+    bool writeInPlace();
     // Makes the temporary file under a fresh name beside the target with
     // make (false with errno when it cannot), trying another name where one
     // is taken; false with errno on any other failure.

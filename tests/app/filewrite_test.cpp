@@ -7,7 +7,9 @@
 #include "program_run.h"
 #include "smalltmpfs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -211,6 +213,46 @@ TEST(FileWrite, ASmallTmpfsThatRunsFullKeepsTheOldFile)
         expectOldFileAlone(disk.path(), target, kind.name);
         QFile::remove(target);
     }
+}
+
+// A file with a second name (a hard link, as a teacher keeps one figure in
+// two folders) keeps both: each name reads the new picture, the file stays
+// one, and nothing is left beside it. On a disk too full for the old
+// content's copy beside it, the file is left as it was.
+TEST(FileWrite, AHardLinkedFileKeepsItsOtherNames)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("thales.png"), other = folder.filePath("auch.png");
+    putOldFile(target);
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
+    const ProgramRun run = zedazud({"--render", target});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    struct stat a{}, b{};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino) << "still one file";
+    EXPECT_EQ(a.st_nlink, 2u);
+    EXPECT_EQ(QImage(other).size(), QSize(826, 661)) << "the other name reads the new picture";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"auch.png", "thales.png"}));
+
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString full = disk.path() + "/thales.png", fullOther = disk.path() + "/auch.png";
+    QFile old(full);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(600 * 1024, 'x'));
+    old.close();
+    ASSERT_EQ(::link(QFile::encodeName(full).constData(), QFile::encodeName(fullOther).constData()), 0);
+    ASSERT_TRUE(disk.leaveFree(64 * 1024)); // room for the new picture, not for a copy of the old
+    const ProgramRun tight = zedazud({"--render", full});
+    disk.emptyAgain();
+    EXPECT_EQ(tight.status, 1);
+    EXPECT_TRUE(tight.err.contains(QString::fromUtf8(DiskFull))) << tight.err.toStdString();
+    QFile kept(fullOther);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(600 * 1024, 'x'));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"auch.png", "thales.png"}));
 }
 
 // Where there are no unnamed temporary files (vfat, NFS, SMB), a signal that
