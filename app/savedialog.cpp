@@ -216,7 +216,7 @@ std::optional<SaveDialog::Choice> askDesktop(QFileDialog &desktop, QWidget *pare
         if (chosen && exact && mayReplace(parent, typed, chosen->path))
             return chosen;
         if (!exact)
-            QMessageBox::warning(parent, title(), inexactNameText(QFileInfo(typed).fileName()));
+            QMessageBox::warning(parent, title(), inexactNameText(inexactPart(typed)));
         else if (!chosen)
             QMessageBox::warning(parent, title(), SaveDialog::refusalText(desktop.selectedNameFilter(), typed));
         desktop.selectFile(typed);
@@ -309,7 +309,7 @@ void SaveDialog::accept()
     const QStringList files = selectedFiles();
     const Kind *kind = kindOf(selectedNameFilter());
     if (!files.isEmpty() && !isExactFileName(files.first())) {
-        QMessageBox::warning(this, windowTitle(), inexactNameText(QFileInfo(files.first()).fileName()));
+        QMessageBox::warning(this, windowTitle(), inexactNameText(inexactPart(files.first())));
         return;
     }
     if (!files.isEmpty() && kind && !choiceOf(*kind, files.first(), false)) {

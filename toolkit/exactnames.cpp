@@ -33,19 +33,24 @@ bool showsOtherBytes(const QString &folder, const QString &name)
 
 } // namespace
 
-bool isExactFileName(const QString &path)
+QString inexactPart(const QString &path)
 {
     if (!path.contains(QChar::ReplacementCharacter))
-        return true;
+        return {};
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
     QString folder = QStringLiteral("/");
     for (const QString &part : parts) {
         if (part.contains(QChar::ReplacementCharacter) && showsOtherBytes(folder, part))
-            return false;
+            return part;
         folder = QDir(folder).filePath(part);
     }
-    return true;
+    return {};
+}
+
+bool isExactFileName(const QString &path)
+{
+    return inexactPart(path).isEmpty();
 }
 
 QString inexactNameText(const QString &name)

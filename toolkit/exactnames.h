@@ -8,6 +8,9 @@
 // bytes it is opened or written under: none of its folders holds an entry
 // that shows as one of its parts under other bytes.
 bool isExactFileName(const QString &path);
+// The first part of the path (a folder's name or the file's) that is not
+// exact; empty where the path is.
+QString inexactPart(const QString &path);
 
 // The German sentence for a name that is not exact.
 QString inexactNameText(const QString &name);

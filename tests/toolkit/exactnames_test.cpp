@@ -30,13 +30,15 @@ TEST(ExactNames, ANameIsExactWhenNoOtherBytesShowAsIt)
         QList<QByteArray> files, folders;
         QByteArray asked; // the bytes whose text is asked about
         bool exact;
+        const char *badPart; // the part named as the bad one
     } cases[] = {
-        {"a plain name", {"bild.png"}, {}, "bild.png", true},
-        {"a name of invalid bytes", {invalid}, {}, invalid, false},
-        {"a name with U+FFFD itself, alone", {replacement}, {}, replacement, true},
-        {"U+FFFD beside invalid bytes that show alike", {invalid, replacement}, {}, replacement, false},
-        {"a new name with U+FFFD", {}, {}, replacement, true},
-        {"a file in a folder of invalid bytes", {"ordner\xe4/bild.png"}, {"ordner\xe4"}, "ordner\xe4/bild.png", false},
+        {"a plain name", {"bild.png"}, {}, "bild.png", true, ""},
+        {"a name of invalid bytes", {invalid}, {}, invalid, false, "bild\uFFFD.png"},
+        {"a name with U+FFFD itself, alone", {replacement}, {}, replacement, true, ""},
+        {"U+FFFD beside invalid bytes that show alike", {invalid, replacement}, {}, replacement, false, "bild\uFFFD.png"},
+        {"a new name with U+FFFD", {}, {}, replacement, true, ""},
+        {"a file in a folder of invalid bytes", {"ordner\xe4/bild.png"}, {"ordner\xe4"}, "ordner\xe4/bild.png", false,
+         "ordner\uFFFD"},
     };
     for (const auto &c : cases) {
         QTemporaryDir folder;
@@ -46,6 +48,7 @@ TEST(ExactNames, ANameIsExactWhenNoOtherBytesShowAsIt)
         for (const QByteArray &name : c.files)
             make(root + name);
         EXPECT_EQ(isExactFileName(QFile::decodeName(root + c.asked)), c.exact) << c.what;
+        EXPECT_EQ(inexactPart(QFile::decodeName(root + c.asked)), QString::fromUtf8(c.badPart)) << c.what;
         // Qt cannot remove what it cannot name.
         for (const QByteArray &name : c.files)
             ::unlink((root + name).constData());
