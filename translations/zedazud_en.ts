@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>&lt;h3&gt;zedazud %1&lt;/h3&gt;&lt;p&gt;Satz des Thales und Möndchen des Hippokrates: eine Unterrichtsstunde zum rechtwinkligen Dreieck im Thaleskreis und zu den Möndchen, die zusammen so groß sind wie das Dreieck.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Das Programm wird ohne jede Gewährleistung weitergegeben.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;zedazud %1&lt;/h3&gt;&lt;p&gt;Thales&apos; theorem and the lunes of Hippocrates: a lesson on the right triangle in the Thales circle and on the lunes, which together are as large as the triangle.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). The program comes without any warranty.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;zedazud %1&lt;/h3&gt;&lt;p&gt;Thales’ theorem and the lunes of Hippocrates: a lesson on the right triangle in the Thales circle and on the lunes, which together have the same area as the triangle.&lt;/p&gt;&lt;p&gt;License: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). The program comes without any warranty.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Über zedazud</source>
@@ -16,11 +16,11 @@
     <name>Animation</name>
     <message>
         <source>Eine Animation braucht mindestens ein Bild.</source>
-        <translation>An animation needs at least one picture.</translation>
+        <translation>An animation needs at least one frame.</translation>
     </message>
     <message>
         <source>Die Bilder lassen sich nicht als GIF kodieren.</source>
-        <translation>The pictures cannot be encoded as a GIF.</translation>
+        <translation>The frames cannot be encoded as a GIF.</translation>
     </message>
 </context>
 <context>
@@ -50,11 +50,11 @@
     </message>
     <message>
         <source>Falsche Angabe: %1</source>
-        <translation>Wrong value: %1</translation>
+        <translation>Invalid value: %1</translation>
     </message>
     <message>
         <source>--%1 ist mehrmals angegeben; bitte nur einmal.</source>
-        <translation>--%1 is given more than once; please give it once only.</translation>
+        <translation>--%1 is given more than once; give it only once.</translation>
     </message>
     <message>
         <source>Unerwartete Angabe: %1</source>
@@ -62,111 +62,111 @@
     </message>
     <message>
         <source>Falsche Angabe --scale %1: erwartet wird ein Faktor von %2 bis %3 oder fit.</source>
-        <translation>Wrong value --scale %1: a factor from %2 to %3, or fit, is expected.</translation>
+        <translation>Invalid value for --scale: %1 (expected a factor from %2 to %3, or fit).</translation>
     </message>
     <message>
         <source>--scale gilt für das Fenster und gehört nicht zu den Datei-Optionen.</source>
-        <translation>--scale is for the window and does not go with the file options.</translation>
+        <translation>--scale is for the window and cannot be combined with the file options.</translation>
     </message>
     <message>
         <source>Falsche Angabe --show %1: erwartet werden Namen oder Nummern 1 bis 6 der Kästchen, oder none.</source>
-        <translation>Wrong value --show %1: names or numbers 1 to 6 of the boxes, or none, are expected.</translation>
+        <translation>Invalid value for --show: %1 (expected the names or numbers 1 to 6 of the boxes, or none).</translation>
     </message>
     <message>
         <source>Falsche Angabe --seed %1: erwartet wird eine ganze Zahl von 0 bis 4294967295.</source>
-        <translation>Wrong value --seed %1: a whole number from 0 to 4294967295 is expected.</translation>
+        <translation>Invalid value for --seed: %1 (expected a whole number from 0 to 4294967295).</translation>
     </message>
     <message>
         <source>--figure gibt die Figur vor: --points, --apex und --show gehören nicht dazu.</source>
-        <translation>--figure gives the figure: --points, --apex and --show do not go with it.</translation>
+        <translation>--figure gives the whole figure and cannot be combined with --points, --apex or --show.</translation>
     </message>
     <message>
         <source>--%1 gehört nicht zu --worksheet.</source>
-        <translation>--%1 does not go with --worksheet.</translation>
+        <translation>--%1 cannot be combined with --worksheet.</translation>
     </message>
     <message>
         <source>Dateiart von %1 unbekannt: Ein Arbeitsblatt ist ein PDF (.pdf).</source>
-        <translation>Unknown kind of file %1: a worksheet is a PDF (.pdf).</translation>
+        <translation>Unknown file type: %1 (a worksheet is a PDF, .pdf).</translation>
     </message>
     <message>
         <source>Falsche Angabe --count %1: erwartet wird eine Zahl von 1 bis %2.</source>
-        <translation>Wrong value --count %1: a number from 1 to %2 is expected.</translation>
+        <translation>Invalid value for --count: %1 (expected a number from 1 to %2).</translation>
     </message>
     <message>
         <source>Falsche Angabe --level %1: erwartet wird 1, 2 oder 3.</source>
-        <translation>Wrong value --level %1: 1, 2 or 3 is expected.</translation>
+        <translation>Invalid value for --level: %1 (expected 1, 2 or 3).</translation>
     </message>
     <message>
         <source>--count, --seed, --level und --mono gehören zu --worksheet.</source>
-        <translation>--count, --seed, --level and --mono go with --worksheet.</translation>
+        <translation>--count, --seed, --level and --mono need --worksheet.</translation>
     </message>
     <message>
         <source>--render und --animate schreiben verschiedene Dateien: bitte nur eine davon.</source>
-        <translation>--render and --animate write different files: please give only one of them.</translation>
+        <translation>--render and --animate write different files; give only one of them.</translation>
     </message>
     <message>
         <source>Es fehlt, was geschrieben werden soll: --render DATEI, --animate DATEI oder --worksheet DATEI.</source>
-        <translation>Nothing to write is given: --render FILE, --animate FILE or --worksheet FILE.</translation>
+        <translation>Nothing to write: give --render FILE, --animate FILE or --worksheet FILE.</translation>
     </message>
     <message>
         <source>--step und --delay gehören zu --animate.</source>
-        <translation>--step and --delay go with --animate.</translation>
+        <translation>--step and --delay need --animate.</translation>
     </message>
     <message>
         <source>Dateiart von %1 unbekannt: Eine Animation ist ein GIF (.gif).</source>
-        <translation>Unknown kind of file %1: an animation is a GIF (.gif).</translation>
+        <translation>Unknown file type: %1 (an animation is a GIF, .gif).</translation>
     </message>
     <message>
         <source>Dateiart von %1 unbekannt: Ein Bild ist ein PNG (.png), SVG (.svg) oder PDF (.pdf).</source>
-        <translation>Unknown kind of file %1: a picture is a PNG (.png), SVG (.svg) or PDF (.pdf).</translation>
+        <translation>Unknown file type: %1 (a picture is a PNG, SVG or PDF: .png, .svg or .pdf).</translation>
     </message>
     <message>
         <source>Falsche Angabe --step %1: erwartet wird eine ganze Zahl von Pixeln, mindestens 1.</source>
-        <translation>Wrong value --step %1: a whole number of pixels, at least 1, is expected.</translation>
+        <translation>Invalid value for --step: %1 (expected a whole number of pixels, at least 1).</translation>
     </message>
     <message>
         <source>Falsche Angabe --delay %1: erwartet werden Millisekunden von %2 bis %3.</source>
-        <translation>Wrong value --delay %1: milliseconds from %2 to %3 are expected.</translation>
+        <translation>Invalid value for --delay: %1 (expected milliseconds from %2 to %3).</translation>
     </message>
     <message>
         <source>Falsche Angabe --size %1: erwartet wird BxH, je von 1 bis %2.</source>
-        <translation>Wrong value --size %1: WxH, each from 1 to %2, is expected.</translation>
+        <translation>Invalid value for --size: %1 (expected WxH, each from 1 to %2).</translation>
     </message>
     <message>
         <source>Falsche Angabe --size %1: Eine Animation hat höchstens %2 Pixel je Seite.</source>
-        <translation>Wrong value --size %1: an animation has at most %2 pixels a side.</translation>
+        <translation>Invalid value for --size: %1 (an animation has at most %2 pixels a side).</translation>
     </message>
     <message>
         <source>Falsche Angabe --points %1: erwartet werden drei ganze Zahlen XA,XB,XF von -100000 bis 100000.</source>
-        <translation>Wrong value --points %1: three whole numbers XA,XB,XF from -100000 to 100000 are expected.</translation>
+        <translation>Invalid value for --points: %1 (expected three whole numbers XA,XB,XF from -100000 to 100000).</translation>
     </message>
     <message>
         <source>Falsche Angabe --points %1: B muss mindestens %2 Pixel rechts von A liegen.</source>
-        <translation>Wrong value --points %1: B must lie at least %2 pixels to the right of A.</translation>
+        <translation>Invalid value for --points: %1 (B must lie at least %2 pixels to the right of A).</translation>
     </message>
     <message>
         <source>Falsche Angabe --apex %1: erwartet werden zwei ganze Zahlen X,Y von -100000 bis 100000.</source>
-        <translation>Wrong value --apex %1: two whole numbers X,Y from -100000 to 100000 are expected.</translation>
+        <translation>Invalid value for --apex: %1 (expected two whole numbers X,Y from -100000 to 100000).</translation>
     </message>
     <message>
         <source>Falsche Angabe --apex %1: C muss über der Strecke AB liegen: X von %2 bis %3, Y kleiner als %4.</source>
-        <translation>Wrong value --apex %1: C must lie above the segment AB: X from %2 to %3, Y less than %4.</translation>
+        <translation>Invalid value for --apex: %1 (C must lie above the segment AB: X from %2 to %3, Y less than %4).</translation>
     </message>
     <message>
         <source>--crop geht nur mit --render: Die Bilder einer Animation behalten die ganze Zeichenfläche.</source>
-        <translation>--crop goes only with --render: the pictures of an animation keep the whole drawing area.</translation>
+        <translation>--crop works only with --render; the frames of an animation keep the whole drawing area.</translation>
     </message>
     <message>
         <source>--readouts geht nur mit --render: Eine Animation hat keine festen Ergebnisse.</source>
-        <translation>--readouts goes only with --render: an animation has no fixed results.</translation>
+        <translation>--readouts works only with --render; an animation has no fixed results.</translation>
     </message>
     <message>
         <source>Satz des Thales und Möndchen des Hippokrates
 
 Ohne Optionen, oder nur mit --scale, öffnet sich das Fenster der Unterrichtsstunde, mit einer FIGUR (.zedazud) darin, wo eine angegeben ist. Mit --render wird das Bild, mit --animate ein Umlauf der Simulation, mit --worksheet ein Arbeitsblatt in eine Datei geschrieben, und kein Fenster öffnet sich.</source>
-        <translation>Thales&apos; theorem and the lunes of Hippocrates
+        <translation>Thales’ theorem and the lunes of Hippocrates
 
-Without options, or with --scale only, the lesson&apos;s window opens, with a FIGURE (.zedazud) in it where one is given. With --render the picture, with --animate one cycle of the simulation, with --worksheet a worksheet is written into a file, and no window opens.</translation>
+Without options, or with --scale only, the lesson’s window opens, showing FIGURE (.zedazud) if one is given. --render writes the picture, --animate one cycle of the simulation and --worksheet a worksheet to a file, without opening a window.</translation>
     </message>
     <message>
         <source>FIGUR</source>
@@ -190,7 +190,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Datei: die Zeichenfläche in Pixeln, je Seite bis 16384 (Vorgabe 826x661).</source>
-        <translation>File: the drawing area in pixels, up to 16384 a side (default 826x661).</translation>
+        <translation>File: the size of the drawing area in pixels, up to 16384 on each side (default 826x661).</translation>
     </message>
     <message>
         <source>BxH</source>
@@ -202,7 +202,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Datei: setzt C frei auf den Punkt X,Y in Pixeln (wie --points; y nach unten), über der Strecke AB; die Ergebniszeilen nennen dann den Winkel γ bei C und ob C innerhalb, auf oder außerhalb des Thaleskreises liegt.</source>
-        <translation>File: sets C free at the point X,Y in pixels (as --points; y downwards), above the segment AB; the result lines then give the angle γ at C and whether C lies inside, on or outside the Thales circle.</translation>
+        <translation>File: frees C and puts it at the point X,Y in pixels (as --points; y downward), above the segment AB; the result lines then give the angle γ at C and whether C lies inside, on or outside the Thales circle.</translation>
     </message>
     <message>
         <source>LISTE</source>
@@ -234,7 +234,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Datei, mit --animate: wie lange ein Bild steht, in Millisekunden (Vorgabe 50, mindestens 20).</source>
-        <translation>File, with --animate: how long a picture stays, in milliseconds (default 50, at least 20).</translation>
+        <translation>File, with --animate: how long each frame is shown, in milliseconds (default 50, at least 20).</translation>
     </message>
     <message>
         <source>MS</source>
@@ -254,7 +254,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Datei, mit --worksheet: die Klassenstufe der Aufgaben: 1 Satz des Thales (Klasse 7-8), 2 Katheten und Winkel (8-9), 3 die Möndchen (9-10); Vorgabe 2.</source>
-        <translation>File, with --worksheet: the grade of the tasks: 1 Thales&apos; theorem (grades 7-8), 2 legs and angles (8-9), 3 the lunes (9-10); default 2.</translation>
+        <translation>File, with --worksheet: the level of the tasks: 1 Thales’ theorem (grades 7–8), 2 legs and angles (8–9), 3 the lunes (9–10); default 2.</translation>
     </message>
     <message>
         <source>1|2|3</source>
@@ -262,7 +262,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Datei, mit --worksheet: schwarz-weiß für den Kopierer.</source>
-        <translation>File, with --worksheet: black and white for the copier.</translation>
+        <translation>File, with --worksheet: black and white, for a photocopier.</translation>
     </message>
     <message>
         <source>FAKTOR</source>
@@ -286,11 +286,11 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>zedazud: Bild %1 von %2</source>
-        <translation>zedazud: picture %1 of %2</translation>
+        <translation>zedazud: frame %1 of %2</translation>
     </message>
     <message>
         <source>Ein Umlauf hätte mehr als %1 Bilder; bitte eine größere --step wählen.</source>
-        <translation>A cycle would have more than %1 pictures; please choose a larger --step.</translation>
+        <translation>A cycle would have more than %1 frames; choose a larger --step.</translation>
     </message>
     <message>
         <source>Startwert: %1 (--seed %1 macht dasselbe Arbeitsblatt)
@@ -300,58 +300,58 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Mehr dazu: zedazud --help</source>
-        <translation>More: zedazud --help</translation>
+        <translation>See zedazud --help.</translation>
     </message>
     <message>
         <source>Falsche Angabe --lang %1: erwartet wird de oder en.</source>
-        <translation>Wrong value --lang %1: de or en is expected.</translation>
+        <translation>Invalid value for --lang: %1 (expected de or en).</translation>
     </message>
     <message>
         <source>Fenster und Datei: die Sprache, de (Deutsch) oder en (Englisch); ohne sie die erste der Sprachen des Desktops, die zedazud spricht.</source>
-        <translation>Window and file: the language, de (German) or en (English); without it the first of the desktop&apos;s languages that zedazud speaks.</translation>
+        <translation>Window and file: the language, de (German) or en (English); without it, the first of the desktop’s languages that zedazud speaks.</translation>
     </message>
     <message>
         <source>Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer oder Name, deutsch oder englisch, in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: %1; oder &quot;none&quot; (Vorgabe Innenwinkel,Ergebnisse).</source>
-        <translation>File: the ticked boxes, separated by commas, by number or by name, in English or German, in any case (umlauts also as ae, oe, ue, ss): %1; or &quot;none&quot; (default angles,results).</translation>
+        <translation>File: the checked boxes, separated by commas, by number or by name, in English or German, in any letter case (German umlauts also as ae, oe, ue, ss): %1; or “none” (default angles,results).</translation>
     </message>
     <message>
         <source>--show und --figure gehören nicht zu --worksheet: Was die Figuren eines Arbeitsblatts zeigen, bestimmt die Klassenstufe.</source>
-        <translation>--show and --figure do not go with --worksheet: the grade decides what the figures of a worksheet show.</translation>
+        <translation>--show and --figure cannot be combined with --worksheet; the level decides what the figures of a worksheet show.</translation>
     </message>
     <message>
         <source>Datei: schreibt ein Arbeitsblatt (A4) in DATEI (.pdf): Figuren in wahrer Größe mit Aufgaben, dann die Lösungen; was die Figuren zeigen, bestimmt die Klassenstufe (--level).</source>
-        <translation>File: writes a worksheet (A4) into FILE (.pdf): figures at true size with tasks, then the answers; the grade (--level) decides what the figures show.</translation>
+        <translation>File: writes a worksheet (A4) to FILE (.pdf): figures at true size with tasks, then the answers; the level (--level) decides what the figures show.</translation>
     </message>
     <message>
         <source>Falsche Angabe --palette %1: erwartet wird design oder safe.</source>
-        <translation>Wrong value --palette %1: expected design or safe.</translation>
+        <translation>Invalid value for --palette: %1 (expected design or safe).</translation>
     </message>
     <message>
         <source>Fenster und Datei: die Farben der Figur, design (wie entworfen, Vorgabe) oder safe (auch bei Rot-Grün- oder Blau-Gelb-Sehschwäche unterscheidbar, die Winkel mit ihren Buchstaben).</source>
-        <translation>Window and file: the figure&apos;s colours, design (as designed, the default) or safe (told apart also with red–green or blue–yellow colour vision deficiency, the angles with their letters).</translation>
+        <translation>Window and file: the figure’s colors, design (as designed, the default) or safe (distinguishable with red–green or blue–yellow color blindness too, the angles labeled with their letters).</translation>
     </message>
     <message>
         <source>--tasks gehört zu --worksheet.</source>
-        <translation>--tasks belongs to --worksheet.</translation>
+        <translation>--tasks needs --worksheet.</translation>
     </message>
     <message>
         <source>Datei, mit --worksheet: dazu die Aufgaben des Fensters für die Klassenstufe, zum Lösen am Computer, mit ihren Lösungen.</source>
-        <translation>File, with --worksheet: the window&apos;s tasks for the grade as well, to be solved at the computer, with their answers.</translation>
+        <translation>File, with --worksheet: the window’s tasks for the level as well, to be solved at the computer, with their answers.</translation>
     </message>
     <message>
         <source>Fenster: vergrößert das ganze Fenster samt Schrift und Linien um FAKTOR (1 bis 4), etwa für einen Beamer; z. B. 1,5. Mit fit so groß, wie der Bildschirm erlaubt; ein zu großer FAKTOR wird darauf verkleinert.</source>
-        <translation>Window: enlarges the whole window with its text and lines by FACTOR (1 to 4), for a projector say; e.g. 1.5. With fit as large as the screen allows; a FACTOR too large is reduced to that.</translation>
+        <translation>Window: enlarges the whole window, text and lines included, by FACTOR (1 to 4), for example 1.5 for a projector. With fit, as large as the screen allows; a FACTOR too large is reduced to that.</translation>
     </message>
 </context>
 <context>
     <name>Description</name>
     <message>
         <source>A und B liegen zu nah beieinander: Die Figur ist nicht bestimmt.</source>
-        <translation>A and B lie too close together: the figure is not determined.</translation>
+        <translation>A and B are too close together; there is no triangle.</translation>
     </message>
     <message>
         <source>Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F.</source>
-        <translation>Thales circle over the segment AB with the right triangle ABC; C lies on the semicircle straight above the foot point F.</translation>
+        <translation>Thales circle on the segment AB with the right triangle ABC; C lies on the semicircle directly above F, the foot of the altitude.</translation>
     </message>
     <message>
         <source>Gezeigt: nur die Figur.</source>
@@ -363,7 +363,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Dreieck ABC über der Strecke AB; C ist frei und steht senkrecht über F.</source>
-        <translation>Triangle ABC over the segment AB; C is free and stands straight above F.</translation>
+        <translation>Triangle ABC on the segment AB; C is free and lies directly above F.</translation>
     </message>
 </context>
 <context>
@@ -388,7 +388,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     <name>FigureFile</name>
     <message>
         <source>„%1“ ist keine Zahl der Zeichnung.</source>
-        <translation>“%1” is no number of the drawing.</translation>
+        <translation>“%1” is not a number of the drawing.</translation>
     </message>
     <message>
         <source>„%1“ ist weder true noch false.</source>
@@ -408,11 +408,11 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>„slots“ enthält keine ganze Zahl.</source>
-        <translation>“slots” holds something that is no whole number.</translation>
+        <translation>“slots” holds something that is not a whole number.</translation>
     </message>
     <message>
         <source>Ein Ort der Spur ist kein Punkt.</source>
-        <translation>A place of the trace is no point.</translation>
+        <translation>A place in the trace is not a point.</translation>
     </message>
     <message>
         <source>Die Spur hat mehr als %1 Orte.</source>
@@ -420,11 +420,11 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Die Datei ist keine Figur von zedazud.</source>
-        <translation>The file is no figure of zedazud.</translation>
+        <translation>The file is not a zedazud figure.</translation>
     </message>
     <message>
         <source>Die Fassung der Figur fehlt oder ist unlesbar.</source>
-        <translation>The figure&apos;s version is missing or unreadable.</translation>
+        <translation>The figure’s version is missing or unreadable.</translation>
     </message>
     <message>
         <source>Die Figur stammt aus einer neueren Fassung von zedazud (Fassung %1).</source>
@@ -448,7 +448,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>„tasks“ nennt eine Antwort, die keine ist.</source>
-        <translation>“tasks” lists an answer that is not one.</translation>
+        <translation>“tasks” lists an answer that is not valid.</translation>
     </message>
     <message>
         <source>„tasks“ nennt Zahlen einer Aufgabe, die keine sind.</source>
@@ -456,7 +456,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Ein Punkt liegt weiter draußen, als das Fenster ihn ziehen lässt.</source>
-        <translation>A point lies further out than the window lets it be dragged.</translation>
+        <translation>A point lies farther out than it can be dragged in the window.</translation>
     </message>
     <message>
         <source>F liegt nicht zwischen A und B.</source>
@@ -479,7 +479,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     <name>FigureFiles</name>
     <message>
         <source>Die Figur „%1“ lässt sich nicht öffnen: %2</source>
-        <translation>The figure “%1” cannot be opened: %2</translation>
+        <translation>Cannot open the figure “%1”. %2</translation>
     </message>
     <message>
         <source>Die Datei gibt es nicht.</source>
@@ -487,11 +487,11 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Die Datei darf nicht gelesen werden (keine Berechtigung).</source>
-        <translation>The file may not be read (no permission).</translation>
+        <translation>You do not have permission to read the file.</translation>
     </message>
     <message>
         <source>Der Name ist in der Zeichenkodierung des Systems ungültig; es würde eine andere Datei gelesen.</source>
-        <translation>The name is not valid in the system&apos;s character encoding; another file would be read.</translation>
+        <translation>The name is not valid in the system’s character encoding; a different file would be read.</translation>
     </message>
     <message>
         <source>Das ist ein Ordner.</source>
@@ -503,7 +503,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
-        <translation>It is not an ordinary file but a device, a pipe or a socket.</translation>
+        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
     </message>
 </context>
 <context>
@@ -518,29 +518,29 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Der Ordner „%1“ kann hier nicht angelegt werden.</source>
-        <translation>The folder “%1” cannot be made here.</translation>
+        <translation>The folder “%1” cannot be created here.</translation>
     </message>
     <message>
         <source>Einen neuen Ordner anlegen</source>
-        <translation>Make a new folder</translation>
+        <translation>Create a new folder</translation>
     </message>
 </context>
 <context>
     <name>FileNames</name>
     <message>
         <source>„%1“ ist kein gültiger Name in der Zeichenkodierung des Systems; eine Datei würde unter einem anderen Namen geschrieben oder gelesen. Bitte einen Namen aus gültigen Zeichen wählen.</source>
-        <translation>“%1” is no valid name in the system&apos;s character encoding; a file would be written or read under another name. Please choose a name of valid characters.</translation>
+        <translation>“%1” is not a valid name in the system’s character encoding; a file would be written or read under a different name. Choose a name with valid characters.</translation>
     </message>
 </context>
 <context>
     <name>FileWrite</name>
     <message>
         <source>Auf dem Datenträger ist kein Platz mehr.</source>
-        <translation>There is no room left on the disk.</translation>
+        <translation>The disk is full.</translation>
     </message>
     <message>
         <source>Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht.</source>
-        <translation>Your share of the disk is used up.</translation>
+        <translation>Your disk quota is used up.</translation>
     </message>
     <message>
         <source>Die Datei wäre für diesen Datenträger zu groß.</source>
@@ -548,7 +548,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Dort darf nicht geschrieben werden (keine Berechtigung).</source>
-        <translation>Writing there is not allowed (no permission).</translation>
+        <translation>You do not have permission to write there.</translation>
     </message>
     <message>
         <source>Der Datenträger ist schreibgeschützt.</source>
@@ -560,7 +560,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Ein Teil des Pfades ist kein Ordner.</source>
-        <translation>A part of the path is not a folder.</translation>
+        <translation>Part of the path is not a folder.</translation>
     </message>
     <message>
         <source>Dort liegt ein Ordner.</source>
@@ -580,7 +580,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Die Datei ist gerade in Gebrauch.</source>
-        <translation>The file is in use just now.</translation>
+        <translation>The file is currently in use.</translation>
     </message>
     <message>
         <source>Es sind zu viele Dateien geöffnet.</source>
@@ -596,22 +596,22 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
-        <translation>The file “%1” cannot be written: %2</translation>
+        <translation>Cannot write the file “%1”. %2</translation>
     </message>
     <message>
         <source>Dort liegt keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; es wird nicht ersetzt.</source>
-        <translation>There is no ordinary file there but a device, a pipe or a socket; it is not replaced.</translation>
+        <translation>That is not a regular file but a device, a pipe or a socket; it is left as it is.</translation>
     </message>
     <message>
         <source>Die Datei dort ist schreibgeschützt; sie wird nicht ersetzt.</source>
-        <translation>The file there is read-only; it is not replaced.</translation>
+        <translation>The file there is read-only; it is left as it is.</translation>
     </message>
 </context>
 <context>
     <name>HelpTexts</name>
     <message>
         <source>Hilfe: Satz des Thales</source>
-        <translation>Help: Thales&apos; theorem</translation>
+        <translation>Help: Thales’ theorem</translation>
     </message>
     <message>
         <source>Über zedazud</source>
@@ -647,7 +647,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>grau</source>
-        <translation>grey</translation>
+        <translation>gray</translation>
     </message>
     <message>
         <source>violett</source>
@@ -729,7 +729,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Die Figur lag zum Teil außerhalb der Zeichenfläche. Sie ist um %1 mm verschoben, damit sie ganz zu sehen ist; ihre Längen sind dieselben.</source>
-        <translation>Part of the figure lay outside the drawing area. It has been moved %1 mm so that all of it can be seen; its lengths are the same.</translation>
+        <translation>Part of the figure was outside the drawing area. It has been moved %1 mm so that all of it can be seen; its lengths are unchanged.</translation>
     </message>
 </context>
 <context>
@@ -740,7 +740,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Außenkreise</source>
-        <translation>Outer circles</translation>
+        <translation>Segment circles</translation>
     </message>
     <message>
         <source>Innenkreise</source>
@@ -764,14 +764,14 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>C frei</source>
-        <translation>C free</translation>
+        <translation>Free C</translation>
     </message>
 </context>
 <context>
     <name>Picture</name>
     <message>
         <source>Satz des Thales</source>
-        <translation>Thales&apos; theorem</translation>
+        <translation>Thales’ theorem</translation>
     </message>
     <message>
         <source>Das Bild kann nicht als PNG gespeichert werden.</source>
@@ -829,7 +829,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     <name>Printing</name>
     <message>
         <source>Satz des Thales und Möndchen des Hippokrates</source>
-        <translation>Thales&apos; theorem and the lunes of Hippocrates</translation>
+        <translation>Thales’ theorem and the lunes of Hippocrates</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>
@@ -852,11 +852,11 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     <name>RememberedTexts</name>
     <message>
         <source>Die Einstellungen in %1 lassen sich nicht lesen; das Programm merkt sich bis zum Ende nichts darin und lässt die Datei, wie sie ist.</source>
-        <translation>The settings in %1 cannot be read; until it ends, the program keeps what it remembers to itself and leaves the file as it is.</translation>
+        <translation>The settings in %1 cannot be read; until it quits, the program keeps its settings to itself and leaves the file as it is.</translation>
     </message>
     <message>
         <source>Die Einstellungen lassen sich nicht in %1 schreiben; was das Programm sich merkt, gilt nur bis zum Ende.</source>
-        <translation>The settings cannot be written to %1; what the program remembers lasts only until it ends.</translation>
+        <translation>The settings cannot be written to %1; they last only until the program quits.</translation>
     </message>
 </context>
 <context>
@@ -867,7 +867,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Außenkreisradius = </source>
-        <translation>Outer circle radius = </translation>
+        <translation>Segment circle radius = </translation>
     </message>
     <message>
         <source>Innenkreisradius = </source>
@@ -887,19 +887,19 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
     </message>
     <message>
         <source>Winkel Beta = </source>
-        <translation>Angle beta = </translation>
+        <translation>Angle β = </translation>
     </message>
     <message>
         <source>Winkel Alpha = </source>
-        <translation>Angle alpha = </translation>
+        <translation>Angle α = </translation>
     </message>
     <message>
         <source>Flächeninhalt Möndchen über BC = </source>
-        <translation>Area of the lune over BC = </translation>
+        <translation>Area of the lune on BC = </translation>
     </message>
     <message>
         <source>Flächeninhalt Möndchen über AC = </source>
-        <translation>Area of the lune over AC = </translation>
+        <translation>Area of the lune on AC = </translation>
     </message>
     <message>
         <source>Flächeninhalt Dreieck = Flächeninhalt Möndchen = </source>
@@ -916,7 +916,7 @@ Without options, or with --scale only, the lesson&apos;s window opens, with a FI
         <source>In farbige Zellen können 
 Werte eingegeben werden.</source>
         <translation>Values can be entered 
-into coloured cells.</translation>
+into colored cells.</translation>
     </message>
     <message>
         <source>Tabelle kopieren</source>
@@ -975,7 +975,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>„%1“ gibt es schon. Soll die Datei ersetzt werden?</source>
-        <translation>“%1” already exists. Shall the file be replaced?</translation>
+        <translation>“%1” already exists. Replace it?</translation>
     </message>
     <message>
         <source>Nur die Figur (ohne den leeren Rand der Zeichenfläche)</source>
@@ -983,11 +983,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>„%1“ hat keine Endung, die zedazud schreiben kann. Die Zeichnung wird als PNG-Bild (.png), SVG-Zeichnung (.svg) oder PDF-Dokument (.pdf) gespeichert, die Animation als GIF (.gif), das Arbeitsblatt mit Lösungen als PDF (.pdf) und die Figur zum Wiederöffnen als .zedazud. Bitte gib einen Namen mit einer dieser Endungen an.</source>
-        <translation>“%1” has no extension that zedazud can write. The drawing is saved as a PNG picture (.png), SVG drawing (.svg) or PDF document (.pdf), the animation as a GIF (.gif), the worksheet with answers as a PDF (.pdf) and the figure to open again as .zedazud. Please give a name with one of these extensions.</translation>
+        <translation>“%1” has no extension that zedazud can write. The drawing is saved as a PNG picture (.png), SVG drawing (.svg) or PDF document (.pdf), the animation as a GIF (.gif), the worksheet with answers as a PDF (.pdf) and the figure to open again as .zedazud. Give a name with one of these extensions.</translation>
     </message>
     <message>
         <source>„%1“ hat die Endung einer anderen Art als der gewählten, „%2“. Wähle die Art, die zur Endung passt, oder ändere die Endung.</source>
-        <translation>“%1” has the extension of another kind than the one chosen, “%2”. Choose the kind that fits the extension, or change the extension.</translation>
+        <translation>“%1” has the extension of a different file type than the one chosen, “%2”. Choose the type that matches the extension, or change the extension.</translation>
     </message>
     <message>
         <source>arbeitsblatt.pdf</source>
@@ -1002,7 +1002,7 @@ into coloured cells.</translation>
     <name>Saving</name>
     <message>
         <source>Ein Umlauf hätte mehr als %1 Bilder: Bitte eine größere Schrittweite wählen.</source>
-        <translation>A cycle would have more than %1 pictures: please choose a larger step.</translation>
+        <translation>A cycle would have more than %1 frames; choose a larger step.</translation>
     </message>
     <message>
         <source>Die Animation wird geschrieben …</source>
@@ -1033,11 +1033,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Satz des Thales – Arbeitsblatt</source>
-        <translation>Thales&apos; theorem – worksheet</translation>
+        <translation>Thales’ theorem – worksheet</translation>
     </message>
     <message>
         <source>Satz des Thales und Möndchen des Hippokrates – Arbeitsblatt</source>
-        <translation>Thales&apos; theorem and the lunes of Hippocrates – worksheet</translation>
+        <translation>Thales’ theorem and the lunes of Hippocrates – worksheet</translation>
     </message>
     <message>
         <source>Name: ______________________     Datum: ______________</source>
@@ -1053,7 +1053,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>1. Wie groß ist der Winkel γ bei C? Begründe deine Antwort mit dem Satz des Thales.</source>
-        <translation>1. How large is the angle γ at C? Give the reason for your answer with Thales&apos; theorem.</translation>
+        <translation>1. How large is the angle γ at C? Use Thales’ theorem to justify your answer.</translation>
     </message>
     <message>
         <source>2. Der Winkel α ist gegeben. Berechne den Winkel β.</source>
@@ -1069,7 +1069,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>3. Berechne die Flächeninhalte der Möndchen über AC und über BC.</source>
-        <translation>3. Work out the areas of the lunes over AC and over BC.</translation>
+        <translation>3. Work out the areas of the lunes on AC and on BC.</translation>
     </message>
     <message>
         <source>4. Vergleiche die Summe der beiden Möndchen mit dem Flächeninhalt des Dreiecks.</source>
@@ -1077,11 +1077,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>1. Berechne die Kathete AC mit dem Kathetensatz (AC² = AB · AF).</source>
-        <translation>1. Work out the leg AC with Euclid&apos;s leg theorem (AC² = AB · AF).</translation>
+        <translation>1. Work out the leg AC with the geometric mean (leg) theorem (AC² = AB · AF).</translation>
     </message>
     <message>
         <source>2. Berechne die Kathete BC, mit dem Kathetensatz oder dem Satz des Pythagoras.</source>
-        <translation>2. Work out the leg BC, with the leg theorem or with Pythagoras&apos; theorem.</translation>
+        <translation>2. Work out the leg BC, with the geometric mean (leg) theorem or the Pythagorean theorem.</translation>
     </message>
     <message>
         <source>3. Berechne die Winkel α und β.</source>
@@ -1089,15 +1089,15 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>γ = 90° (C liegt auf dem Halbkreis über AB, dem Thaleskreis)</source>
-        <translation>γ = 90° (C lies on the semicircle over AB, the Thales circle)</translation>
+        <translation>γ = 90° (C lies on the semicircle on AB, the Thales circle)</translation>
     </message>
     <message>
         <source>(so groß wie das Dreieck)</source>
-        <translation>(as large as the triangle)</translation>
+        <translation>(the same as the triangle)</translation>
     </message>
     <message>
         <source>(so groß wie das Dreieck, bis auf die Rundung)</source>
-        <translation>(as large as the triangle, but for rounding)</translation>
+        <translation>(the same as the triangle, apart from rounding)</translation>
     </message>
     <message>
         <source>Flächeninhalt Dreieck ABC = %1</source>
@@ -1105,11 +1105,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Flächeninhalt Möndchen über AC = %1</source>
-        <translation>Area of the lune over AC = %1</translation>
+        <translation>Area of the lune on AC = %1</translation>
     </message>
     <message>
         <source>Flächeninhalt Möndchen über BC = %1</source>
-        <translation>Area of the lune over BC = %1</translation>
+        <translation>Area of the lune on BC = %1</translation>
     </message>
     <message>
         <source>Summe der Möndchen = %1 %2</source>
@@ -1128,12 +1128,12 @@ into coloured cells.</translation>
     <name>Startup</name>
     <message>
         <source>Satz des Thales</source>
-        <translation>Thales&apos; theorem</translation>
+        <translation>Thales’ theorem</translation>
     </message>
     <message>
         <source>zedazud: Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY fehlt oder ist nicht erreichbar). Ohne Fenster arbeiten --render, --animate und --worksheet; siehe zedazud --help.
 </source>
-        <translation>zedazud: The window cannot be opened: no display can be reached (DISPLAY or WAYLAND_DISPLAY is missing or cannot be reached). Without a window, --render, --animate and --worksheet work; see zedazud --help.
+        <translation>zedazud: Cannot open the window: no display can be reached (DISPLAY or WAYLAND_DISPLAY is missing or unreachable). Without a window, --render, --animate and --worksheet still work; see zedazud --help.
 </translation>
     </message>
     <message>
@@ -1145,7 +1145,7 @@ into coloured cells.</translation>
     <name>TFInter</name>
     <message>
         <source>Zirkelwerk: Satz des Thales</source>
-        <translation>Zirkelwerk: Thales&apos; theorem</translation>
+        <translation>Zirkelwerk: Thales’ theorem</translation>
     </message>
     <message>
         <source>  Körper</source>
@@ -1153,7 +1153,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Satz des Thales und Möndchen des Hippokrates</source>
-        <translation>Thales&apos; theorem and the lunes of Hippocrates</translation>
+        <translation>Thales’ theorem and the lunes of Hippocrates</translation>
     </message>
     <message>
         <source>Inkreis</source>
@@ -1161,7 +1161,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Außenkreise</source>
-        <translation>Outer circles</translation>
+        <translation>Segment circles</translation>
     </message>
     <message>
         <source>Innenkreise</source>
@@ -1181,19 +1181,19 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Der Winkel über dem Durchmesser eines Kreises ist ein Rechter.</source>
-        <translation>The angle over the diameter of a circle is a right angle.</translation>
+        <translation>An angle inscribed in a semicircle is a right angle.</translation>
     </message>
     <message>
         <source>Die Summe der Flächeninhalte der beiden Möndchen über den Katheten ist gleich dem Flächeninhalt des rechtwinkligen Dreiecks.</source>
-        <translation>The sum of the areas of the two lunes over the legs equals the area of the right triangle.</translation>
+        <translation>The sum of the areas of the two lunes on the legs equals the area of the right triangle.</translation>
     </message>
     <message>
         <source>Größe des Durchmessers AB durch Verschieben der Punkte A, B einstellen.</source>
-        <translation>Set the size of the diameter AB by moving the points A, B.</translation>
+        <translation>Set the length of the diameter AB by moving the points A and B.</translation>
     </message>
     <message>
         <source>Lage des Punktes F durch linken Mausklick und Mausbewegung verändern.</source>
-        <translation>Change the place of the point F with a left click and a move of the mouse.</translation>
+        <translation>Move the point F by clicking and dragging it with the left mouse button.</translation>
     </message>
     <message>
         <source>Koordinatenachsen</source>
@@ -1241,11 +1241,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Jeder Ort, an den C kommt, bleibt als Spur stehen.</source>
-        <translation>Every place C comes to stays as a trace.</translation>
+        <translation>Every position C takes leaves a trace.</translation>
     </message>
     <message>
         <source>C frei</source>
-        <translation>C free</translation>
+        <translation>Free C</translation>
     </message>
     <message>
         <source>C lässt sich vom Thaleskreis wegziehen; der Winkel γ bei C wird gezeigt (Taste C, Pfeiltasten).</source>
@@ -1261,7 +1261,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Neu beginnen</source>
-        <translation>Start afresh</translation>
+        <translation>Start over</translation>
     </message>
     <message>
         <source>A, B und F an ihre Anfangsorte (Strg+R)</source>
@@ -1273,11 +1273,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Für Farbenblinde</source>
-        <translation>Colour-blind safe</translation>
+        <translation>Color-blind safe</translation>
     </message>
     <message>
         <source>Farben, die auch bei Rot-Grün- oder Blau-Gelb-Sehschwäche verschieden aussehen; die Winkel tragen ihre Buchstaben α, β, γ.</source>
-        <translation>Colours that look different also with a red–green or blue–yellow colour vision deficiency; the angles carry their letters α, β, γ.</translation>
+        <translation>Colors that stay distinct with red–green or blue–yellow color blindness too; the angles are labeled α, β, γ.</translation>
     </message>
     <message>
         <source>Aufgaben</source>
@@ -1328,11 +1328,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Aufgaben der Klasse</source>
-        <translation>Tasks for this year group</translation>
+        <translation>Tasks for this grade</translation>
     </message>
     <message>
         <source>Alle Aufgaben der Klasse; ein Häkchen steht bei jeder gelösten</source>
-        <translation>Every task for this year group; a tick marks each one solved</translation>
+        <translation>Every task for this grade; a check mark shows each one solved</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -1348,7 +1348,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Die Zahlen der Aufgabe neu aus der Figur, wie sie jetzt ist</source>
-        <translation>Take the task’s numbers afresh from the figure as it is now</translation>
+        <translation>Take the task’s numbers again from the figure as it is now</translation>
     </message>
     <message>
         <source>Von vorn</source>
@@ -1394,15 +1394,15 @@ into coloured cells.</translation>
     <name>Tasks</name>
     <message>
         <source>„%1“ ist keine Zahl. Schreibe nur die Zahl, zum Beispiel 12,5.</source>
-        <translation>“%1” is no number. Write the number alone, for example 12.5.</translation>
+        <translation>“%1” is not a number. Write the number only, for example 12.5.</translation>
     </message>
     <message>
         <source>%1 ist zu groß. Rechne noch einmal nach.</source>
-        <translation>%1 is too large. Work it out again.</translation>
+        <translation>%1 is too large. Check your work.</translation>
     </message>
     <message>
         <source>%1 ist zu klein. Rechne noch einmal nach.</source>
-        <translation>%1 is too small. Work it out again.</translation>
+        <translation>%1 is too small. Check your work.</translation>
     </message>
     <message>
         <source>Verschiebe F so, dass α = 30° ist.</source>
@@ -1410,7 +1410,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Je näher F an B liegt, desto kleiner wird α. Die Ergebnisse zeigen α als „Winkel Alpha“.</source>
-        <translation>The nearer F is to B, the smaller α gets. The results show α as “Angle alpha”.</translation>
+        <translation>The closer F is to B, the smaller α gets. The results show α as “Angle α”.</translation>
     </message>
     <message>
         <source>Mache das Dreieck gleichschenklig.</source>
@@ -1418,15 +1418,15 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>In einem gleichschenkligen Dreieck sind zwei Seiten gleich lang. Vergleiche AC und BC.</source>
-        <translation>In an isosceles triangle two sides are equally long. Compare AC and BC.</translation>
+        <translation>In an isosceles triangle two sides have the same length. Compare AC and BC.</translation>
     </message>
     <message>
         <source>Setze C frei und bringe C so, dass γ größer als 90° ist. Wo liegt C dann?</source>
-        <translation>Set C free and move C so that γ is greater than 90°. Where is C then?</translation>
+        <translation>Check “Free C” and move C so that γ is greater than 90°. Where is C then?</translation>
     </message>
     <message>
         <source>Setze ein Häkchen bei „C frei“ und ziehe C mit der Maus nach unten.</source>
-        <translation>Tick “C free” and drag C down with the mouse.</translation>
+        <translation>Check “Free C” and drag C down with the mouse.</translation>
     </message>
     <message>
         <source>Bringe C so, dass γ kleiner als 90° ist. Wo liegt C jetzt?</source>
@@ -1434,7 +1434,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Ziehe C (bei „C frei“) nach oben, über den Bogen hinaus.</source>
-        <translation>Drag C (with “C free”) up, beyond the arc.</translation>
+        <translation>Drag C (with “Free C”) up, beyond the arc.</translation>
     </message>
     <message>
         <source>Wo muss C liegen, damit γ = 90° ist? Ziehe C erst vom Kreis weg und dann dorthin.</source>
@@ -1442,7 +1442,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Setze C frei. Die Zeile unter den Ergebnissen sagt, wo C liegt.</source>
-        <translation>Set C free. The line below the results says where C lies.</translation>
+        <translation>Check “Free C”. The line below the results says where C lies.</translation>
     </message>
     <message>
         <source>Richtig: Auf dem Thaleskreis ist γ = 90°. Das ist der Satz des Thales.</source>
@@ -1462,11 +1462,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Je näher F an A liegt, desto größer wird α.</source>
-        <translation>The nearer F is to A, the larger α gets.</translation>
+        <translation>The closer F is to A, the larger α gets.</translation>
     </message>
     <message>
         <source>Schalte „Spur von C“ ein und lass F mit der Simulation von A bis B laufen. Welche Linie zeichnet C?</source>
-        <translation>Switch on “Trace of C” and let the simulation run F from A to B. Which line does C draw?</translation>
+        <translation>Check “Trace of C” and let the simulation move F from A to B. What curve does C trace?</translation>
     </message>
     <message>
         <source>Die Simulation startet mit dem Knopf „Simulation“ oder der Leertaste auf der Zeichnung.</source>
@@ -1474,7 +1474,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Richtig: C läuft auf dem Halbkreis über AB, dem Thaleskreis.</source>
-        <translation>Right: C runs along the semicircle over AB, the Thales circle.</translation>
+        <translation>Right: C moves along the semicircle on AB, the Thales circle.</translation>
     </message>
     <message>
         <source>Stelle AB = 150 mm und AC = 90 mm ein.</source>
@@ -1490,19 +1490,19 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Kathetensatz: AC² = AB · AF und BC² = AB · FB. Wie muss FB dann zu AF stehen?</source>
-        <translation>Leg theorem: AC² = AB · AF and BC² = AB · FB. How must FB then compare with AF?</translation>
+        <translation>Geometric mean (leg) theorem: AC² = AB · AF and BC² = AB · FB. How must FB then compare with AF?</translation>
     </message>
     <message>
         <source>Berechne die Höhe CF aus AF = %1 mm und FB = %2 mm. Wie lang ist CF in mm?</source>
-        <translation>Work out the height CF from AF = %1 mm and FB = %2 mm. How long is CF in mm?</translation>
+        <translation>Work out the altitude CF from AF = %1 mm and FB = %2 mm. How long is CF in mm?</translation>
     </message>
     <message>
         <source>Höhensatz: CF² = AF · FB. Ziehe zum Schluss die Wurzel.</source>
-        <translation>Altitude theorem: CF² = AF · FB. Take the square root at the end.</translation>
+        <translation>Geometric mean (altitude) theorem: CF² = AF · FB. Take the square root at the end.</translation>
     </message>
     <message>
         <source>Richtig: CF² = AF · FB, das ist der Höhensatz.</source>
-        <translation>Right: CF² = AF · FB, the altitude theorem.</translation>
+        <translation>Right: CF² = AF · FB, the geometric mean (altitude) theorem.</translation>
     </message>
     <message>
         <source>Das ist AF · FB, also CF². Ziehe noch die Wurzel daraus.</source>
@@ -1510,7 +1510,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Das ist der Radius des Thaleskreises, nicht die Höhe.</source>
-        <translation>That is the radius of the Thales circle, not the height.</translation>
+        <translation>That is the radius of the Thales circle, not the altitude.</translation>
     </message>
     <message>
         <source>BC ist dann halb so lang wie AB. Stelle zuerst AB ein, dann BC mit F.</source>
@@ -1522,11 +1522,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Satz des Pythagoras: AB² = AC² + BC².</source>
-        <translation>Pythagoras’ theorem: AB² = AC² + BC².</translation>
+        <translation>Pythagorean theorem: AB² = AC² + BC².</translation>
     </message>
     <message>
         <source>Richtig: AB² = AC² + BC², der Satz des Pythagoras.</source>
-        <translation>Right: AB² = AC² + BC², Pythagoras’ theorem.</translation>
+        <translation>Right: AB² = AC² + BC², the Pythagorean theorem.</translation>
     </message>
     <message>
         <source>Das ist AC + BC. Die Hypotenuse ist kürzer: AB² = AC² + BC².</source>
@@ -1538,19 +1538,19 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Wie lang ist AF? Rechne mit dem Kathetensatz aus AB = %1 mm und AC = %2 mm.</source>
-        <translation>How long is AF? Use the leg theorem with AB = %1 mm and AC = %2 mm.</translation>
+        <translation>How long is AF? Use the geometric mean (leg) theorem with AB = %1 mm and AC = %2 mm.</translation>
     </message>
     <message>
         <source>Kathetensatz: AC² = AB · AF. Teile also AC² durch AB.</source>
-        <translation>Leg theorem: AC² = AB · AF. So divide AC² by AB.</translation>
+        <translation>Geometric mean (leg) theorem: AC² = AB · AF. So divide AC² by AB.</translation>
     </message>
     <message>
         <source>Richtig: AF = AC² : AB, der Kathetensatz.</source>
-        <translation>Right: AF = AC² : AB, the leg theorem.</translation>
+        <translation>Right: AF = AC² ÷ AB, the geometric mean (leg) theorem.</translation>
     </message>
     <message>
         <source>Das ist FB, das Stück bei B. Gefragt ist AF.</source>
-        <translation>That is FB, the part at B. AF is asked for.</translation>
+        <translation>That is FB, the part at B. The question asks for AF.</translation>
     </message>
     <message>
         <source>Das ist AC². Teile es noch durch AB.</source>
@@ -1558,7 +1558,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Schalte „Inkreis“ ein und mache den Inkreis so groß wie möglich.</source>
-        <translation>Switch on “Incircle” and make the incircle as large as possible.</translation>
+        <translation>Check “Incircle” and make the incircle as large as possible.</translation>
     </message>
     <message>
         <source>Verschiebe F und beobachte den Inkreisradius in den Ergebnissen.</source>
@@ -1570,15 +1570,15 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Zeige mit den Möndchen, dass ihre Summe so groß ist wie das Dreieck: Schalte „Möndchen“ ein und berechne den Flächeninhalt des Dreiecks aus AC = %1 mm und BC = %2 mm, in cm².</source>
-        <translation>Show with the lunes that together they are as large as the triangle: switch on “Lunes” and work out the triangle’s area from AC = %1 mm and BC = %2 mm, in cm².</translation>
+        <translation>Show that the two lunes together have the same area as the triangle: check “Lunes” and work out the triangle’s area from AC = %1 mm and BC = %2 mm, in cm².</translation>
     </message>
     <message>
         <source>Das Dreieck ist halb so groß wie das Rechteck aus AC und BC; 100 mm² sind 1 cm².</source>
-        <translation>The triangle is half the rectangle of AC and BC; 100 mm² are 1 cm².</translation>
+        <translation>The triangle is half the rectangle of AC and BC; 100 mm² = 1 cm².</translation>
     </message>
     <message>
         <source>Richtig: Die beiden Möndchen zusammen sind so groß wie das Dreieck.</source>
-        <translation>Right: the two lunes together are as large as the triangle.</translation>
+        <translation>Right: the two lunes together have the same area as the triangle.</translation>
     </message>
     <message>
         <source>Das ist AC · BC, das Rechteck. Das Dreieck ist halb so groß.</source>
@@ -1586,51 +1586,51 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Das ist der Flächeninhalt in mm². Gefragt ist cm²: 100 mm² sind 1 cm².</source>
-        <translation>That is the area in mm². cm² are asked for: 100 mm² are 1 cm².</translation>
+        <translation>That is the area in mm². The answer is wanted in cm²: 100 mm² = 1 cm².</translation>
     </message>
     <message>
         <source>Schiebe F auf den Mittelpunkt M. Was gilt dann für die beiden Möndchen?</source>
-        <translation>Move F onto the midpoint M. What holds for the two lunes then?</translation>
+        <translation>Move F onto the midpoint M. What is true of the two lunes then?</translation>
     </message>
     <message>
         <source>Schalte „Möndchen“ ein und vergleiche die Flächeninhalte über AC und über BC.</source>
-        <translation>Switch on “Lunes” and compare the areas over AC and over BC.</translation>
+        <translation>Check “Lunes” and compare the areas on AC and on BC.</translation>
     </message>
     <message>
         <source>Schiebe F so nah an A, wie es geht. Was wird aus dem Möndchen über AC?</source>
-        <translation>Move F as near to A as it goes. What becomes of the lune over AC?</translation>
+        <translation>Move F as close to A as it will go. What happens to the lune on AC?</translation>
     </message>
     <message>
         <source>Schalte „Möndchen“ ein und ziehe F ganz nach links.</source>
-        <translation>Switch on “Lunes” and drag F all the way to the left.</translation>
+        <translation>Check “Lunes” and drag F all the way to the left.</translation>
     </message>
     <message>
         <source>Schiebe F so nah an B, wie es geht. Wie groß sind die Möndchen jetzt zusammen?</source>
-        <translation>Move F as near to B as it goes. How large are the lunes together now?</translation>
+        <translation>Move F as close to B as it will go. How large are the two lunes together now?</translation>
     </message>
     <message>
         <source>Schalte „Möndchen“ ein und ziehe F ganz nach rechts. Vergleiche mit dem Dreieck.</source>
-        <translation>Switch on “Lunes” and drag F all the way to the right. Compare with the triangle.</translation>
+        <translation>Check “Lunes” and drag F all the way to the right. Compare with the triangle.</translation>
     </message>
     <message>
         <source>Das Dreieck hat %1 cm², das Möndchen über AC hat %2 cm². Wie groß ist das Möndchen über BC, in cm²?</source>
-        <translation>The triangle has %1 cm², the lune over AC has %2 cm². How large is the lune over BC, in cm²?</translation>
+        <translation>The triangle has an area of %1 cm², the lune on AC %2 cm². What is the area of the lune on BC, in cm²?</translation>
     </message>
     <message>
         <source>Beide Möndchen zusammen sind so groß wie das Dreieck.</source>
-        <translation>Both lunes together are as large as the triangle.</translation>
+        <translation>The two lunes together have the same area as the triangle.</translation>
     </message>
     <message>
         <source>Richtig: Möndchen über BC = Dreieck − Möndchen über AC.</source>
-        <translation>Right: lune over BC = triangle − lune over AC.</translation>
+        <translation>Right: lune on BC = triangle − lune on AC.</translation>
     </message>
     <message>
         <source>Du hast addiert. Die Möndchen zusammen sind das Dreieck: Ziehe also ab.</source>
-        <translation>You added. The lunes together are the triangle: so subtract.</translation>
+        <translation>You added. The two lunes together make up the triangle’s area, so subtract.</translation>
     </message>
     <message>
         <source>Mache das Möndchen über AC doppelt so groß wie das über BC.</source>
-        <translation>Make the lune over AC twice as large as the one over BC.</translation>
+        <translation>Make the lune on AC twice as large as the one on BC.</translation>
     </message>
     <message>
         <source>Mache beide Möndchen zusammen kleiner als 20 cm².</source>
@@ -1638,7 +1638,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Die Möndchen sind zusammen so groß wie das Dreieck: Mache das Dreieck kleiner.</source>
-        <translation>The lunes together are as large as the triangle: make the triangle smaller.</translation>
+        <translation>The lunes together have the same area as the triangle, so make the triangle smaller.</translation>
     </message>
     <message>
         <source>Klasse 7–8</source>
@@ -1682,11 +1682,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Den Thaleskreis: den Halbkreis über AB.</source>
-        <translation>The Thales circle: the semicircle over AB.</translation>
+        <translation>The Thales circle: the semicircle on AB.</translation>
     </message>
     <message>
         <source>AF = AC² : AB = 8100 : 150 = 54 mm.</source>
-        <translation>AF = AC² : AB = 8100 : 150 = 54 mm.</translation>
+        <translation>AF = AC² ÷ AB = 8100 ÷ 150 = 54 mm.</translation>
     </message>
     <message>
         <source>AF = 1/5 · AB.</source>
@@ -1698,7 +1698,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>FB = BC² : AB = 40 mm, also AF = 120 mm; dann ist α = 30°.</source>
-        <translation>FB = BC² : AB = 40 mm, so AF = 120 mm; then α = 30°.</translation>
+        <translation>FB = BC² ÷ AB = 40 mm, so AF = 120 mm; then α = 30°.</translation>
     </message>
     <message>
         <source>AB = %1 mm</source>
@@ -1714,7 +1714,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>AF = 100² : AB, zum Beispiel AB = 200 mm und AF = 50 mm.</source>
-        <translation>AF = 100² : AB, for example AB = 200 mm and AF = 50 mm.</translation>
+        <translation>AF = 100² ÷ AB, for example AB = 200 mm and AF = 50 mm.</translation>
     </message>
     <message>
         <source>Dreieck = %1 cm² = beide Möndchen zusammen</source>
@@ -1722,7 +1722,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Beide Möndchen sind gleich groß, jedes halb so groß wie das Dreieck.</source>
-        <translation>Both lunes are equal, each half as large as the triangle.</translation>
+        <translation>The two lunes are equal, each half the area of the triangle.</translation>
     </message>
     <message>
         <source>Das Möndchen über AC wird winzig.</source>
@@ -1730,11 +1730,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Zusammen so groß wie das Dreieck.</source>
-        <translation>Together as large as the triangle.</translation>
+        <translation>Together the same as the triangle.</translation>
     </message>
     <message>
         <source>Möndchen über BC = %1 cm²</source>
-        <translation>Lune over BC = %1 cm²</translation>
+        <translation>Lune on BC = %1 cm²</translation>
     </message>
     <message>
         <source>Ein kleineres Dreieck, zum Beispiel AB = 80 mm mit F auf M: 16 cm².</source>
@@ -1810,7 +1810,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>einen Kreis um A</source>
-        <translation>a circle centred on A</translation>
+        <translation>a circle centered on A</translation>
     </message>
     <message>
         <source>Richtig: AB = 150 mm und AC = %1 mm. Nach Pythagoras ist BC = √(150² − 90²) mm = 120 mm; die Ergebnisse zeigen BC = %2 mm.</source>
@@ -1838,7 +1838,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>AC wird länger, je weiter F von A weg liegt. Ist AB nicht länger als 100 mm, geht es nicht.</source>
-        <translation>AC gets longer the further F is from A. If AB is no longer than 100 mm, it cannot be done.</translation>
+        <translation>AC gets longer the farther F is from A. If AB is not longer than 100 mm, it cannot be done.</translation>
     </message>
     <message>
         <source>Richtig: AC = %1 mm.</source>
@@ -1894,7 +1894,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Schalte „Möndchen“ ein. Schiebst du F zu B hin, wird das Möndchen über AC größer und das über BC kleiner; vergleiche die beiden Flächeninhalte in den Ergebnissen.</source>
-        <translation>Switch on “Lunes”. Moving F towards B makes the lune on AC larger and the lune on BC smaller; compare the two areas in the results.</translation>
+        <translation>Check “Lunes”. Moving F toward B makes the lune on AC larger and the lune on BC smaller; compare the two areas in the results.</translation>
     </message>
     <message>
         <source>Richtig: Das Möndchen über AC hat %1 cm², das über BC %2 cm². Dafür liegt F bei AF ≈ 0,77 · AB.</source>
@@ -1906,11 +1906,11 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Setze C frei und ziehe C vom Kreis weg. Warum zeigt das Programm dann keine Möndchen mehr?</source>
-        <translation>Set C free and drag C off the circle. Why does the program no longer show the lunes?</translation>
+        <translation>Check “Free C” and drag C off the circle. Why does the program stop showing the lunes?</translation>
     </message>
     <message>
         <source>Schalte „Möndchen“ ein und setze ein Häkchen bei „C frei“. Achte auf γ.</source>
-        <translation>Switch on “Lunes” and tick “C free”. Watch γ.</translation>
+        <translation>Check “Lunes” and “Free C”. Watch γ.</translation>
     </message>
     <message>
         <source>Richtig: Die Möndchen sind zusammen so groß wie das Dreieck, weil die Halbkreise über AC und BC zusammen so groß sind wie der über AB. Das gilt nur mit γ = 90°, denn nur dann ist AC² + BC² = AB².</source>
@@ -1918,7 +1918,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>γ ist kein rechter Winkel mehr: Der Satz über die Möndchen gilt nur im rechtwinkligen Dreieck.</source>
-        <translation>γ is no longer a right angle: the theorem of the lunes holds only in a right-angled triangle.</translation>
+        <translation>γ is no longer a right angle: the theorem of the lunes holds only in a right triangle.</translation>
     </message>
     <message>
         <source>γ ist kein rechter Winkel mehr.</source>
@@ -1934,7 +1934,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Richtig: Die Möndchen haben zusammen %1 cm², weniger als 20 cm², und das Dreieck ebenso viel.</source>
-        <translation>Correct: the lunes together have %1 cm², less than 20 cm², and so does the triangle.</translation>
+        <translation>Correct: the lunes together have an area of %1 cm², less than 20 cm², and so does the triangle.</translation>
     </message>
     <message>
         <source>Das stimmt nicht. Sieh dir die Figur noch einmal an.</source>
@@ -1950,7 +1950,7 @@ into coloured cells.</translation>
     <message>
         <source>zedazud: Die Größe des Bildschirms ist nicht zu erfahren; das Fenster öffnet sich ohne --scale fit in seiner eigenen Größe.
 </source>
-        <translation>zedazud: The screen&apos;s size cannot be found out; the window opens at its own size, without --scale fit.
+        <translation>zedazud: The screen’s size cannot be determined; the window opens at its own size, without --scale fit.
 </translation>
     </message>
     <message>

@@ -105,7 +105,7 @@ TEST_F(EnglishWindow, EveryShownTextIsEnglishAndTheNumbersHaveDecimalPoints)
             EXPECT_FALSE(text.contains(QString::fromUtf8(german))) << text.toStdString();
     }
     EXPECT_TRUE(texts.contains("Lunes")) << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts.contains("Start afresh"));
+    EXPECT_TRUE(texts.contains("Start over"));
     QStringList lines;
     for (const ReadoutText &line : window->lastReadouts())
         lines << line.text;
@@ -116,8 +116,8 @@ TEST_F(EnglishWindow, EveryShownTextIsEnglishAndTheNumbersHaveDecimalPoints)
     QTest::keyClick(window.get(), Qt::Key_F1);
     ASSERT_NE(window->helpWindow(), nullptr);
     const QString help = window->helpWindow()->findChild<QTextBrowser *>()->toPlainText();
-    EXPECT_TRUE(help.startsWith("Thales' theorem and the lunes of Hippocrates")) << help.left(80).toStdString();
-    EXPECT_EQ(window->helpWindow()->windowTitle(), "Help: Thales' theorem");
+    EXPECT_TRUE(help.startsWith("Thales’ theorem and the lunes of Hippocrates")) << help.left(80).toStdString();
+    EXPECT_EQ(window->helpWindow()->windowTitle(), "Help: Thales’ theorem");
     EXPECT_TRUE(help.contains("179.9° or 180.1°"));
 }
 

@@ -511,8 +511,8 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSo)
     } cases[] = {
         {"", {}, "Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar"},
         {":97", {}, "Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar"},
-        {"", {"--lang", "en"}, "The window cannot be opened: no display can be reached"},
-        {":97", {"--lang", "en"}, "The window cannot be opened: no display can be reached"},
+        {"", {"--lang", "en"}, "Cannot open the window: no display can be reached"},
+        {":97", {"--lang", "en"}, "Cannot open the window: no display can be reached"},
     };
     for (const auto &[display, lang, said] : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -35,11 +35,11 @@ TEST(English, TheWorkedExampleHasItsWordsAndDecimalPoints)
         EXPECT_EQ(run.out, "10\tHypotenuse AB = 150\n"
                            "26\tLeg AC = 84.9\n"
                            "42\tLeg BC = 123.7\n"
-                           "58\tAngle alpha = 55.6°\n"
-                           "74\tAngle beta = 34.4°\n"
+                           "58\tAngle α = 55.6°\n"
+                           "74\tAngle β = 34.4°\n"
                            "555\tArea of the triangle = area of the lunes = 52.48 cm²\n"
-                           "571\tArea of the lune over BC = 31.79 cm²\n"
-                           "587\tArea of the lune over AC = 20.69 cm²\n")
+                           "571\tArea of the lune on BC = 31.79 cm²\n"
+                           "587\tArea of the lune on AC = 20.69 cm²\n")
             << boxes;
     }
     // The German edition takes the English names too.
@@ -54,8 +54,8 @@ TEST(English, TheWorkedExampleHasItsWordsAndDecimalPoints)
 TEST(English, TheDesktopsLanguageOrLangChooses)
 {
     const QStringList nothing{"--points", "100,400,196"};
-    const QString english = "zedazud: Nothing to write is given: --render FILE, --animate FILE or --worksheet FILE.\n"
-                            "More: zedazud --help\n";
+    const QString english = "zedazud: Nothing to write: give --render FILE, --animate FILE or --worksheet FILE.\n"
+                            "See zedazud --help.\n";
     const QString german = "zedazud: Es fehlt, was geschrieben werden soll: --render DATEI, --animate DATEI oder "
                            "--worksheet DATEI.\nMehr dazu: zedazud --help\n";
     const struct

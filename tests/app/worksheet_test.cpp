@@ -91,10 +91,10 @@ const Edition English{{"--lang", "en"},
                       "Answers",
                       "Figure",
                       "Area of the triangle ABC",
-                      "Area of the lune over AC",
-                      "Area of the lune over BC",
+                      "Area of the lune on AC",
+                      "Area of the lune on BC",
                       "Sum of the lunes",
-                      "but for rounding",
+                      "apart from rounding",
                       u'.'};
 
 // A number as the sheet prints it, with its edition's decimal separator.
