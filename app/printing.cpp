@@ -1,5 +1,7 @@
 #include "app/printing.h"
 
+#include <QRegularExpression>
+
 #include "numtext/numtext.h"
 #include "thales/sheet.h"
 #include "toolkit/canvas.h"
@@ -58,9 +60,22 @@ QString lessonTitle()
     return Printing::tr("Satz des Thales und Möndchen des Hippokrates");
 }
 
+// The date as the reader writes it: in the desktop's own form where the
+// desktop speaks the window's language ("2 January 2027" in Britain,
+// "January 2, 2027" in the States), without the day of the week; else in
+// the window's language's own.
+QString dateText(const QDate &date)
+{
+    const QLocale system = QLocale::system();
+    const QLocale reader = system.language() == numberLocale().language() ? system : numberLocale();
+    QString form = reader.dateFormat(QLocale::LongFormat);
+    form.remove(QRegularExpression(QStringLiteral("^dddd,? *|,? *dddd$")));
+    return reader.toString(date, form);
+}
+
 QString printFooter(const QString &title, const QDate &date)
 {
-    return QStringLiteral("%1 · %2").arg(title, numberLocale().toString(date, Printing::tr("d. MMMM yyyy")));
+    return QStringLiteral("%1 · %2").arg(title, dateText(date));
 }
 
 QString scaleText(double reduction)

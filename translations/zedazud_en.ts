@@ -832,10 +832,6 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <translation>Thales’ theorem and the lunes of Hippocrates</translation>
     </message>
     <message>
-        <source>d. MMMM yyyy</source>
-        <translation>MMMM d, yyyy</translation>
-    </message>
-    <message>
         <source>Maßstab 1:1</source>
         <translation>Scale 1:1</translation>
     </message>
