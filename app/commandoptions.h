@@ -36,7 +36,7 @@ struct Options
     QCommandLineOption show{QStringLiteral("show"),
                             CommandLine::tr("Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer "
                                            "oder Name, deutsch oder englisch, in beliebiger Schreibung, Umlaute "
-                                           "auch als ae, oe, ue, ss: %1; oder \"none\" (Vorgabe "
+                                           "auch als ae, oe, ue, ss: %1; oder „none“ (Vorgabe "
                                            "Innenwinkel,Ergebnisse).")
                                 .arg(numberedCaptions()),
                             CommandLine::tr("LISTE")};

@@ -1,5 +1,7 @@
 #include "app/taskpanel.h"
 
+#include "numtext/numtext.h"
+
 #include "app/remembered.h"
 #include "control/lessoncontroller.h"
 #include "toolkit/application.h"
@@ -110,7 +112,7 @@ void TaskPanel::showTask()
     if (form_->EAntwort->text() != tasks.typed())
         form_->EAntwort->setText(tasks.typed());
     showChoices();
-    form_->LTipp->setText(tasks.hintShown() ? tr("Tipp: %1").arg(tasksText(tasks.task().hint)) : QString());
+    form_->LTipp->setText(tasks.hintShown() ? tr("Tipp: %1").arg(withUnitsKept(tasksText(tasks.task().hint))) : QString());
     form_->BZurueck->setEnabled(tasks.index() > 0);
     form_->BWeiter->setEnabled(tasks.index() + 1 < tasks.count());
     form_->LGeloest->setText(tr("Gelöst: %1 von %2").arg(tasks.metCount()).arg(tasks.count()));

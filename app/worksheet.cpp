@@ -2,6 +2,7 @@
 
 #include "interact/drag.h"
 #include "model/view.h"
+#include "numtext/numtext.h"
 #include "render/picture.h"
 #include "tasks/catalogue.h"
 #include "tasks/sheettasks.h"
@@ -131,19 +132,23 @@ private:
         setFont(TextPoints, false);
         QStringList lines;
         QString shown;
-        for (const QString &piece : text.split(separator, Qt::SkipEmptyParts)) {
+        for (const QString &piece : withUnitsKept(text).split(separator, Qt::SkipEmptyParts)) {
             const QString longer = shown.isEmpty() ? piece : shown + separator + piece;
             if (!shown.isEmpty() && canvas_.textWidth(longer) > columnWidth) {
-                lines << shown + separator.trimmed();
+                lines << apartAgain(shown) + separator.trimmed();
                 shown = QStringLiteral("    ") + piece;
             } else {
                 shown = longer;
             }
         }
         if (!shown.isEmpty())
-            lines << shown;
+            lines << apartAgain(shown);
         return lines;
     }
+
+    // A number and its unit stay on one line; written, they stand apart
+    // with a plain space, as a pupil copying the sheet's text types them.
+    static QString apartAgain(QString line) { return line.replace(QChar(0x00A0), QLatin1Char(' ')); }
 
     void setFont(int points, bool bold)
     {

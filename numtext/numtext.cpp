@@ -1,5 +1,7 @@
 #include "numtext/numtext.h"
 
+#include <QRegularExpression>
+
 #include <QLocale>
 
 #include <cmath>
@@ -234,4 +236,10 @@ int TextToInt(const QString &text)
     if (value > INT32_MAX || value < INT32_MIN)
         return 0;
     return static_cast<int>(value);
+}
+
+QString withUnitsKept(const QString &text)
+{
+    static const QRegularExpression numberThenUnit(QStringLiteral("(\\d) (mm²|mm|cm²|cm|m²|m|°)(?!\\w)"));
+    return QString(text).replace(numberThenUnit, QStringLiteral("\\1\u00A0\\2"));
 }

@@ -19,6 +19,11 @@ QString DecimalText(long double value, int width, int decimals);
 // DecimalText of an angle given in radians, converted to degrees.
 QString DegreeText(long double radians, int width, int decimals);
 
+// The text with a no-break space (U+00A0) between each number and the
+// unit after it ("140,5 mm", "57,29 cm²"), so that a line never breaks
+// between them.
+QString withUnitsKept(const QString &text);
+
 // A script number: leading blanks, an optional sign, decimal digits or
 // hexadecimal digits after "$", "x", "X", "0x" or "0X". Any malformed text,
 // and a decimal beyond the 32-bit range, gives 0.

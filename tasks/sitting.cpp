@@ -181,7 +181,7 @@ void TaskSitting::look(const TaskView &view)
 
 QString TaskSitting::text() const
 {
-    return taskText(task(), answer().givens.value_or(givensOf(task(), view_)));
+    return withUnitsKept(taskText(task(), answer().givens.value_or(givensOf(task(), view_))));
 }
 
 QString TaskSitting::sentence() const
@@ -190,7 +190,7 @@ QString TaskSitting::sentence() const
         return {};
     const QString note = answerNote(task(), check_);
     const QString done = taskDone(task(), view_, fit_);
-    return note.isEmpty() ? done : done + QLatin1Char(' ') + note;
+    return withUnitsKept(note.isEmpty() ? done : done + QLatin1Char(' ') + note);
 }
 
 QString TaskSitting::reason() const
@@ -198,7 +198,7 @@ QString TaskSitting::reason() const
     if (task().asksNumber()) {
         const QString why = answerReason(task(), check_, answer().typed);
         if (!why.isEmpty())
-            return why;
+            return withUnitsKept(why);
     }
     if (task().asksChoice() && answer().chosen >= 0 && answer().chosen != task().rightChoice)
         return QCoreApplication::translate("Tasks", "Das stimmt nicht. Sieh dir die Figur noch einmal an.");

@@ -311,7 +311,7 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <translation>Window and file: the language, de (German) or en (English); without it, the first of the desktop’s languages that zedazud speaks.</translation>
     </message>
     <message>
-        <source>Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer oder Name, deutsch oder englisch, in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: %1; oder &quot;none&quot; (Vorgabe Innenwinkel,Ergebnisse).</source>
+        <source>Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer oder Name, deutsch oder englisch, in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: %1; oder „none“ (Vorgabe Innenwinkel,Ergebnisse).</source>
         <translation>File: the checked boxes, separated by commas, by number or by name, in English or German, in any letter case (German umlauts also as ae, oe, ue, ss): %1; or “none” (default angles,results).</translation>
     </message>
     <message>

@@ -25,7 +25,8 @@ class Tasks : public WindowTest
 {
 protected:
     const LessonState &state() const { return window->lesson().state(); }
-    QString mark() const { return control<QLabel>("LMarke")->text(); }
+    // As read: the no-break spaces that keep numbers with their units as spaces.
+    QString mark() const { return control<QLabel>("LMarke")->text().replace(QChar(0x00A0), QLatin1Char(' ')); }
     // The task as the pupil reads it: the list's heading (without its tick)
     // over the task's text.
     QString task() const
@@ -62,10 +63,12 @@ protected:
         edit->setText(answer);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    // A number the task's text gives, after its name: "AF = 91 mm".
+    // A number the task's text gives, after its name: "AF = 91 mm", the
+    // number kept with its unit by a no-break space, so that no line of
+    // the panel breaks between them.
     double given(const char *name) const
     {
-        const QRegularExpression number(QString::fromLatin1(name) + QStringLiteral(" = ([0-9]+(?:,[0-9]+)?) "));
+        const QRegularExpression number(QString::fromLatin1(name) + QStringLiteral(" = ([0-9]+(?:,[0-9]+)?)\u00a0mm"));
         const QString found = number.match(task()).captured(1);
         EXPECT_FALSE(found.isEmpty()) << name << " in " << task().toStdString();
         return QString(found).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -116,7 +119,7 @@ TEST_F(Tasks, DraggingFToTheMiddleMeetsTheIsoscelesTaskAndDraggingAwayMissesIt)
     EXPECT_TRUE(mark().startsWith(QStringLiteral("✓ Richtig: AC = %1 mm und BC = %2 mm.").arg(ac, bc)))
         << mark().toStdString();
     EXPECT_EQ(mark().contains(QStringLiteral("So nah, wie es die Pixel erlauben.")), ac != bc);
-    EXPECT_EQ(control<QLabel>("LMarke")->accessibleName(), mark());
+    EXPECT_EQ(control<QLabel>("LMarke")->accessibleName(), control<QLabel>("LMarke")->text());
     EXPECT_EQ(solved(), QStringLiteral("Gelöst: 1 von 8"));
     dragFTo(middle + 30);
     EXPECT_TRUE(mark().isEmpty());
@@ -213,7 +216,7 @@ TEST_F(Tasks, AFigureFileOpensOnItsTaskAndTheGradeIsRemembered)
     EXPECT_EQ(control<QComboBox>("CBKlasse")->currentIndex(), 2) << "the grade chosen last";
     EXPECT_EQ(task(), QStringLiteral("Aufgabe 1 von 8:\nZeige mit den Möndchen, dass ihre Summe so groß ist wie das "
                                      "Dreieck: Schalte „Möndchen“ ein und berechne den Flächeninhalt des Dreiecks aus "
-                                     "AC = 145 mm und BC = 180,2 mm, in cm²."));
+                                     "AC = 145\u00a0mm und BC = 180,2\u00a0mm, in cm²."));
     control<QPushButton>("BAufgaben")->click();
     window->lesson().openFigure(std::get<FigureFile>(read));
     EXPECT_TRUE(control("PAufgabe")->isVisibleTo(window.get()));

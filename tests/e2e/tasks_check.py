@@ -31,9 +31,15 @@ def press(app, name):
 heard = []
 
 
+# What a listener hears: a no-break space, which keeps a number with its
+# unit on one line, is a space to the ear.
+def spoken(text):
+    return text.replace("\u00a0", " ")
+
+
 def listen(event):
     if event.source is not None and event.source.getRoleName() == "label":
-        heard.append(event.source.name)
+        heard.append(spoken(event.source.name))
 
 
 def mark_heard(start):
@@ -83,7 +89,7 @@ def choose(app, index):
 
 def task_text(app):
     node = wait_for(lambda: find(app, ("label",), lambda n: n.startswith("Aufgabe ")))
-    return node.name if node else ""
+    return spoken(node.name) if node else ""
 
 
 def given(text, name):

@@ -26,6 +26,13 @@
 
 namespace {
 
+// A text as read aloud or copied: the no-break spaces that keep a number
+// with its unit read as spaces.
+QString plain(QString text)
+{
+    return text.replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
 // A figure of the window at its start size, A at x 100 and the diameter
 // and F's distance from A in pixels (2 pixels a millimetre).
 struct Figure
@@ -436,12 +443,12 @@ TEST(Tasks, TheFiguresOwnNumberIsRightAndTheSentenceSaysWhy)
         const auto [least, most] = roomOf(t, ab, af);
         const bool beyond = s.luneSum < least || s.luneSum > most;
         outside += beyond;
-        EXPECT_EQ(sitting.sentence().contains(QStringLiteral("ungerundeten")), beyond) << af;
+        EXPECT_EQ(plain(sitting.sentence()).contains(QStringLiteral("ungerundeten")), beyond) << af;
         if (beyond) {
             // The worked number, to the hundredth (a half may go either way).
             const QRegularExpressionMatch said =
                 QRegularExpression(QStringLiteral("kommt (\\S+)\u00a0cm² heraus")).match(sitting.sentence());
-            ASSERT_TRUE(said.hasMatch()) << sitting.sentence().toStdString();
+            ASSERT_TRUE(said.hasMatch()) << plain(sitting.sentence()).toStdString();
             EXPECT_NEAR(said.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), t.answer(s.ac, s.bc),
                         0.005 + 1e-9);
         }
@@ -551,20 +558,20 @@ TEST(Tasks, AnAnswersVerdictChangesOnlyByThePupilsOwnAction)
     TaskSitting sitting = sittingAt(TaskGrade::Grade8to9, 3);
     sitting.look(viewOf({400, 100}));
     const QString asked = QStringLiteral("Berechne die Höhe CF aus AF = 50 mm und FB = 150 mm. Wie lang ist CF in mm?");
-    EXPECT_EQ(sitting.text(), asked);
+    EXPECT_EQ(plain(sitting.text()), asked);
     sitting.setTyped(QStringLiteral("86,6"));
     sitting.look(viewOf({400, 100}));
     EXPECT_TRUE(sitting.met());
     // F 50 pixels on, then a figure twice the size: the task still asks the same.
     for (const Figure &moved : {Figure{400, 150}, Figure{800, 200}}) {
         sitting.look(viewOf(moved));
-        EXPECT_EQ(sitting.text(), asked);
+        EXPECT_EQ(plain(sitting.text()), asked);
         EXPECT_TRUE(sitting.met());
     }
     // New numbers from the figure as it is: AF = 100, FB = 300 mm, CF = 173,2 mm.
     sitting.renewGivens();
     sitting.look(viewOf({800, 200}));
-    EXPECT_EQ(sitting.text(), QStringLiteral("Berechne die Höhe CF aus AF = 100 mm und FB = 300 mm. Wie lang ist CF in mm?"));
+    EXPECT_EQ(plain(sitting.text()), QStringLiteral("Berechne die Höhe CF aus AF = 100 mm und FB = 300 mm. Wie lang ist CF in mm?"));
     EXPECT_FALSE(sitting.met());
     EXPECT_EQ(sitting.check().verdict, AnswerVerdict::TooSmall);
     EXPECT_EQ(sitting.metCount(), 0) << "the answer as it now stands is wrong";
@@ -596,12 +603,12 @@ TEST(Tasks, AQuestionTakesThePupilsAnswerBeforeItIsMet)
         ASSERT_TRUE(sitting.task().asksChoice());
         sitting.look(viewOf(q.figure));
         EXPECT_FALSE(sitting.met()) << "not yet answered";
-        EXPECT_TRUE(sitting.sentence().isEmpty());
+        EXPECT_TRUE(plain(sitting.sentence()).isEmpty());
         for (int choice = 0; choice < sitting.task().choiceCount(); ++choice) {
             sitting.choose(choice);
             sitting.look(viewOf(q.figure));
             EXPECT_EQ(sitting.met(), choice == q.right) << choice;
-            EXPECT_EQ(sitting.reason().isEmpty(), choice == q.right) << choice;
+            EXPECT_EQ(plain(sitting.reason()).isEmpty(), choice == q.right) << choice;
         }
         sitting.choose(q.right);
         sitting.look(viewOf(q.figure));
@@ -722,7 +729,7 @@ TEST(Tasks, ASentenceQuotesWhatTheFigureShows)
         TaskSitting sitting = sittingAt(c.grade, c.task);
         sitting.look(viewOf(c.figure));
         ASSERT_TRUE(sitting.met()) << sitting.task().text;
-        const QString said = sitting.sentence();
+        const QString said = plain(sitting.sentence());
         EXPECT_TRUE(said.contains(c.quoted(shownOf(c.figure.ab, c.figure.af)))) << said.toStdString();
         EXPECT_EQ(said.contains(QStringLiteral("Pixel")), c.pixels) << said.toStdString();
     }
@@ -732,8 +739,8 @@ TEST(Tasks, ASentenceQuotesWhatTheFigureShows)
         TaskSitting sitting = sittingAt(nearest.grade, nearest.task);
         sitting.look(viewOf({463, af}));
         if (sitting.met()) {
-            EXPECT_TRUE(sitting.sentence().contains(QStringLiteral("α = %1°").arg(printed(shownOf(463, af).alpha, 1))));
-            EXPECT_EQ(sitting.sentence().contains(QStringLiteral("Pixel")), shownOf(463, af).alpha != 30);
+            EXPECT_TRUE(plain(sitting.sentence()).contains(QStringLiteral("α = %1°").arg(printed(shownOf(463, af).alpha, 1))));
+            EXPECT_EQ(plain(sitting.sentence()).contains(QStringLiteral("Pixel")), shownOf(463, af).alpha != 30);
         }
     }
 }
