@@ -24,11 +24,11 @@ namespace {
 // Writes the line with its top-left corner at (16, y) of the drawing area,
 // where the result lines stand whatever the figure's place, and records it
 // in the paint context.
-void ReadoutLine(PaintContext &context, int y, const QString &text)
+void ReadoutLine(PaintContext &context, int y, const QString &text, const QString &spoken = {})
 {
     context.ScratchText = text;
     context.canvas.TextOut(16, y, context.ScratchText);
-    context.Readouts.push_back({y, context.ScratchText});
+    context.Readouts.push_back({y, context.ScratchText, spoken});
     context.Drawn.push_back(
         {DrawnKind::Text, QStringLiteral("line %1").arg(y), boxOutline(context.canvas.textInk(16, y, text)), {}});
 }
@@ -199,6 +199,7 @@ private:
         int y = 0;
         QString text;
         QRect ink;
+        QString spoken = QString(); // where its caption is another line's too
     };
     std::vector<PlannedLine> readoutPlan(bool rightTriangle) const;
     void reserveReadouts(bool rightTriangle);
@@ -615,6 +616,7 @@ void FigurePainter::reserveReadouts(bool rightTriangle)
         const ResultRow &row = resultRow(line.line);
         line.y = resultRowY(row, st.ViewScale);
         line.text = resultText(row, {g, apex, a, b});
+        line.spoken = spokenResultText(row, {g, apex, a, b});
         line.ink = canvas.textInk(16, line.y, line.text);
     }
     if (!readoutsFit()) {
@@ -716,7 +718,7 @@ void FigurePainter::writeLine(const PlannedLine &line)
                          && std::none_of(ctx.Drawn.begin(), ctx.Drawn.end(), letterUnder);
     if (onWhite)
         knockOut(ground);
-    ReadoutLine(ctx, line.y, line.text);
+    ReadoutLine(ctx, line.y, line.text, line.spoken);
     ctx.Drawn.back().onWhite = onWhite;
 }
 

@@ -97,3 +97,25 @@ QString resultText(const ResultRow &row, const ResultInputs &inputs)
     const QString caption = *row.caption ? QCoreApplication::translate("ResultLines", row.caption) : QString();
     return caption + row.value(inputs) + QString::fromUtf8(row.unit);
 }
+
+QString spokenResultText(const ResultRow &row, const ResultInputs &inputs)
+{
+    const char *caption = nullptr;
+    switch (row.line) {
+    case ResultLine::OuterBC:
+        caption = QT_TRANSLATE_NOOP("ResultLines", "Außenkreisradius um S = ");
+        break;
+    case ResultLine::OuterAC:
+        caption = QT_TRANSLATE_NOOP("ResultLines", "Außenkreisradius um T = ");
+        break;
+    case ResultLine::InnerAFC:
+        caption = QT_TRANSLATE_NOOP("ResultLines", "Innenkreisradius um U = ");
+        break;
+    case ResultLine::InnerBFC:
+        caption = QT_TRANSLATE_NOOP("ResultLines", "Innenkreisradius um V = ");
+        break;
+    default:
+        return {};
+    }
+    return QCoreApplication::translate("ResultLines", caption) + row.value(inputs) + QString::fromUtf8(row.unit);
+}

@@ -51,3 +51,7 @@ const ResultRow &resultRow(ResultLine line);
 int resultRowY(const ResultRow &row, double viewScale);
 // The line's whole text: caption, value and unit.
 QString resultText(const ResultRow &row, const ResultInputs &inputs);
+// What a screen reader says for a line whose caption another line shares
+// (the radii of the segment circles and of the inner circles): the caption
+// with the circle's centre; empty for every other line.
+QString spokenResultText(const ResultRow &row, const ResultInputs &inputs);

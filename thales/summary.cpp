@@ -31,8 +31,9 @@ QStringList figureSummary(QPoint a, QPoint b, QPoint f, const QStringList &shown
     return {
         Description::tr("Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
                        "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F."),
-        QStringLiteral("AB = %1, AF = %2, FB = %3.")
-            .arg(millimetreText(b.x() - a.x()), millimetreText(footX - a.x()), millimetreText(b.x() - footX)),
+        // AB as the hypotenuse's line rounds it, so that the two say one number.
+        QStringLiteral("AB = %1 mm, AF = %2, FB = %3.")
+            .arg(hypotenuseText(b.x() - a.x()), millimetreText(footX - a.x()), millimetreText(b.x() - footX)),
         shown.isEmpty() ? Description::tr("Gezeigt: nur die Figur.")
                         : Description::tr("Gezeigt: %1.").arg(shown.join(QStringLiteral(", "))),
     };
@@ -67,6 +68,6 @@ QString figureDescription(const LessonState &state, const QStringList &shown,
     QStringList lines = figureSummary(state.A(), state.B(), state.F(), shown);
     describeApex(lines, state, readouts);
     for (const ReadoutText &line : topToBottom(readouts))
-        lines << line.text;
+        lines << line.heard();
     return lines.join(u'\n');
 }

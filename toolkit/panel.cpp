@@ -48,7 +48,9 @@ private:
             if (!object->isWidgetType())
                 continue;
             auto *child = static_cast<QWidget *>(object);
-            if (!child->isWindow() && !child->isHidden())
+            // A control beyond the panel's edge (one that comes into view
+            // only in a wider window) is not offered until it is in view.
+            if (!child->isWindow() && !child->isHidden() && widget()->rect().intersects(child->geometry()))
                 shown << child;
         }
         return shown;

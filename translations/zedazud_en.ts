@@ -905,6 +905,22 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <source>Zu klein für die Ergebnisse</source>
         <translation>Too small for the results</translation>
     </message>
+    <message>
+        <source>Außenkreisradius um S = </source>
+        <translation>Segment circle radius around S = </translation>
+    </message>
+    <message>
+        <source>Außenkreisradius um T = </source>
+        <translation>Segment circle radius around T = </translation>
+    </message>
+    <message>
+        <source>Innenkreisradius um U = </source>
+        <translation>Inner circle radius around U = </translation>
+    </message>
+    <message>
+        <source>Innenkreisradius um V = </source>
+        <translation>Inner circle radius around V = </translation>
+    </message>
 </context>
 <context>
     <name>ResultTable</name>

@@ -141,7 +141,7 @@ TEST_F(Access, TheFigureSaysWhatItIsThenItsResultLines)
     // The start figure: A at 99, B at 562, F at 281 (pixels; 2 a millimetre).
     EXPECT_TRUE(before.startsWith("Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
                                   "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F.\n"
-                                  "AB = 231,5 mm, AF = 91 mm, FB = 140,5 mm.\n"
+                                  "AB = 232 mm, AF = 91 mm, FB = 140,5 mm.\n" // AB as its line rounds it
                                   "Gezeigt: Innenwinkel, Ergebnisse.\n"
                                   "Hypotenuse AB = 232\nKathete AC = "))
         << before.toStdString();
@@ -156,12 +156,24 @@ TEST_F(Access, TheFigureSaysWhatItIsThenItsResultLines)
     EXPECT_TRUE(after.contains("AF = 131 mm, FB = 100,5 mm.")) << after.toStdString();
     EXPECT_TRUE(after.contains(window->lastReadouts().back().text));
 
+    // The two radii of each pair of circles are told apart by their centres.
+    control<QCheckBox>("CB2")->setChecked(true);
+    control<QCheckBox>("CB3")->setChecked(true);
+    (void)QTest::qWaitFor([&] { return accessible(box, QAccessible::Description).contains("um V = "); });
+    const QString circles = accessible(box, QAccessible::Description);
+    for (const char *centre : {"Außenkreisradius um S = ", "Außenkreisradius um T = ", "Innenkreisradius um U = ",
+                               "Innenkreisradius um V = "})
+        EXPECT_EQ(circles.count(QString::fromUtf8(centre)), 1) << centre << "\n" << circles.toStdString();
+    EXPECT_FALSE(circles.contains("Außenkreisradius = ")) << "no line a listener cannot place";
+    control<QCheckBox>("CB2")->setChecked(false);
+    control<QCheckBox>("CB3")->setChecked(false);
+
     // Without the result lines the figure still says what it is.
     control<QCheckBox>("CB5")->setChecked(false);
     control<QCheckBox>("CB6")->setChecked(false);
     const QString settled = "Thaleskreis über der Strecke AB mit dem rechtwinkligen Dreieck ABC; "
                             "C liegt auf dem Halbkreis senkrecht über dem Fußpunkt F.\n"
-                            "AB = 231,5 mm, AF = 131 mm, FB = 100,5 mm.\n"
+                            "AB = 232 mm, AF = 131 mm, FB = 100,5 mm.\n"
                             "Gezeigt: nur die Figur.";
     (void)QTest::qWaitFor([&] { return accessible(box, QAccessible::Description) == settled; });
     EXPECT_EQ(accessible(box, QAccessible::Description), settled);
@@ -234,6 +246,14 @@ TEST_F(Access, HiddenControlsAreNotOffered)
         EXPECT_TRUE(offered.contains(QLatin1String(name))) << name;
     for (const char *name : {"Co2", "ListBox1", "SG1", "TB1", "LB2"})
         EXPECT_FALSE(offered.contains(QLatin1String(name))) << name;
+    // The axes' button lies beyond the bar at the design's width: offered
+    // only once a wider window shows it.
+    EXPECT_FALSE(offered.contains(QStringLiteral("S14"))) << "out of view";
+    QWidget *bar = control("S14")->parentWidget();
+    bar->resize(bar->width() + 60, bar->height()); // as a maximised window stretches it
+    offered.clear();
+    walk(QAccessible::queryAccessibleInterface(window.get()));
+    EXPECT_TRUE(offered.contains(QStringLiteral("S14"))) << "in view in a wider window";
 }
 
 // Ctrl+I and the help's button show "Über zedazud"; Ctrl+Q quits.
