@@ -56,6 +56,18 @@ try:
     press(app, "check box", "Ergebnisse")
     wait_for(lambda: "Hypotenuse" in figure.description)
 
+    # The axes' button lies beyond the bar at the design's width: not offered.
+    check("the axes' button out of view is not offered", "Koordinatenachsen" not in names)
+    # Each of the two pairs of radii is told apart by its circle's centre.
+    press(app, "check box", "Außenkreise")
+    press(app, "check box", "Innenkreise")
+    circles = wait_for(lambda: "um V = " in figure.description and figure.description) or figure.description
+    for centre in ("Außenkreisradius um S = ", "Außenkreisradius um T = ", "Innenkreisradius um U = ",
+                   "Innenkreisradius um V = "):
+        check(f"the line '{centre}…' is heard once", circles.count(centre) == 1, circles)
+    press(app, "check box", "Außenkreise")
+    press(app, "check box", "Innenkreise")
+
     # While the simulation runs: a few changes a second, then the final state.
     heard = []
 
@@ -115,6 +127,12 @@ try:
     check("nothing offered in English is German", not german, german)
     check("the English result lines carry decimal points", figure is not None and "Leg BC = 180.2" in figure.description,
           figure.description if figure else "")
+    press(app, "check box", "Segment circles")
+    press(app, "check box", "Inner circles")
+    circles = wait_for(lambda: "around V = " in figure.description and figure.description) or figure.description
+    for centre in ("Segment circle radius around S = ", "Segment circle radius around T = ",
+                   "Inner circle radius around U = ", "Inner circle radius around V = "):
+        check(f"the English line '{centre}…' is heard once", circles.count(centre) == 1, circles)
 finally:
     program.terminate()
     program.wait(10)
