@@ -24,13 +24,12 @@ namespace {
 // Writes the line with its top-left corner at (16, y) of the drawing area,
 // where the result lines stand whatever the figure's place, and records it
 // in the paint context.
-void ReadoutLine(PaintContext &context, int y, const QString &text, const QString &spoken = {})
+void ReadoutLine(PaintContext &context, int y, const QString &text, const QString &spoken, const QRect &ink)
 {
     context.ScratchText = text;
     context.canvas.TextOut(16, y, context.ScratchText);
     context.Readouts.push_back({y, context.ScratchText, spoken});
-    context.Drawn.push_back(
-        {DrawnKind::Text, QStringLiteral("line %1").arg(y), boxOutline(context.canvas.textInk(16, y, text)), {}});
+    context.Drawn.push_back({DrawnKind::Text, QStringLiteral("line %1").arg(y), boxOutline(ink), {}});
 }
 
 // A ray's direction from a centre, in degrees counterclockwise as seen (y down).
@@ -222,8 +221,7 @@ private:
     QPoint a, b, f;
     int apexY = 0; // C's y rounded: nearest(ApexY) on the arc
     std::vector<ResultLine> radiusLines; // the circles' lines, written with the others at the end
-    std::vector<PlannedLine> planned;     // the result lines, written at the end
-    std::vector<QRectF> reserved;        // where they will stand
+    std::vector<PlannedLine> planned;     // the result lines and their places, written at the end
     std::vector<AngleLetter> angleLetters;
 };
 
@@ -625,8 +623,6 @@ void FigurePainter::reserveReadouts(bool rightTriangle)
         planned = {{ResultLine::Hypotenuse, true, y, note, canvas.textInk(16, y, note)}};
         ctx.ReadoutsTooSmall = true;
     }
-    for (const PlannedLine &line : planned)
-        reserved.push_back(line.ink);
 }
 
 // Whether the drawing area holds the result lines as the design lays them
@@ -668,7 +664,8 @@ int FigurePainter::clashCount(const QRectF &box, const QString &letter, const QS
     int weight = 0;
     for (const DrawnPart *part : clashesOf(ctx.Drawn, text))
         weight += part->kind == DrawnKind::Text || part->name.startsWith(QLatin1String("dot ")) ? 4 : 1;
-    weight += 4 * int(std::count_if(reserved.begin(), reserved.end(), [&](const QRectF &r) { return r.intersects(box); }));
+    weight += 4 * int(std::count_if(planned.begin(), planned.end(),
+                                    [&](const PlannedLine &line) { return QRectF(line.ink).intersects(box); }));
     return weight + (QRectF(0, 0, ctx.PanelWidth, ctx.PanelHeight).contains(box) ? 0 : 4);
 }
 
@@ -718,7 +715,7 @@ void FigurePainter::writeLine(const PlannedLine &line)
                          && std::none_of(ctx.Drawn.begin(), ctx.Drawn.end(), letterUnder);
     if (onWhite)
         knockOut(ground);
-    ReadoutLine(ctx, line.y, line.text, line.spoken);
+    ReadoutLine(ctx, line.y, line.text, line.spoken, line.ink);
     ctx.Drawn.back().onWhite = onWhite;
 }
 
