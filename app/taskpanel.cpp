@@ -5,6 +5,7 @@
 #include "app/remembered.h"
 #include "control/lessoncontroller.h"
 #include "toolkit/application.h"
+#include "toolkit/closedlist.h"
 
 #include "ui_taskpanel.h"
 #include "ui_tfinter.h"
@@ -55,6 +56,7 @@ void TaskPanel::buildForm()
     form_ = std::make_unique<Ui::TaskForm>();
     form_->setupUi(ui_.PAufgabe);
     applyFontHeights(ui_.PAufgabe);
+    offerListsOnlyWhenOpen(ui_.PAufgabe);
     // The buttons and lists share the column's width, whatever their
     // captions would like: the contents scroll up and down, never sideways.
     for (QWidget *control : form_->WAufgabe->findChildren<QWidget *>()) {

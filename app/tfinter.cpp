@@ -12,6 +12,7 @@
 #include "render/grids.h"
 #include "render/paintcycle.h"
 #include "toolkit/application.h"
+#include "toolkit/closedlist.h"
 #include "toolkit/designsize.h"
 #include "toolkit/uppercase.h"
 #include "toolkit/windowframe.h"
@@ -294,6 +295,7 @@ void TFInter::buildPolyhedra()
     polyhedra_ = std::make_unique<Ui::Polyhedra>();
     polyhedra_->setupUi(P9);
     applyFontHeights(P9);
+    offerListsOnlyWhenOpen(P9);
     connect(polyhedra_->Co2, &QComboBox::currentIndexChanged, &lesson_, &LessonController::refresh);
 }
 

@@ -14,6 +14,45 @@ import bus
 exe, out = sys.argv[1], sys.argv[2]
 
 
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def within(inner, outer):
+    x, y, w, h = inner
+    ox, oy, ow, oh = outer
+    return w > 0 and h > 0 and ox <= x and oy <= y and x + w <= ox + ow and y + h <= oy + oh
+
+
+def check_task_lists(app, buttons_caption, task_caption):
+    """A closed list offers no item; an open one offers each where it is
+    drawn, inside the list."""
+    bus.press(app, ("push button", "toggle button", "check box"), buttons_caption, listening=True)
+    tasks = wait_for(lambda: find(app, "combo box", lambda n: n.startswith(task_caption)), listening=True)
+    check("the tasks' list is offered", tasks is not None)
+    items = [n for n in nodes(tasks) if n.getRoleName() == "list item"]
+    check("the closed list has its items", len(items) > 1, len(items))
+    check("a closed list's items are not showing", not any(showing(n) for n in items),
+          [(n.name, extents(n)) for n in items if showing(n)])
+    tasks.queryAction().doAction(0)
+    popup = wait_for(lambda: next((n for n in nodes(tasks) if n.getRoleName() == "list" and showing(n)), None),
+                     listening=True)
+    check("the opened list shows", popup is not None)
+    if popup is not None:
+        shown = extents(popup)
+        wrong = [(n.name, extents(n)) for n in items if not (showing(n) and within(extents(n), shown))]
+        check("an open list's items show inside the list", not wrong, (shown, wrong))
+    tasks.queryAction().doAction(0)
+    closed = wait_for(lambda: not any(showing(n) for n in items), listening=True)
+    check("the closed-again list's items are not showing", closed is not None)
+    bus.press(app, ("push button", "toggle button", "check box"), buttons_caption, listening=True)
+
+
 program = subprocess.Popen([exe], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
 try:
     app = wait_for(lambda: the_app() or program.poll() is not None)
@@ -67,6 +106,7 @@ try:
         check(f"the line '{centre}…' is heard once", circles.count(centre) == 1, circles)
     press(app, "check box", "Außenkreise")
     press(app, "check box", "Innenkreise")
+    check_task_lists(app, "Aufgaben", "Aufgabe 1 von")
 
     # While the simulation runs: a few changes a second, then the final state.
     heard = []
@@ -133,6 +173,7 @@ try:
     for centre in ("Segment circle radius around S = ", "Segment circle radius around T = ",
                    "Inner circle radius around U = ", "Inner circle radius around V = "):
         check(f"the English line '{centre}…' is heard once", circles.count(centre) == 1, circles)
+    check_task_lists(app, "Tasks", "Task 1 of")
 finally:
     program.terminate()
     program.wait(10)
