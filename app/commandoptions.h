@@ -76,8 +76,8 @@ struct Options
                             CommandLine::tr("S")};
     QCommandLineOption level{QStringLiteral("level"),
                              CommandLine::tr("Datei, mit --worksheet: die Klassenstufe der Aufgaben: 1 Satz des "
-                                            "Thales (Klasse 7-8), 2 Katheten und Winkel (8-9), 3 die Möndchen "
-                                            "(9-10); Vorgabe 2."),
+                                            "Thales (Klasse 7–8), 2 Katheten und Winkel (8–9), 3 die Möndchen "
+                                            "(9–10); Vorgabe 2."),
                              CommandLine::tr("1|2|3")};
     QCommandLineOption mono{QStringLiteral("mono"),
                             CommandLine::tr("Datei, mit --worksheet: schwarz-weiß für den Kopierer.")};

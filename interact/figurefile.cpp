@@ -182,7 +182,7 @@ void readTasks(const QJsonObject &root, FigureFile &figure)
     const auto *named = std::find_if(std::begin(GradeKeys), std::end(GradeKeys),
                                      [&](const char *key) { return grade == QLatin1String(key); });
     if (named == std::end(GradeKeys))
-        throw Refused{Figures::tr("„tasks“ nennt keine Klasse 7-8, 8-9 oder 9-10.")};
+        throw Refused{Figures::tr("„tasks“ nennt keine der Klassen „7-8“, „8-9“ oder „9-10“.")};
     place.grade = TaskGrade(named - std::begin(GradeKeys));
     place.index = taskNumber(tasks.value(QLatin1String("task")), MostTasksAGrade);
     const QJsonObject met = part(tasks, "met");

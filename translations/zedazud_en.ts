@@ -253,7 +253,7 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <translation>S</translation>
     </message>
     <message>
-        <source>Datei, mit --worksheet: die Klassenstufe der Aufgaben: 1 Satz des Thales (Klasse 7-8), 2 Katheten und Winkel (8-9), 3 die Möndchen (9-10); Vorgabe 2.</source>
+        <source>Datei, mit --worksheet: die Klassenstufe der Aufgaben: 1 Satz des Thales (Klasse 7–8), 2 Katheten und Winkel (8–9), 3 die Möndchen (9–10); Vorgabe 2.</source>
         <translation>File, with --worksheet: the level of the tasks: 1 Thales’ theorem (grades 7–8), 2 legs and angles (8–9), 3 the lunes (9–10); default 2.</translation>
     </message>
     <message>
@@ -443,8 +443,8 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <translation>“tasks” names a task that does not exist.</translation>
     </message>
     <message>
-        <source>„tasks“ nennt keine Klasse 7-8, 8-9 oder 9-10.</source>
-        <translation>“tasks” names no grade 7-8, 8-9 or 9-10.</translation>
+        <source>„tasks“ nennt keine der Klassen „7-8“, „8-9“ oder „9-10“.</source>
+        <translation>“tasks” must name grade “7-8”, “8-9” or “9-10”.</translation>
     </message>
     <message>
         <source>„tasks“ nennt eine Antwort, die keine ist.</source>

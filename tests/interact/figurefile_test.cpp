@@ -141,7 +141,7 @@ TEST(FigureFile, ATextThatIsNoFigureIsRefusedWithItsReason)
         {QByteArray(MostFigureBytes + 1, ' ') + "{}", "Die Datei ist zu groß für eine Figur."},
         {withChange("tasks", 3), "„tasks“ hat nicht die Form einer Figur."},
         {withChange("tasks.open", "ja"), "„open“ ist weder true noch false."},
-        {withChange("tasks.grade", "5-6"), "„tasks“ nennt keine Klasse 7-8, 8-9 oder 9-10."},
+        {withChange("tasks.grade", "5-6"), "„tasks“ nennt keine der Klassen „7-8“, „8-9“ oder „9-10“."},
         {withChange("tasks.grade", "7-8"), "„tasks“ nennt eine Aufgabe, die es nicht gibt."},
     };
     for (const auto &[text, reason] : cases) {
