@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -28,21 +29,7 @@ QString typedForm(const QString &name)
     return form.replace(u'ß', QLatin1String("ss"));
 }
 
-// A whole number from low to high given to an option, or its default when
-// the option is not given; none when the text is no such number.
-std::optional<int> wholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option, int byDefault,
-                               int low, int high)
-{
-    if (!parser.isSet(option))
-        return byDefault;
-    bool ok = false;
-    const int value = parser.value(option).toInt(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-// count integers separated by commas, each from -100000 to 100000.
+// count whole numbers separated by commas, each from -100000 to 100000.
 std::optional<std::vector<int>> parseIntegers(const QString &text, int count)
 {
     const QStringList parts = text.split(u',');
@@ -50,12 +37,10 @@ std::optional<std::vector<int>> parseIntegers(const QString &text, int count)
         return std::nullopt;
     std::vector<int> values;
     for (const QString &part : parts) {
-        bool ok = false;
-        // Read wide and checked before anything is computed with it.
-        const qlonglong value = part.trimmed().toLongLong(&ok);
-        if (!ok || value < -ClampLimit || value > ClampLimit)
+        const std::optional<qint64> value = parseWholeNumber(part, -ClampLimit, ClampLimit);
+        if (!value)
             return std::nullopt;
-        values.push_back(static_cast<int>(value));
+        values.push_back(static_cast<int>(*value));
     }
     return values;
 }
@@ -64,12 +49,36 @@ std::optional<std::vector<int>> parseIntegers(const QString &text, int count)
 template<typename T>
 using Reading = std::variant<T, Refusal>;
 
-Refusal refused(const QString &message)
+Refusal refused(const char *source, QStringList values = {})
 {
-    return Refusal{message};
+    return Refusal{source, std::move(values)};
 }
 
 } // namespace
+
+QString Refusal::message() const
+{
+    QString text = QCoreApplication::translate(context, source);
+    for (const QString &value : values)
+        text = text.arg(value);
+    return text;
+}
+
+std::optional<qint64> parseWholeNumber(const QString &text, qint64 low, qint64 high)
+{
+    // Spaces around it and a sign are a whole number's, for every option.
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+bool isName(const QString &text, const char *name)
+{
+    return text.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
 
 // The lesson state as the window's reset leaves it for the drawing area,
 // with the handles moved to the requested places as a drag would.
@@ -175,55 +184,91 @@ std::optional<TickStates> parseShow(const QString &list)
 
 namespace {
 
+const char *WrongNumber = QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --%1 %2: erwartet wird eine ganze Zahl von %3 bis %4.");
+
 // Qt's parser found an option it does not know, or a value missing or
-// where none belongs; said in our words, as the parser's own are not yet
+// given to a switch; said in our words, as the parser's own are not yet
 // translated when the command line is read.
 Refusal parseError(const CommandParser &p, const QStringList &arguments)
 {
     if (!p.parser.unknownOptionNames().isEmpty()) {
         const QString name = p.parser.unknownOptionNames().first();
-        return refused(CommandLine::tr("Unbekannte Option: %1").arg((name.size() > 1 ? "--" : "-") + name));
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option: %1"), {(name.size() > 1 ? "--" : "-") + name});
     }
-    const QString last = arguments.last();
-    if (last.startsWith(u'-') && !last.contains(u'='))
-        return refused(CommandLine::tr("Nach %1 fehlt die Angabe.").arg(last));
-    return refused(CommandLine::tr("Falsche Angabe: %1").arg(p.parser.errorText()));
+    for (const OptionRow &row : OptionRows) {
+        const QString given = QStringLiteral("--%1=").arg(QLatin1String(row.name));
+        const auto valued = [&given](const QString &argument) { return argument.startsWith(given); };
+        if (row.value == Value::None && std::any_of(arguments.begin() + 1, arguments.end(), valued))
+            return refused(QT_TRANSLATE_NOOP("CommandLine", "--%1 nimmt keine Angabe."), {QLatin1String(row.name)});
+    }
+    return refused(QT_TRANSLATE_NOOP("CommandLine", "Nach %1 fehlt die Angabe."), {arguments.last()});
 }
 
-// Each option once: a second --render would silently win over the first.
-// No option but those of the window: its size, its language and its colours.
-bool windowOnly(const CommandParser &p)
-{
-    const Options &o = p.options;
-    for (const QString &name : p.parser.optionNames()) {
-        if (!o.scale.names().contains(name) && !o.lang.names().contains(name) && !o.palette.names().contains(name))
-            return false;
-    }
-    return true;
-}
-
+// Each option once, but those that may be repeated: a second --render
+// would silently win over the first.
 std::optional<Refusal> givenTwice(const CommandParser &p)
 {
-    const Options &o = p.options;
     const QStringList found = p.parser.optionNames();
-    for (const QCommandLineOption *option :
-         {&p.help, &p.version, &o.scale, &o.lang, &o.palette, &o.render, &o.animate, &o.worksheet, &o.size, &o.points, &o.apex, &o.show, &o.figure,
-          &o.readouts, &o.step, &o.delay, &o.count, &o.seed, &o.level, &o.mono, &o.tasks, &o.crop}) {
+    std::vector<std::pair<const QCommandLineOption *, bool>> options{{&p.help, false}, {&p.version, false}};
+    for (const OptionRow &row : OptionRows)
+        options.emplace_back(&p.option(row.id), row.repeatable);
+    for (const auto &[option, repeatable] : options) {
         qsizetype times = 0;
         for (const QString &name : option->names())
             times += found.count(name);
-        if (times > 1)
-            return refused(CommandLine::tr("--%1 ist mehrmals angegeben; bitte nur einmal.").arg(option->names().last()));
+        if (times > 1 && !repeatable)
+            return refused(QT_TRANSLATE_NOOP("CommandLine", "--%1 ist mehrmals angegeben; bitte nur einmal."),
+                           {option->names().last()});
     }
     return std::nullopt;
+}
+
+// The options given that do not belong where the job is going: the
+// window or the job's file.
+std::optional<Opt> foreignTo(const CommandParser &p, unsigned use)
+{
+    for (const OptionRow &row : OptionRows) {
+        if (p.isSet(row.id) && !(row.use & use))
+            return row.id;
+    }
+    return std::nullopt;
+}
+
+// "--crop gehört zu --render, nicht zu --animate." An option of the files
+// belongs to one job or two.
+Refusal foreignRefusal(Opt foreign, Opt job)
+{
+    const OptionRow &row = optionRow(foreign);
+    QStringList names{QLatin1String(row.name)};
+    for (const Opt other : {Opt::render, Opt::animate, Opt::worksheet}) {
+        if (row.use & optionRow(other).use)
+            names << QLatin1String(optionRow(other).name);
+    }
+    names << QLatin1String(optionRow(job).name);
+    if (names.size() == 2)
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "--%1 gilt für das Fenster, nicht für --%2."), names);
+    return refused(names.size() == 3 ? QT_TRANSLATE_NOOP("CommandLine", "--%1 gehört zu --%2, nicht zu --%3.")
+                                     : QT_TRANSLATE_NOOP("CommandLine", "--%1 gehört zu --%2 und --%3, nicht zu --%4."),
+                   names);
+}
+
+// A whole number from low to high, or its default when the option is not
+// given; or why not.
+Reading<qint64> readWholeNumber(const CommandParser &p, Opt id, qint64 byDefault, qint64 low, qint64 high)
+{
+    if (!p.isSet(id))
+        return byDefault;
+    if (const std::optional<qint64> value = parseWholeNumber(p.value(id), low, high))
+        return *value;
+    return refused(WrongNumber, {QLatin1String(optionRow(id).name), p.value(id), QString::number(low), QString::number(high)});
 }
 
 // --palette, checked by readCommand; none where it is not given.
 std::optional<FigurePalette> paletteAsked(const CommandParser &p)
 {
-    if (!p.parser.isSet(p.options.palette))
+    if (!p.isSet(Opt::palette))
         return std::nullopt;
-    return paletteNamed(p.parser.value(p.options.palette));
+    return paletteNamed(p.value(Opt::palette));
 }
 
 // --scale alone, or with a figure's file, opens the window.
@@ -232,108 +277,76 @@ Command readWindow(const CommandParser &p)
     WindowStart start;
     const QStringList figures = p.parser.positionalArguments();
     if (figures.size() > 1)
-        return refused(CommandLine::tr("Unerwartete Angabe: %1").arg(figures[1]));
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Unerwartete Angabe: %1"), {figures[1]});
     start.figure = figures.value(0);
     start.palette = paletteAsked(p);
-    const bool scaled = p.parser.isSet(p.options.scale);
-    if (scaled) {
-        const QString value = p.parser.value(p.options.scale);
-        if (value != FitScale && !parseScale(value))
-            return refused(CommandLine::tr("Falsche Angabe --scale %1: erwartet wird ein Faktor von %2 bis %3 oder fit.")
-                               .arg(value)
-                               .arg(LeastScale)
-                               .arg(MostScale));
-        start.fit = value == FitScale;
-        if (!start.fit)
-            start.scale = parseScale(value);
+    if (p.isSet(Opt::scale)) {
+        const QString value = p.value(Opt::scale);
+        start.fit = isName(value, FitScale);
+        start.scale = parseScale(value);
+        if (!start.fit && !start.scale)
+            return refused(QT_TRANSLATE_NOOP("CommandLine",
+                                             "Falsche Angabe --scale %1: erwartet wird ein Faktor von %2 bis %3 oder fit."),
+                           {value, QString::number(LeastScale), QString::number(MostScale)});
     }
-    if (!windowOnly(p))
-        return refused(start.figure.isEmpty()
-                           ? CommandLine::tr("--scale gilt für das Fenster und gehört nicht zu den Datei-Optionen.")
-                           : CommandLine::tr("Unerwartete Angabe: %1").arg(start.figure));
+    if (foreignTo(p, Use::Window))
+        return start.figure.isEmpty()
+                   ? refused(QT_TRANSLATE_NOOP("CommandLine",
+                                               "--scale gilt für das Fenster und gehört nicht zu den Datei-Optionen."))
+                   : refused(QT_TRANSLATE_NOOP("CommandLine", "Unerwartete Angabe: %1"), {start.figure});
     return start;
 }
 
 // --show, or the boxes ticked by default.
 Reading<TickStates> readShow(const CommandParser &p, const TickStates &byDefault)
 {
-    if (!p.parser.isSet(p.options.show))
+    if (!p.isSet(Opt::show))
         return byDefault;
-    const QString list = p.parser.value(p.options.show);
+    const QString list = p.value(Opt::show);
     if (const std::optional<TickStates> ticks = parseShow(list))
         return *ticks;
-    return refused(CommandLine::tr("Falsche Angabe --show %1: erwartet werden Namen oder Nummern 1 bis 6 der "
-                                   "Kästchen, oder none.")
-                       .arg(list));
-}
-
-// --seed, or a new one.
-Reading<std::uint32_t> readSeed(const CommandParser &p)
-{
-    if (!p.parser.isSet(p.options.seed))
-        return std::uint32_t(std::random_device{}());
-    bool ok = false;
-    const std::uint32_t seed = p.parser.value(p.options.seed).toUInt(&ok);
-    if (ok)
-        return seed;
-    return refused(CommandLine::tr("Falsche Angabe --seed %1: erwartet wird eine ganze Zahl von 0 bis 4294967295.")
-                       .arg(p.parser.value(p.options.seed)));
+    return refused(QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --show %1: erwartet werden Namen oder Nummern 1 "
+                                                    "bis %2 der Kästchen, oder none."),
+                   {list, QString::number(TickBoxCount)});
 }
 
 // --figure: the figure, its C and its boxes from a file, in place of
 // --points, --apex and --show.
 std::optional<Refusal> readFigure(const CommandParser &p, RenderRequest &request)
 {
-    const Options &o = p.options;
-    if (!p.parser.isSet(o.figure))
+    if (!p.isSet(Opt::figure))
         return std::nullopt;
-    if (p.parser.isSet(o.points) || p.parser.isSet(o.apex) || p.parser.isSet(o.show))
-        return refused(CommandLine::tr("--figure gibt die Figur vor: --points, --apex und --show gehören nicht dazu."));
-    request.figurePath = p.parser.value(o.figure); // read when the job runs, once
-    return std::nullopt;
-}
-
-std::optional<Refusal> foreignToWorksheet(const CommandParser &p)
-{
-    const Options &o = p.options;
-    for (const QCommandLineOption *other :
-         {&o.render, &o.animate, &o.size, &o.points, &o.apex, &o.readouts, &o.step, &o.delay, &o.crop}) {
-        if (p.parser.isSet(*other))
-            return refused(CommandLine::tr("--%1 gehört nicht zu --worksheet.").arg(other->names().first()));
-    }
+    if (p.isSet(Opt::points) || p.isSet(Opt::apex) || p.isSet(Opt::show))
+        return refused(
+            QT_TRANSLATE_NOOP("CommandLine", "--figure gibt die Figur vor: --points, --apex und --show gehören nicht dazu."));
+    request.figurePath = p.value(Opt::figure); // read when the job runs, once
+    if (request.figurePath.isEmpty())
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "--figure nennt keine Datei."));
     return std::nullopt;
 }
 
 Command readWorksheet(const CommandParser &p)
 {
-    const Options &o = p.options;
-    if (const std::optional<Refusal> foreign = foreignToWorksheet(p))
-        return *foreign;
+    if (const std::optional<Opt> foreign = foreignTo(p, Use::Worksheet))
+        return foreignRefusal(*foreign, Opt::worksheet);
     CommandLineJob job;
     job.kind = CommandLineJob::Kind::Worksheet;
-    job.request.file = p.parser.value(o.worksheet);
+    job.request.file = p.value(Opt::worksheet);
     if (!job.request.file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return refused(CommandLine::tr("Dateiart von %1 unbekannt: Ein Arbeitsblatt ist ein PDF (.pdf).")
-                           .arg(job.request.file));
-    const std::optional<int> count = wholeNumber(p.parser, o.count, DefaultSheetFigures, 1, MaxWorksheetFigures);
-    if (!count)
-        return refused(CommandLine::tr("Falsche Angabe --count %1: erwartet wird eine Zahl von 1 bis %2.")
-                           .arg(p.parser.value(o.count))
-                           .arg(MaxWorksheetFigures));
-    const Reading<std::uint32_t> seed = readSeed(p);
-    if (const Refusal *why = std::get_if<Refusal>(&seed))
-        return *why;
-    if (p.parser.isSet(o.show) || p.parser.isSet(o.figure))
-        return refused(CommandLine::tr("--show und --figure gehören nicht zu --worksheet: Was die Figuren eines "
-                                       "Arbeitsblatts zeigen, bestimmt die Klassenstufe."));
-    const std::optional<int> level = wholeNumber(p.parser, o.level, DefaultSheetLevel, LeastSheetLevel, MostSheetLevel);
-    if (!level)
-        return refused(CommandLine::tr("Falsche Angabe --level %1: erwartet wird 1, 2 oder 3.").arg(p.parser.value(o.level)));
-    job.count = *count;
-    job.seed = std::get<std::uint32_t>(seed);
-    job.level = *level;
-    job.mono = p.parser.isSet(o.mono);
-    job.tasks = p.parser.isSet(o.tasks);
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Dateiart von %1 unbekannt: Ein Arbeitsblatt ist ein PDF (.pdf)."),
+                       {job.request.file});
+    const Reading<qint64> count = readWholeNumber(p, Opt::count, DefaultSheetFigures, 1, MaxWorksheetFigures);
+    const Reading<qint64> seed = readWholeNumber(p, Opt::seed, std::random_device{}(), 0, 4294967295);
+    const Reading<qint64> level = readWholeNumber(p, Opt::level, DefaultSheetLevel, LeastSheetLevel, MostSheetLevel);
+    for (const Reading<qint64> *read : {&count, &seed, &level}) {
+        if (const Refusal *why = std::get_if<Refusal>(read))
+            return *why;
+    }
+    job.count = int(std::get<qint64>(count));
+    job.seed = std::uint32_t(std::get<qint64>(seed));
+    job.level = int(std::get<qint64>(level));
+    job.mono = p.isSet(Opt::mono);
+    job.tasks = p.isSet(Opt::tasks);
     job.request.palette = paletteAsked(p).value_or(FigurePalette::Design);
     return job;
 }
@@ -342,120 +355,94 @@ Command readWorksheet(const CommandParser &p)
 // to the other kind.
 std::optional<Refusal> readTarget(const CommandParser &p, CommandLineJob &job)
 {
-    const Options &o = p.options;
-    if (p.parser.isSet(o.count) || p.parser.isSet(o.seed) || p.parser.isSet(o.level) || p.parser.isSet(o.mono))
-        return refused(CommandLine::tr("--count, --seed, --level und --mono gehören zu --worksheet."));
-    if (p.parser.isSet(o.tasks))
-        return refused(CommandLine::tr("--tasks gehört zu --worksheet."));
-    const bool animation = p.parser.isSet(o.animate);
-    if (animation && p.parser.isSet(o.render))
-        return refused(CommandLine::tr("--render und --animate schreiben verschiedene Dateien: bitte nur eine davon."));
-    if (!animation && !p.parser.isSet(o.render))
-        return refused(CommandLine::tr("Es fehlt, was geschrieben werden soll: --render DATEI, --animate DATEI oder "
-                                       "--worksheet DATEI."));
-    if (!animation && (p.parser.isSet(o.step) || p.parser.isSet(o.delay)))
-        return refused(CommandLine::tr("--step und --delay gehören zu --animate."));
+    const bool animation = p.isSet(Opt::animate);
+    if (animation && p.isSet(Opt::render))
+        return refused(
+            QT_TRANSLATE_NOOP("CommandLine", "--render und --animate schreiben verschiedene Dateien: bitte nur eine davon."));
+    if (!animation && !p.isSet(Opt::render))
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Es fehlt, was geschrieben werden soll: --render DATEI, --animate "
+                                                        "DATEI oder --worksheet DATEI."));
+    const Opt target = animation ? Opt::animate : Opt::render;
+    if (const std::optional<Opt> foreign = foreignTo(p, optionRow(target).use))
+        return foreignRefusal(*foreign, target);
     job.kind = animation ? CommandLineJob::Kind::Animate : CommandLineJob::Kind::Render;
-    job.request.file = p.parser.value(animation ? o.animate : o.render);
+    job.request.file = p.value(target);
     if (animation && !job.request.file.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
-        return refused(CommandLine::tr("Dateiart von %1 unbekannt: Eine Animation ist ein GIF (.gif).").arg(job.request.file));
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Dateiart von %1 unbekannt: Eine Animation ist ein GIF (.gif)."),
+                       {job.request.file});
     if (!animation && !formatForPath(job.request.file))
-        return refused(CommandLine::tr("Dateiart von %1 unbekannt: Ein Bild ist ein PNG (.png), SVG (.svg) oder PDF "
-                                       "(.pdf).")
-                           .arg(job.request.file));
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Dateiart von %1 unbekannt: Ein Bild ist ein PNG (.png), SVG "
+                                                        "(.svg) oder PDF (.pdf)."),
+                       {job.request.file});
     return std::nullopt;
 }
 
 // An animation's --step and --delay.
 std::optional<Refusal> readTiming(const CommandParser &p, CommandLineJob &job)
 {
-    const Options &o = p.options;
-    const std::optional<int> step = wholeNumber(p.parser, o.step, 1, 1, ClampLimit);
-    if (!step)
-        return refused(CommandLine::tr("Falsche Angabe --step %1: erwartet wird eine ganze Zahl von Pixeln, "
-                                       "mindestens 1.")
-                           .arg(p.parser.value(o.step)));
-    const std::optional<int> delay = wholeNumber(p.parser, o.delay, 50, LeastFrameDelay, MostFrameDelay);
-    if (!delay)
-        return refused(CommandLine::tr("Falsche Angabe --delay %1: erwartet werden Millisekunden von %2 bis %3.")
-                           .arg(p.parser.value(o.delay))
-                           .arg(LeastFrameDelay)
-                           .arg(MostFrameDelay));
-    job.step = *step;
-    job.delay = *delay;
+    const Reading<qint64> step = readWholeNumber(p, Opt::step, 1, 1, ClampLimit);
+    const Reading<qint64> delay = readWholeNumber(p, Opt::delay, 50, LeastFrameDelay, MostFrameDelay);
+    for (const Reading<qint64> *read : {&step, &delay}) {
+        if (const Refusal *why = std::get_if<Refusal>(read))
+            return *why;
+    }
+    job.step = int(std::get<qint64>(step));
+    job.delay = int(std::get<qint64>(delay));
     return std::nullopt;
 }
 
 std::optional<Refusal> readSize(const CommandParser &p, CommandLineJob &job)
 {
-    const QString text = p.parser.value(p.options.size);
-    if (p.parser.isSet(p.options.size)) {
+    const QString text = p.value(Opt::size);
+    if (p.isSet(Opt::size)) {
         const std::optional<QSize> size = parseSize(text);
         if (!size)
-            return refused(CommandLine::tr("Falsche Angabe --size %1: erwartet wird BxH, je von 1 bis %2.")
-                               .arg(text)
-                               .arg(MaxRenderSide));
+            return refused(QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --size %1: erwartet wird BxH, je von 1 bis %2."),
+                           {text, QString::number(MaxRenderSide)});
         job.request.size = *size;
     }
     const QSize size = job.request.size;
     if (job.kind == CommandLineJob::Kind::Animate && (size.width() > MaxAnimationSide || size.height() > MaxAnimationSide))
-        return refused(CommandLine::tr("Falsche Angabe --size %1: Eine Animation hat höchstens %2 Pixel je Seite.")
-                           .arg(text)
-                           .arg(MaxAnimationSide));
+        return refused(
+            QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --size %1: Eine Animation hat höchstens %2 Pixel je Seite."),
+            {text, QString::number(MaxAnimationSide)});
     return std::nullopt;
 }
 
 std::optional<Refusal> readPoints(const CommandParser &p, RenderRequest &request)
 {
-    if (!p.parser.isSet(p.options.points))
+    if (!p.isSet(Opt::points))
         return std::nullopt;
-    const QString text = p.parser.value(p.options.points);
+    const QString text = p.value(Opt::points);
     request.points = parsePoints(text);
     if (!request.points)
-        return refused(CommandLine::tr("Falsche Angabe --points %1: erwartet werden drei ganze Zahlen XA,XB,XF von "
-                                       "-100000 bis 100000.")
-                           .arg(text));
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --points %1: erwartet werden drei ganze Zahlen "
+                                                        "XA,XB,XF von -100000 bis 100000."),
+                       {text});
     if (qint64((*request.points)[1]) - (*request.points)[0] < LeastDiameter)
-        return refused(CommandLine::tr("Falsche Angabe --points %1: B muss mindestens %2 Pixel rechts von A liegen.")
-                           .arg(text)
-                           .arg(LeastDiameter));
+        return refused(
+            QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --points %1: B muss mindestens %2 Pixel rechts von A liegen."),
+            {text, QString::number(LeastDiameter)});
     return std::nullopt;
 }
 
 // A free C stands where the figure lets it: above AB, over F's track.
 std::optional<Refusal> readApex(const CommandParser &p, RenderRequest &request)
 {
-    if (!p.parser.isSet(p.options.apex))
+    if (!p.isSet(Opt::apex))
         return std::nullopt;
-    const QString text = p.parser.value(p.options.apex);
+    const QString text = p.value(Opt::apex);
     const std::optional<QPoint> apex = parseApex(text);
     if (!apex)
-        return refused(CommandLine::tr("Falsche Angabe --apex %1: erwartet werden zwei ganze Zahlen X,Y von -100000 "
-                                       "bis 100000.")
-                           .arg(text));
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --apex %1: erwartet werden zwei ganze Zahlen X,Y "
+                                                        "von -100000 bis 100000."),
+                       {text});
     const ApexRoom room = apexRoom(requestedState(request));
     if (!room.holds(*apex))
-        return refused(CommandLine::tr("Falsche Angabe --apex %1: C muss über der Strecke AB liegen: X von %2 bis %3, "
-                                       "Y kleiner als %4.")
-                           .arg(text)
-                           .arg(room.leastX)
-                           .arg(room.mostX)
-                           .arg(room.baseY));
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --apex %1: C muss über der Strecke AB liegen: X "
+                                                        "von %2 bis %3, Y kleiner als %4."),
+                       {text, QString::number(room.leastX), QString::number(room.mostX), QString::number(room.baseY)});
     request.apex = apex;
-    return std::nullopt;
-}
-
-std::optional<Refusal> readPictureOnly(const CommandParser &p, CommandLineJob &job)
-{
-    job.request.readouts = p.parser.isSet(p.options.readouts);
-    job.request.crop = p.parser.isSet(p.options.crop);
-    if (job.kind != CommandLineJob::Kind::Animate)
-        return std::nullopt;
-    if (job.request.crop)
-        return refused(CommandLine::tr("--crop geht nur mit --render: Die Bilder einer Animation behalten die ganze "
-                                       "Zeichenfläche."));
-    if (job.request.readouts)
-        return refused(CommandLine::tr("--readouts geht nur mit --render: Eine Animation hat keine festen Ergebnisse."));
     return std::nullopt;
 }
 
@@ -475,8 +462,8 @@ Command readPicture(const CommandParser &p)
         return *why;
     job.request.ticks = std::get<TickStates>(ticks);
     job.request.palette = paletteAsked(p).value_or(FigurePalette::Design);
-    if (const std::optional<Refusal> why = readPictureOnly(p, job))
-        return *why;
+    job.request.readouts = p.isSet(Opt::readouts);
+    job.request.crop = p.isSet(Opt::crop);
     return job;
 }
 
@@ -513,32 +500,31 @@ Command readCommand(int argc, char *argv[])
     // which tells why it cannot read it; any other such name is refused here.
     if (const auto *start = std::get_if<WindowStart>(&command); start && start->figure == *inexact)
         return command;
-    return Refusal{inexactNameText(*inexact), false};
+    return Refusal{InexactNameSource, {*inexact}, false, "FileNames"};
 }
 
 Command readCommand(const QStringList &arguments)
 {
     CommandParser p;
-    const QCommandLineParser &parser = p.parser;
     if (!p.parser.parse(arguments))
         return parseError(p, arguments);
     if (const std::optional<Refusal> twice = givenTwice(p))
         return *twice;
-    if (parser.isSet(p.help))
+    if (p.parser.isSet(p.help))
         return HelpRequest{};
-    if (parser.isSet(p.version))
+    if (p.parser.isSet(p.version))
         return VersionRequest{};
-    if (parser.isSet(p.options.lang) && !languageNamed(parser.value(p.options.lang)))
-        return refused(CommandLine::tr("Falsche Angabe --lang %1: erwartet wird de oder en.")
-                           .arg(parser.value(p.options.lang)));
-    if (parser.isSet(p.options.palette) && !paletteNamed(parser.value(p.options.palette)))
-        return refused(CommandLine::tr("Falsche Angabe --palette %1: erwartet wird design oder safe.")
-                           .arg(parser.value(p.options.palette)));
-    if (windowOnly(p) || parser.isSet(p.options.scale))
+    if (p.isSet(Opt::lang) && !languageNamed(p.value(Opt::lang)))
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --lang %1: erwartet wird de oder en."),
+                       {p.value(Opt::lang)});
+    if (p.isSet(Opt::palette) && !paletteNamed(p.value(Opt::palette)))
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --palette %1: erwartet wird design oder safe."),
+                       {p.value(Opt::palette)});
+    if (!foreignTo(p, Use::Window) || p.isSet(Opt::scale))
         return readWindow(p);
-    if (!parser.positionalArguments().isEmpty())
-        return refused(CommandLine::tr("Unerwartete Angabe: %1").arg(parser.positionalArguments().first()));
-    if (parser.isSet(p.options.worksheet))
+    if (!p.parser.positionalArguments().isEmpty())
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "Unerwartete Angabe: %1"), {p.parser.positionalArguments().first()});
+    if (p.isSet(Opt::worksheet))
         return readWorksheet(p);
     return readPicture(p);
 }

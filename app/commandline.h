@@ -45,7 +45,7 @@ struct RenderRequest
 // pixel heights and are cut): the least factor that works is 1.
 constexpr double LeastScale = 1, MostScale = 4;
 std::optional<double> parseScale(const QString &text);
-inline const QString FitScale = QStringLiteral("fit");
+constexpr const char *FitScale = "fit";
 
 // The window, with its scale if one is given.
 struct WindowStart
@@ -77,12 +77,19 @@ struct VersionRequest
 {
 };
 // Why the arguments are refused: one sentence, without the program's name.
+// It is read before any language is installed and told in the one that is
+// then: its source text and the values for its %1, %2 …
 struct Refusal
 {
-    QString message;
+    const char *source = nullptr;
+    QStringList values;
     // A fault of the arguments, which the usage hint helps with; a file's
-    // fault (one that cannot be read, a name that is no valid text) is not.
+    // fault (a name that is no valid text) is not.
     bool usage = true;
+    const char *context = "CommandLine";
+
+    // The sentence in the language installed.
+    QString message() const;
 };
 
 // What the arguments ask for.
@@ -93,7 +100,8 @@ using Command = std::variant<WindowStart, CommandLineJob, HelpRequest, VersionRe
 std::optional<Language> languageAsked(const QStringList &arguments);
 
 // Reads the arguments (the program's name first) once, and checks them;
-// prints nothing and needs no application.
+// prints nothing, opens no file and needs no application: its refusals are
+// told in the language installed when they are printed.
 Command readCommand(const QStringList &arguments);
 // The same for the program's own argument vector. An argument that is no
 // text in the system's encoding (bytes that are not UTF-8 in a UTF-8
@@ -119,6 +127,11 @@ std::variant<RenderRequest, QString> withFigureRead(RenderRequest request);
 // Reads the value of --show: check-box captions or numbers 1 to 6,
 // separated by commas, or "none".
 std::optional<TickStates> parseShow(const QString &list);
+// A whole number from low to high: one rule for every option, spaces
+// around it and a sign allowed.
+std::optional<qint64> parseWholeNumber(const QString &text, qint64 low, qint64 high);
+// Whether text is the name, in any letter case and with spaces around it.
+bool isName(const QString &text, const char *name);
 // Reads "WxH" with both sides from 1 to MaxRenderSide.
 std::optional<QSize> parseSize(const QString &text);
 // Reads three integers separated by commas.

@@ -171,7 +171,7 @@ int carryOut(const Command &command, Output &out)
     if (const auto *job = std::get_if<CommandLineJob>(&command))
         return runJob(*job, out);
     if (const auto *refusal = std::get_if<Refusal>(&command)) {
-        sayOnError(refusal->message);
+        sayOnError(refusal->message());
         if (refusal->usage)
             printTo(stderr, CommandLine::tr("Mehr dazu: zedazud --help") + u'\n');
         return 2;

@@ -59,9 +59,9 @@ int noLetters()
     return 1;
 }
 
-// The command line draws without a window, so it needs no display. Once
-// its language is installed, the command is read again in its words.
-int runHeadless(int argc, char *argv[], Language language, bool outputClosed)
+// The command line draws without a window, so it needs no display. What
+// it says, it says in the language installed here.
+int runHeadless(int argc, char *argv[], const Command &command, Language language, bool outputClosed)
 {
     qInstallMessageHandler(quietNotices);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -69,7 +69,6 @@ int runHeadless(int argc, char *argv[], Language language, bool outputClosed)
     nameApplication();
     installFontSubstitutes();
     const LanguageTexts texts(language);
-    const Command command = readCommand(argc, argv);
     if (std::holds_alternative<CommandLineJob>(command) && !lettersDrawable())
         return noLetters();
     return runCommandLine(command, outputClosed);
@@ -151,12 +150,14 @@ int runWindow(int argc, char *argv[], const WindowStart &start, Language languag
 int main(int argc, char *argv[])
 {
     const ClosedStreams closed = reopenClosedStreams();
-    const Command command = readCommand(argc, argv);
+    // The language first, then the one reading of the command line, which
+    // opens no file: each file is opened once, where its job runs.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const Language language = languageAsked(arguments).value_or(desktopLanguage(QLocale::system().uiLanguages()));
+    const Command command = readCommand(argc, argv);
     if (const auto *start = std::get_if<WindowStart>(&command))
         return runWindow(argc, argv, *start, language);
-    return runHeadless(argc, argv, language, closed.output);
+    return runHeadless(argc, argv, command, language, closed.output);
 }

@@ -263,7 +263,7 @@ void checkFormat(const QJsonObject &root)
         throw Refused{Figures::tr("Die Fassung der Figur fehlt oder ist unlesbar.")};
     if (version.toDouble() > FigureFormatVersion)
         throw Refused{Figures::tr("Die Figur stammt aus einer neueren Fassung von zedazud (Fassung %1).")
-                          .arg(version.toDouble())};
+                          .arg(QString::number(version.toDouble(), 'f', 0))};
 }
 
 // The options a step and a file hold alike, from one to the other: the one

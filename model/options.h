@@ -34,12 +34,13 @@ inline const char *paletteName(FigurePalette palette)
 {
     return palette == FigurePalette::Safe ? "safe" : "design";
 }
-// The palette of that name, or none.
+// The palette of that name (any letter case, as every name the command
+// line takes), or none.
 inline std::optional<FigurePalette> paletteNamed(QStringView name)
 {
-    if (name == QLatin1String("safe"))
-        return FigurePalette::Safe;
-    if (name == QLatin1String("design"))
-        return FigurePalette::Design;
+    for (const FigurePalette palette : {FigurePalette::Design, FigurePalette::Safe}) {
+        if (name.trimmed().compare(QLatin1String(paletteName(palette)), Qt::CaseInsensitive) == 0)
+            return palette;
+    }
     return std::nullopt;
 }

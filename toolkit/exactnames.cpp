@@ -55,8 +55,5 @@ bool isExactFileName(const QString &path)
 
 QString inexactNameText(const QString &name)
 {
-    return FileNames::tr("„%1“ ist kein gültiger Name in der Zeichenkodierung des Systems; eine Datei würde unter "
-                         "einem anderen Namen geschrieben oder gelesen. Bitte einen Namen aus gültigen Zeichen "
-                         "wählen.")
-        .arg(name);
+    return FileNames::tr(InexactNameSource).arg(name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // Qt shows a file name whose bytes are no valid text in the system's
 // encoding with U+FFFD for each such byte; given back, that text opens or
@@ -12,5 +13,10 @@ bool isExactFileName(const QString &path);
 // exact; empty where the path is.
 QString inexactPart(const QString &path);
 
-// The German sentence for a name that is not exact.
+// The sentence for a name that is not exact (%1), in the context
+// "FileNames", and the same translated with the name.
+inline constexpr const char *InexactNameSource =
+    QT_TRANSLATE_NOOP("FileNames", "„%1“ ist kein gültiger Name in der Zeichenkodierung des Systems; eine Datei würde "
+                                   "unter einem anderen Namen geschrieben oder gelesen. Bitte einen Namen aus gültigen "
+                                   "Zeichen wählen.");
 QString inexactNameText(const QString &name);

@@ -5,7 +5,7 @@
 
 std::optional<Language> languageNamed(const QString &code)
 {
-    const QString name = code.toLower();
+    const QString name = code.trimmed().toLower();
     if (name == QLatin1String("de"))
         return Language::German;
     if (name == QLatin1String("en"))

@@ -49,10 +49,6 @@
         <translation>A value is missing after %1.</translation>
     </message>
     <message>
-        <source>Falsche Angabe: %1</source>
-        <translation>Invalid value: %1</translation>
-    </message>
-    <message>
         <source>--%1 ist mehrmals angegeben; bitte nur einmal.</source>
         <translation>--%1 is given more than once; give it only once.</translation>
     </message>
@@ -69,36 +65,12 @@
         <translation>--scale is for the window and cannot be combined with the file options.</translation>
     </message>
     <message>
-        <source>Falsche Angabe --show %1: erwartet werden Namen oder Nummern 1 bis 6 der Kästchen, oder none.</source>
-        <translation>Invalid value for --show: %1 (expected the names or numbers 1 to 6 of the boxes, or none).</translation>
-    </message>
-    <message>
-        <source>Falsche Angabe --seed %1: erwartet wird eine ganze Zahl von 0 bis 4294967295.</source>
-        <translation>Invalid value for --seed: %1 (expected a whole number from 0 to 4294967295).</translation>
-    </message>
-    <message>
         <source>--figure gibt die Figur vor: --points, --apex und --show gehören nicht dazu.</source>
         <translation>--figure gives the whole figure and cannot be combined with --points, --apex or --show.</translation>
     </message>
     <message>
-        <source>--%1 gehört nicht zu --worksheet.</source>
-        <translation>--%1 cannot be combined with --worksheet.</translation>
-    </message>
-    <message>
         <source>Dateiart von %1 unbekannt: Ein Arbeitsblatt ist ein PDF (.pdf).</source>
         <translation>Unknown file type: %1 (a worksheet is a PDF, .pdf).</translation>
-    </message>
-    <message>
-        <source>Falsche Angabe --count %1: erwartet wird eine Zahl von 1 bis %2.</source>
-        <translation>Invalid value for --count: %1 (expected a number from 1 to %2).</translation>
-    </message>
-    <message>
-        <source>Falsche Angabe --level %1: erwartet wird 1, 2 oder 3.</source>
-        <translation>Invalid value for --level: %1 (expected 1, 2 or 3).</translation>
-    </message>
-    <message>
-        <source>--count, --seed, --level und --mono gehören zu --worksheet.</source>
-        <translation>--count, --seed, --level and --mono need --worksheet.</translation>
     </message>
     <message>
         <source>--render und --animate schreiben verschiedene Dateien: bitte nur eine davon.</source>
@@ -109,24 +81,12 @@
         <translation>Nothing to write: give --render FILE, --animate FILE or --worksheet FILE.</translation>
     </message>
     <message>
-        <source>--step und --delay gehören zu --animate.</source>
-        <translation>--step and --delay need --animate.</translation>
-    </message>
-    <message>
         <source>Dateiart von %1 unbekannt: Eine Animation ist ein GIF (.gif).</source>
         <translation>Unknown file type: %1 (an animation is a GIF, .gif).</translation>
     </message>
     <message>
         <source>Dateiart von %1 unbekannt: Ein Bild ist ein PNG (.png), SVG (.svg) oder PDF (.pdf).</source>
         <translation>Unknown file type: %1 (a picture is a PNG, SVG or PDF: .png, .svg or .pdf).</translation>
-    </message>
-    <message>
-        <source>Falsche Angabe --step %1: erwartet wird eine ganze Zahl von Pixeln, mindestens 1.</source>
-        <translation>Invalid value for --step: %1 (expected a whole number of pixels, at least 1).</translation>
-    </message>
-    <message>
-        <source>Falsche Angabe --delay %1: erwartet werden Millisekunden von %2 bis %3.</source>
-        <translation>Invalid value for --delay: %1 (expected milliseconds from %2 to %3).</translation>
     </message>
     <message>
         <source>Falsche Angabe --size %1: erwartet wird BxH, je von 1 bis %2.</source>
@@ -153,14 +113,6 @@
         <translation>Invalid value for --apex: %1 (C must lie above the segment AB: X from %2 to %3, Y less than %4).</translation>
     </message>
     <message>
-        <source>--crop geht nur mit --render: Die Bilder einer Animation behalten die ganze Zeichenfläche.</source>
-        <translation>--crop works only with --render; the frames of an animation keep the whole drawing area.</translation>
-    </message>
-    <message>
-        <source>--readouts geht nur mit --render: Eine Animation hat keine festen Ergebnisse.</source>
-        <translation>--readouts works only with --render; an animation has no fixed results.</translation>
-    </message>
-    <message>
         <source>Satz des Thales und Möndchen des Hippokrates
 
 Ohne Optionen, oder nur mit --scale, öffnet sich das Fenster der Unterrichtsstunde, mit einer FIGUR (.zedazud) darin, wo eine angegeben ist. Mit --render wird das Bild, mit --animate ein Umlauf der Simulation, mit --worksheet ein Arbeitsblatt in eine Datei geschrieben, und kein Fenster öffnet sich.</source>
@@ -181,88 +133,28 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <translation>[FIGURE]</translation>
     </message>
     <message>
-        <source>Datei: zeichnet das Bild in DATEI (.png, .svg oder .pdf) und öffnet kein Fenster; die Optionen darunter gehören dazu.</source>
-        <translation>File: draws the picture into FILE (.png, .svg or .pdf) and opens no window; the options below go with it.</translation>
-    </message>
-    <message>
         <source>DATEI</source>
         <translation>FILE</translation>
-    </message>
-    <message>
-        <source>Datei: die Zeichenfläche in Pixeln, je Seite bis 16384 (Vorgabe 826x661).</source>
-        <translation>File: the size of the drawing area in pixels, up to 16384 on each side (default 826x661).</translation>
     </message>
     <message>
         <source>BxH</source>
         <translation>WxH</translation>
     </message>
     <message>
-        <source>Datei: die x-Koordinaten von A, B und F in Pixeln; XB - XA mindestens 100.</source>
-        <translation>File: the x coordinates of A, B and F in pixels; XB - XA at least 100.</translation>
-    </message>
-    <message>
-        <source>Datei: setzt C frei auf den Punkt X,Y in Pixeln (wie --points; y nach unten), über der Strecke AB; die Ergebniszeilen nennen dann den Winkel γ bei C und ob C innerhalb, auf oder außerhalb des Thaleskreises liegt.</source>
-        <translation>File: frees C and puts it at the point X,Y in pixels (as --points; y downward), above the segment AB; the result lines then give the angle γ at C and whether C lies inside, on or outside the Thales circle.</translation>
-    </message>
-    <message>
         <source>LISTE</source>
         <translation>LIST</translation>
-    </message>
-    <message>
-        <source>Datei: nimmt die Figur aus DATEI (.zedazud, mit Strg+S gespeichert) statt --points, --apex und --show.</source>
-        <translation>File: takes the figure from FILE (.zedazud, saved with Ctrl+S) in place of --points, --apex and --show.</translation>
-    </message>
-    <message>
-        <source>Datei, mit --render: schneidet das Bild auf die Figur mit ihren Beschriftungen zu, mit schmalem Rand.</source>
-        <translation>File, with --render: cuts the picture to the figure with its labels, with a narrow margin.</translation>
-    </message>
-    <message>
-        <source>Datei: gibt auch die Ergebniszeilen aus: Zeile, Tabulator, Text.</source>
-        <translation>File: also prints the result lines: line, tab, text.</translation>
-    </message>
-    <message>
-        <source>Datei: schreibt einen Umlauf der Simulation als endlos laufendes GIF in DATEI und öffnet kein Fenster; --size, --points, --apex und --show gehören auch dazu.</source>
-        <translation>File: writes one cycle of the simulation as an endlessly looping GIF into FILE and opens no window; --size, --points, --apex and --show go with it too.</translation>
-    </message>
-    <message>
-        <source>Datei, mit --animate: wie weit F je Schritt geht, in Pixeln (Vorgabe 1).</source>
-        <translation>File, with --animate: how far F goes each step, in pixels (default 1).</translation>
     </message>
     <message>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <source>Datei, mit --animate: wie lange ein Bild steht, in Millisekunden (Vorgabe 50, mindestens 20).</source>
-        <translation>File, with --animate: how long each frame is shown, in milliseconds (default 50, at least 20).</translation>
-    </message>
-    <message>
         <source>MS</source>
         <translation>MS</translation>
     </message>
     <message>
-        <source>Datei, mit --worksheet: wie viele Figuren (1 bis 24, Vorgabe 4).</source>
-        <translation>File, with --worksheet: how many figures (1 to 24, default 4).</translation>
-    </message>
-    <message>
-        <source>Datei, mit --worksheet: derselbe Startwert ergibt dieselben Figuren; ohne ihn neue, und der Startwert wird ausgegeben.</source>
-        <translation>File, with --worksheet: the same seed gives the same figures; without it new ones, and the seed is printed.</translation>
-    </message>
-    <message>
         <source>S</source>
         <translation>S</translation>
-    </message>
-    <message>
-        <source>Datei, mit --worksheet: die Klassenstufe der Aufgaben: 1 Satz des Thales (Klasse 7–8), 2 Katheten und Winkel (8–9), 3 die Möndchen (9–10); Vorgabe 2.</source>
-        <translation>File, with --worksheet: the level of the tasks: 1 Thales’ theorem (grades 7–8), 2 legs and angles (8–9), 3 the lunes (9–10); default 2.</translation>
-    </message>
-    <message>
-        <source>1|2|3</source>
-        <translation>1|2|3</translation>
-    </message>
-    <message>
-        <source>Datei, mit --worksheet: schwarz-weiß für den Kopierer.</source>
-        <translation>File, with --worksheet: black and white, for a photocopier.</translation>
     </message>
     <message>
         <source>FAKTOR</source>
@@ -307,40 +199,132 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <translation>Invalid value for --lang: %1 (expected de or en).</translation>
     </message>
     <message>
-        <source>Fenster und Datei: die Sprache, de (Deutsch) oder en (Englisch); ohne sie die erste der Sprachen des Desktops, die zedazud spricht.</source>
-        <translation>Window and file: the language, de (German) or en (English); without it, the first of the desktop’s languages that zedazud speaks.</translation>
-    </message>
-    <message>
-        <source>Datei: die angekreuzten Kästchen, durch Kommas getrennt, als Nummer oder Name, deutsch oder englisch, in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: %1; oder „none“ (Vorgabe Innenwinkel,Ergebnisse).</source>
-        <translation>File: the checked boxes, separated by commas, by number or by name, in English or German, in any letter case (German umlauts also as ae, oe, ue, ss): %1; or “none” (default angles,results).</translation>
-    </message>
-    <message>
-        <source>--show und --figure gehören nicht zu --worksheet: Was die Figuren eines Arbeitsblatts zeigen, bestimmt die Klassenstufe.</source>
-        <translation>--show and --figure cannot be combined with --worksheet; the level decides what the figures of a worksheet show.</translation>
-    </message>
-    <message>
-        <source>Datei: schreibt ein Arbeitsblatt (A4) in DATEI (.pdf): Figuren in wahrer Größe mit Aufgaben, dann die Lösungen; was die Figuren zeigen, bestimmt die Klassenstufe (--level).</source>
-        <translation>File: writes a worksheet (A4) to FILE (.pdf): figures at true size with tasks, then the answers; the level (--level) decides what the figures show.</translation>
-    </message>
-    <message>
         <source>Falsche Angabe --palette %1: erwartet wird design oder safe.</source>
         <translation>Invalid value for --palette: %1 (expected design or safe).</translation>
     </message>
     <message>
-        <source>Fenster und Datei: die Farben der Figur, design (wie entworfen, Vorgabe) oder safe (auch bei Rot-Grün- oder Blau-Gelb-Sehschwäche unterscheidbar, die Winkel mit ihren Buchstaben).</source>
-        <translation>Window and file: the figure’s colors, design (as designed, the default) or safe (distinguishable with red–green or blue–yellow color blindness too, the angles labeled with their letters).</translation>
+        <source>Falsche Angabe --%1 %2: erwartet wird eine ganze Zahl von %3 bis %4.</source>
+        <translation>Invalid value for --%1: %2 (expected a whole number from %3 to %4).</translation>
     </message>
     <message>
-        <source>--tasks gehört zu --worksheet.</source>
-        <translation>--tasks needs --worksheet.</translation>
+        <source>--%1 nimmt keine Angabe.</source>
+        <translation>--%1 takes no value.</translation>
     </message>
     <message>
-        <source>Datei, mit --worksheet: dazu die Aufgaben des Fensters für die Klassenstufe, zum Lösen am Computer, mit ihren Lösungen.</source>
-        <translation>File, with --worksheet: the window’s tasks for the level as well, to be solved at the computer, with their answers.</translation>
+        <source>Falsche Angabe --show %1: erwartet werden Namen oder Nummern 1 bis %2 der Kästchen, oder none.</source>
+        <translation>Invalid value for --show: %1 (expected the names or numbers 1 to %2 of the boxes, or none).</translation>
     </message>
     <message>
-        <source>Fenster: vergrößert das ganze Fenster samt Schrift und Linien um FAKTOR (1 bis 4), etwa für einen Beamer; z. B. 1,5. Mit fit so groß, wie der Bildschirm erlaubt; ein zu großer FAKTOR wird darauf verkleinert.</source>
-        <translation>Window: enlarges the whole window, text and lines included, by FACTOR (1 to 4), for example 1.5 for a projector. With fit, as large as the screen allows; a FACTOR too large is reduced to that.</translation>
+        <source>--figure nennt keine Datei.</source>
+        <translation>--figure names no file.</translation>
+    </message>
+    <message>
+        <source>Fenster: %1</source>
+        <translation>Window: %1</translation>
+    </message>
+    <message>
+        <source>Fenster und Datei: %1</source>
+        <translation>Window and file: %1</translation>
+    </message>
+    <message>
+        <source>Datei, mit --%1: %2</source>
+        <translation>File, with --%1: %2</translation>
+    </message>
+    <message>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>vergrößert das ganze Fenster samt Schrift und Linien um FAKTOR (1 bis 4), etwa für einen Beamer; z. B. 1,5. Mit fit so groß, wie der Bildschirm erlaubt; ein zu großer FAKTOR wird darauf verkleinert.</source>
+        <translation>enlarges the whole window, text and lines included, by FACTOR (1 to 4), for example 1.5 for a projector. With fit, as large as the screen allows; a FACTOR too large is reduced to that.</translation>
+    </message>
+    <message>
+        <source>die Sprache, de (Deutsch) oder en (Englisch); ohne sie die erste der Sprachen des Desktops, die zedazud spricht.</source>
+        <translation>the language, de (German) or en (English); without it, the first of the desktop’s languages that zedazud speaks.</translation>
+    </message>
+    <message>
+        <source>die Farben der Figur, design (wie entworfen, Vorgabe) oder safe (auch bei Rot-Grün- oder Blau-Gelb-Sehschwäche unterscheidbar, die Winkel mit ihren Buchstaben).</source>
+        <translation>the figure’s colors, design (as designed, the default) or safe (distinguishable with red–green or blue–yellow color blindness too, the angles labeled with their letters).</translation>
+    </message>
+    <message>
+        <source>zeichnet das Bild in DATEI (.png, .svg oder .pdf) und öffnet kein Fenster; die Optionen darunter gehören dazu.</source>
+        <translation>draws the picture into FILE (.png, .svg or .pdf) and opens no window; the options below go with it.</translation>
+    </message>
+    <message>
+        <source>schreibt einen Umlauf der Simulation als endlos laufendes GIF in DATEI und öffnet kein Fenster; --size, --points, --apex und --show gehören auch dazu.</source>
+        <translation>writes one cycle of the simulation as an endlessly looping GIF into FILE and opens no window; --size, --points, --apex and --show go with it too.</translation>
+    </message>
+    <message>
+        <source>schreibt ein Arbeitsblatt (A4) in DATEI (.pdf): Figuren in wahrer Größe mit Aufgaben, dann die Lösungen; was die Figuren zeigen, bestimmt die Klassenstufe (--level).</source>
+        <translation>writes a worksheet (A4) to FILE (.pdf): figures at true size with tasks, then the answers; the level (--level) decides what the figures show.</translation>
+    </message>
+    <message>
+        <source>die Zeichenfläche in Pixeln, je Seite bis 16384 (Vorgabe 826x661).</source>
+        <translation>the size of the drawing area in pixels, up to 16384 on each side (default 826x661).</translation>
+    </message>
+    <message>
+        <source>die x-Koordinaten von A, B und F in Pixeln; XB - XA mindestens 100.</source>
+        <translation>the x coordinates of A, B and F in pixels; XB - XA at least 100.</translation>
+    </message>
+    <message>
+        <source>setzt C frei auf den Punkt X,Y in Pixeln (wie --points; y nach unten), über der Strecke AB; die Ergebniszeilen nennen dann den Winkel γ bei C und ob C innerhalb, auf oder außerhalb des Thaleskreises liegt.</source>
+        <translation>frees C and puts it at the point X,Y in pixels (as --points; y downward), above the segment AB; the result lines then give the angle γ at C and whether C lies inside, on or outside the Thales circle.</translation>
+    </message>
+    <message>
+        <source>die angekreuzten Kästchen, durch Kommas getrennt, als Nummer oder Name, deutsch oder englisch, in beliebiger Schreibung, Umlaute auch als ae, oe, ue, ss: %1; oder „none“ (Vorgabe Innenwinkel,Ergebnisse).</source>
+        <translation>the checked boxes, separated by commas, by number or by name, in English or German, in any letter case (German umlauts also as ae, oe, ue, ss): %1; or “none” (default angles,results).</translation>
+    </message>
+    <message>
+        <source>nimmt die Figur aus DATEI (.zedazud, mit Strg+S gespeichert) statt --points, --apex und --show.</source>
+        <translation>takes the figure from FILE (.zedazud, saved with Ctrl+S) in place of --points, --apex and --show.</translation>
+    </message>
+    <message>
+        <source>gibt auch die Ergebniszeilen aus: Zeile, Tabulator, Text.</source>
+        <translation>also prints the result lines: line, tab, text.</translation>
+    </message>
+    <message>
+        <source>wie weit F je Schritt geht, in Pixeln (Vorgabe 1).</source>
+        <translation>how far F goes each step, in pixels (default 1).</translation>
+    </message>
+    <message>
+        <source>wie lange ein Bild steht, in Millisekunden (Vorgabe 50, mindestens 20).</source>
+        <translation>how long each frame is shown, in milliseconds (default 50, at least 20).</translation>
+    </message>
+    <message>
+        <source>wie viele Figuren (1 bis 24, Vorgabe 4).</source>
+        <translation>how many figures (1 to 24, default 4).</translation>
+    </message>
+    <message>
+        <source>derselbe Startwert ergibt dieselben Figuren; ohne ihn neue, und der Startwert wird ausgegeben.</source>
+        <translation>the same seed gives the same figures; without it new ones, and the seed is printed.</translation>
+    </message>
+    <message>
+        <source>die Klassenstufe der Aufgaben: 1 Satz des Thales (Klasse 7–8), 2 Katheten und Winkel (8–9), 3 die Möndchen (9–10); Vorgabe 2.</source>
+        <translation>the level of the tasks: 1 Thales’ theorem (grades 7–8), 2 legs and angles (8–9), 3 the lunes (9–10); default 2.</translation>
+    </message>
+    <message>
+        <source>schwarz-weiß für den Kopierer.</source>
+        <translation>black and white, for a photocopier.</translation>
+    </message>
+    <message>
+        <source>dazu die Aufgaben des Fensters für die Klassenstufe, zum Lösen am Computer, mit ihren Lösungen.</source>
+        <translation>the window’s tasks for the level as well, to be solved at the computer, with their answers.</translation>
+    </message>
+    <message>
+        <source>schneidet das Bild auf die Figur mit ihren Beschriftungen zu, mit schmalem Rand.</source>
+        <translation>cuts the picture to the figure with its labels, with a narrow margin.</translation>
+    </message>
+    <message>
+        <source>--%1 gilt für das Fenster, nicht für --%2.</source>
+        <translation>--%1 is for the window, not for --%2.</translation>
+    </message>
+    <message>
+        <source>--%1 gehört zu --%2, nicht zu --%3.</source>
+        <translation>--%1 goes with --%2, not with --%3.</translation>
+    </message>
+    <message>
+        <source>--%1 gehört zu --%2 und --%3, nicht zu --%4.</source>
+        <translation>--%1 goes with --%2 and --%3, not with --%4.</translation>
     </message>
 </context>
 <context>

@@ -312,7 +312,7 @@ TEST(CommandLine, OnlyAScaleOpensTheWindow)
         {{"--scale=2"}, 2.0, true},
         {{"--scale", "0.5"}, std::nullopt, false}, // below the least that works: refused
         {{"--scale", "fit"}, std::nullopt, true},
-        {{"--scale", "Fit"}, std::nullopt, false},
+        {{"--scale", "Fit"}, std::nullopt, true}, // a name in any letter case, as every name
         {{"--scale", "4.5"}, std::nullopt, false},
         {{"--scale"}, std::nullopt, false},
         {{"--render", "x.png"}, std::nullopt, false},
@@ -332,7 +332,7 @@ TEST(CommandLine, OnlyAScaleOpensTheWindow)
         EXPECT_EQ(start != nullptr, c.window) << arguments.join(' ').toStdString();
         if (start) {
             EXPECT_EQ(start->scale, c.scale) << arguments.join(' ').toStdString();
-            EXPECT_EQ(start->fit, c.arguments.size() == 2 && c.arguments[1] == std::string("fit"));
+            EXPECT_EQ(start->fit, c.arguments.size() == 2 && QString(c.arguments[1]).toLower() == "fit");
             EXPECT_EQ(start->figure, c.arguments.empty() || !QString(c.arguments.back()).endsWith(".zedazud")
                                          ? QString()
                                          : QString(c.arguments.back()));

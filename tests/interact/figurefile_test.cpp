@@ -118,6 +118,7 @@ TEST(FigureFile, ATextThatIsNoFigureIsRefusedWithItsReason)
         {"\xff\xfe{\"format\"", "Die Datei ist keine Figur von zedazud."},
         {withChange("format", QJsonValue()), "Die Datei ist keine Figur von zedazud."},
         {withChange("version", 2), "Die Figur stammt aus einer neueren Fassung von zedazud (Fassung 2)."},
+        {withChange("version", 123456789), "Die Figur stammt aus einer neueren Fassung von zedazud (Fassung 123456789)."},
         {withChange("version", "1"), "Die Fassung der Figur fehlt oder ist unlesbar."},
         {withChange("version", 1.5), "Die Fassung der Figur fehlt oder ist unlesbar."},
         {withChange("points.A", QJsonValue()), "„A“ ist keine Zahl der Zeichnung."},
