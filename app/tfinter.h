@@ -93,6 +93,8 @@ public slots:
 
     // The simulation.
     void S2C() { lesson_.toggleSimulation(); }
+    // One tick, as the controller's own timer gives it: a seam for the
+    // tests, benchmarks and fuzzers, which tick without waiting.
     void Timer1Timer() { lesson_.tick(); }
 
     // The grids' tool buttons.
