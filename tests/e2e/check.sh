@@ -37,6 +37,37 @@ settled() { # expected, command...
   echo "$got"
 }
 
+# The colour of the window's pixel at x, y as it shows now, as RRGGBB.
+live_pixel() { # window id, x, y
+  import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | head -n 1
+}
+
+# Waits for the window's first frame at the design's size: F's red dot at
+# its start (x 281 + ShiftX 50, the base line y 512 below the 27-pixel
+# title bar).
+first_frame() { # window id
+  settled FF0000 live_pixel "$1" 331 539 >/dev/null
+}
+
+# Waits until the window has the keyboard's focus.
+focused() { # window id
+  active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+  wait_for active "$1"
+}
+
+# Waits until the window's picture holds still, two screenshots in a row
+# alike: what a change set off has been painted.
+steady() { # window id
+  local last="" now end=$((SECONDS + wait_limit))
+  while :; do
+    now=$(import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum)
+    [ "$now" = "$last" ] && return 0
+    [ "$SECONDS" -lt "$end" ] || return 1
+    last=$now
+    sleep 0.1
+  done
+}
+
 # Starts openbox and waits until it manages the screen; its pid in wm.
 start_openbox() { # log file
   openbox --sm-disable >"$1" 2>&1 &

@@ -16,7 +16,7 @@ NO_AT_BRIDGE=1 "$exe" 2>"$out/close.log" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
-sleep 0.5
+first_frame "$wid"
 name() { xdotool getwindowname "$wid" 2>/dev/null || echo gone; }
 check "a new figure's title" "$title" "$(name)"
 
@@ -50,9 +50,8 @@ xdotool windowactivate --sync "$(question)" 2>/dev/null || true
 xdotool key Escape
 gone_question() { ! question >/dev/null; }
 wait_for gone_question || true
-sleep 0.3
+check "and the change" "*${title}" "$(settled "*${title}" name)"
 check "Cancel keeps the window" "running" "$(kill -0 "$pid" 2>/dev/null && echo running || echo ended)"
-check "and the change" "*${title}" "$(name)"
 
 # Save: the dialog offers the figure's own kind; a name typed and Return.
 ask_to_close || true
@@ -61,7 +60,7 @@ xdotool key Return
 dialog() { xdotool search --onlyvisible --name '^Zeichnung speichern$' 2>/dev/null | head -n 1; }
 wait_for dialog >/dev/null || true
 xdotool windowactivate --sync "$(dialog)" 2>/dev/null || true
-sleep 0.3
+focused "$(dialog)" || true
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 10 "$saved"
 xdotool key Return

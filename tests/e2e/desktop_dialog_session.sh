@@ -18,7 +18,7 @@ HOME=$home QT_QPA_PLATFORMTHEME=gtk3 GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "$e
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
-sleep 0.5
+first_frame "$wid"
 
 role() { xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p'; }
 # A shown window titled "Zeichnung speichern" of the given role (GTK's
@@ -51,7 +51,8 @@ answer() { # role, key
 }
 type_name() { # window, name: replaces the offered name and accepts it
   xdotool windowactivate --sync "$1" 2>/dev/null || true
-  sleep 0.3
+  focused "$1" || true
+  steady "$1" || true # the chooser has filled its folder's list
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 10 "$2"
   xdotool key Return
@@ -75,7 +76,8 @@ echo "not a picture" >"$saved/bild.png"
 save_as "$saved/bild"
 check "a completed name that is there is asked about" "yes" "$(answer "" Escape)"
 check "after no, the desktop's dialog asks again" "yes" "$(answer $gtk Escape)"
-sleep 0.5
+open_dialogs() { xdotool search --onlyvisible --name '^Zeichnung speichern$' 2>/dev/null || true; }
+settled "" open_dialogs >/dev/null
 check "the file is kept" "not a picture" "$(cat "$saved/bild.png")"
 cp "$out/bild-before.png" "$saved/bild.png"
 
@@ -83,7 +85,6 @@ cp "$out/bild-before.png" "$saved/bild.png"
 save_as "$saved/bild.jpg"
 check "an unknown extension is answered in the program's own box" "yes" "$(answer "" Return)"
 check "then the desktop's dialog opens again" "yes" "$(answer $gtk Escape)"
-open_dialogs() { xdotool search --onlyvisible --name '^Zeichnung speichern$' 2>/dev/null || true; }
 check "Escape closes it" "" "$(settled "" open_dialogs)"
 check "a cancelled dialog writes nothing" "bild.png" "$(ls "$saved")"
 
@@ -92,7 +93,7 @@ kill "$pid" && wait "$pid" 2>/dev/null || true
 HOME=$home "$exe" &
 pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
-sleep 0.5
+first_frame "$wid"
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
 xdotool key ctrl+s
 check "elsewhere Qt's own dialog opens" "yes" "$(answer "" Escape)"

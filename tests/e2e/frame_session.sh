@@ -14,7 +14,7 @@ start_openbox "$out/openbox.log"
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
-sleep 0.5
+first_frame "$wid"
 
 # Move, maximise and close, but no resizing: Motif function bits 4, 16, 32.
 hints=$(xprop -id "$wid" _MOTIF_WM_HINTS | sed 's/.*= //')
@@ -40,13 +40,13 @@ check "F moved to its new place" "FF0000" "$(settled FF0000 pixel 391 $fy)"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 1001)) $((Y + 690)) mousedown 1 mousemove $((X + 1060)) $((Y + 750)) \
   mousemove $((X + 1120)) $((Y + 800)) mouseup 1
-sleep 0.5
+steady "$wid" || true # whatever the drag set off has been painted
 check "a border drag keeps the size" "1001x690" "$(settled 1001x690 size)"
 check "a border drag keeps the lesson" "FF0000" "$(pixel 391 $fy)"
 
 # A program asking for another size: the window goes back, the lesson stays.
 xdotool windowsize "$wid" 1200 800
-sleep 0.5
+steady "$wid" || true
 check "a size request is undone" "1001x690" "$(settled 1001x690 size)"
 check "the lesson outlasts it" "FF0000" "$(pixel 391 $fy)"
 check "F is not back at its start" "no" "$([ "$(pixel 331 $fy)" = FF0000 ] && echo yes || echo no)"

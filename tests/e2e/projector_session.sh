@@ -20,7 +20,7 @@ start() { # arguments of the program
   "$exe" "$@" 2>"$out/projector-stderr.txt" &
   pid=$!
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
-  sleep 0.5
+  steady "$wid" || true # its first frame is on the screen
   xdotool windowactivate --sync "$wid" 2>/dev/null || true
 }
 stop() {
@@ -64,8 +64,10 @@ larger_than_design() {
 start
 check "the window starts at its design size" "1001x690" "$(size)"
 check "the window starts wholly on the screen" "yes" "$(on_screen)"
+placed=$(position)
 xdotool windowmove "$wid" 137 45
-sleep 0.3
+moved() { [ "$(position)" != "$placed" ]; }
+wait_for moved || true
 before=$(position)
 xdotool key F11
 check "F11 fills the screen" "$screen" "$(settled "$screen" size)"

@@ -12,7 +12,8 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-sleep 0.5 # let the first frame reach the screen
+first_frame "$wid"
+steady "$wid" || true
 
 
 # The colour of a pixel of a screenshot of the window, as RRGGBB.
@@ -46,12 +47,13 @@ for step in 20 40 60 80 100; do
   sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.3
-import -window "$wid" "$out/dragged.png"
 # The apex C lies above the new F (x 381) at the height of the altitude
 # theorem: diameter 463, radius 231, t = (381 - 99) / 2 / 231.
 apex_y=$(awk 'BEGIN { t = (381 - 99) * 0.5 / 231; h = sqrt((1 - t) * t) * 462; y = 512 - h;
   r = int(y + 0.5); if (r - y == 0.5 && r % 2) r--; print r }')
+settled FF0000 live_pixel "$wid" 431 $fy >/dev/null
+steady "$wid" || true
+import -window "$wid" "$out/dragged.png"
 check "red dot of C moved with F" "FF0000" "$(pixel_of dragged 431 $((27 + apex_y)))"
 check "F's red dot at its new place" "FF0000" "$(pixel_of dragged 431 $fy)"
 
@@ -60,12 +62,13 @@ check "F's red dot at its new place" "FF0000" "$(pixel_of dragged 431 $fy)"
 # ring, for a modifier key alone is no key.
 area() { convert "$1" -crop 826x661+0+27 rgb:- | md5sum; }
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
+live_area() { import -window "$wid" -depth 8 rgb:- | convert -size "${WIDTH}x${HEIGHT}" -depth 8 rgb:- -crop 826x661+0+27 rgb:- | md5sum; }
 xdotool key ctrl+z
-sleep 0.4
+settled "$(area "$out/window.png")" live_area >/dev/null
 import -window "$wid" "$out/undone.png"
 check "Ctrl+Z gives the drawing before the drag, without a ring" "$(area "$out/window.png")" "$(area "$out/undone.png")"
 xdotool key ctrl+y
-sleep 0.4
+settled "$(area "$out/dragged.png")" live_area >/dev/null
 import -window "$wid" "$out/redone.png"
 check "Ctrl+Y gives the dragged drawing again, without a ring" "$(area "$out/dragged.png")" "$(area "$out/redone.png")"
 
@@ -73,7 +76,14 @@ check "Ctrl+Y gives the dragged drawing again, without a ring" "$(area "$out/dra
 button="105x25+860+85"
 convert "$out/dragged.png" -crop "$button" +repage "$out/button-idle.png"
 xdotool mousemove --window "$wid" 912 97 click 1
-sleep 0.6
+# Running: the button says Stopp, and F has gone on by a few steps.
+idle_button=$(convert "$out/button-idle.png" rgb:- | md5sum)
+button_now() { import -window "$wid" -crop "$button" +repage -depth 8 rgb:- | md5sum; }
+button_changed() { [ "$(button_now)" != "$idle_button" ]; }
+wait_for button_changed || true
+base_strip=$(convert "$out/dragged.png" -crop 826x40+0+530 rgb:- | md5sum)
+f_moved() { [ "$(import -window "$wid" -crop 826x40+0+530 +repage -depth 8 rgb:- | md5sum)" != "$base_strip" ]; }
+wait_for f_moved || true
 import -window "$wid" "$out/running.png"
 convert "$out/running.png" -crop "$button" +repage "$out/button-running.png"
 check "F moved during the simulation" "moved" \
