@@ -160,19 +160,20 @@ std::optional<TickStates> parseShow(const QString &list)
     TickStates ticks{};
     if (typedForm(list) == QLatin1String("none"))
         return ticks;
-    // The boxes' names in either language, whichever is in use.
-    QTranslator translation;
-    const bool read = translation.load(englishTranslation());
-    QStringList german, english;
-    for (int i = 0; i < TickBoxCount; ++i) {
-        german << typedForm(QString::fromUtf8(TickCaptions[i]));
-        english << typedForm(read ? translation.translate("Options", TickCaptions[i]) : QString());
+    // The boxes' names in every language the lesson speaks, whichever is in use.
+    std::vector<QStringList> names;
+    for (const Edition &edition : Editions) {
+        QStringList captions;
+        for (int i = 0; i < TickBoxCount; ++i)
+            captions << typedForm(earlyText(edition.language, "Options", TickCaptions[i]));
+        names.push_back(captions);
     }
     for (const QString &item : list.split(u',')) {
         const QString name = typedForm(item);
         int box = -1;
         for (int i = 0; i < TickBoxCount; ++i) {
-            if (name == german[i] || name == english[i] || name == QString::number(i + 1))
+            const auto named = [&](const QStringList &captions) { return captions[i] == name; };
+            if (name == QString::number(i + 1) || std::any_of(names.begin(), names.end(), named))
                 box = i;
         }
         if (box < 0)

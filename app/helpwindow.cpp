@@ -8,6 +8,7 @@
 #include "model/view.h"
 #include "numtext/numtext.h"
 #include "render/picture.h"
+#include "toolkit/language.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -154,8 +155,7 @@ QString withColourWords(QString html, FigurePalette palette)
 QString helpText()
 {
     // The page of the language in use.
-    const bool english = numberLocale().language() == QLocale::English;
-    QFile file(english ? QStringLiteral(":/help/help_en.html") : QStringLiteral(":/help/hilfe.html"));
+    QFile file(QLatin1String(editionInUse().helpPage));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());

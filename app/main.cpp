@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 // The program's icon on the window (_NET_WM_ICON), for the task bar and the
 // window switcher. It lives in resources of a static library, which must
@@ -89,16 +91,27 @@ bool displayNamed()
 
 // While the window connects: a fatal word from Qt means no display could be
 // reached (a DISPLAY that names no server, a platform that did not load).
-// A handler has nothing but its type to go by: one for each language.
-template<Language language>
+// A handler has nothing but its type to go by: one for each edition.
+template<std::size_t edition>
 void startupNotices(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type != QtFatalMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return;
     }
-    std::fputs(earlyText(language, "Startup", NoDisplay).toLocal8Bit().constData(), stderr);
+    std::fputs(earlyText(Editions[edition].language, "Startup", NoDisplay).toLocal8Bit().constData(), stderr);
     std::_Exit(1);
+}
+
+template<std::size_t... edition>
+QtMessageHandler startupNoticesIn(Language language, std::index_sequence<edition...>)
+{
+    constexpr QtMessageHandler handlers[] = {startupNotices<edition>...};
+    for (std::size_t i = 0; i < std::size(Editions); ++i) {
+        if (Editions[i].language == language)
+            return handlers[i];
+    }
+    return handlers[0];
 }
 
 // As the screen's own scaling would: fonts and lines drawn at the device's
@@ -124,8 +137,7 @@ int runWindow(int argc, char *argv[], const WindowStart &start, Language languag
         return 1;
     }
     FontWarmUp fonts;
-    qInstallMessageHandler(language == Language::English ? startupNotices<Language::English>
-                                                         : startupNotices<Language::German>);
+    qInstallMessageHandler(startupNoticesIn(language, std::make_index_sequence<std::size(Editions)>()));
     Application app(argc, argv, language);
     qInstallMessageHandler(nullptr);
     fonts.wait();

@@ -131,8 +131,8 @@ int hexValue(QChar c)
 
 QLocale numberLocale()
 {
-    return QLocale().language() == QLocale::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                     : QLocale(QLocale::German, QLocale::Germany);
+    const QLocale set;
+    return set.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : set;
 }
 
 QString DecimalText(long double value, int width, int decimals)
@@ -172,7 +172,7 @@ QString DecimalText(long double value, int width, int decimals)
         text = "0";
     const auto point = text.find('.');
     if (point != std::string::npos)
-        text[point] = QLocale().language() == QLocale::English ? '.' : ',';
+        text[point] = numberLocale().decimalPoint().front().toLatin1();
     return QString::fromLatin1(text);
 }
 

@@ -7,8 +7,8 @@
 // English (the default locale's language), no trailing zeros, never a
 // negative zero. Pure functions without state of their own.
 
-// The locale of the language in use: English where the default locale
-// speaks it, else the lesson's German (also where none is set).
+// The locale of the language in use: the default locale, which the edition
+// in use sets; the source's German where none is set.
 QLocale numberLocale();
 
 // Fixed-point text of value with the given number of decimals, halves

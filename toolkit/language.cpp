@@ -3,13 +3,30 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+const Edition &editionOf(Language language)
+{
+    for (const Edition &edition : Editions) {
+        if (edition.language == language)
+            return edition;
+    }
+    return Editions[0];
+}
+
+const Edition &editionInUse()
+{
+    for (const Edition &edition : Editions) {
+        if (QLocale().language() == edition.localeLanguage)
+            return edition;
+    }
+    return Editions[0];
+}
+
 std::optional<Language> languageNamed(const QString &code)
 {
-    const QString name = code.trimmed().toLower();
-    if (name == QLatin1String("de"))
-        return Language::German;
-    if (name == QLatin1String("en"))
-        return Language::English;
+    for (const Edition &edition : Editions) {
+        if (code.trimmed().compare(QLatin1String(edition.code), Qt::CaseInsensitive) == 0)
+            return edition.language;
+    }
     return std::nullopt;
 }
 
@@ -26,36 +43,31 @@ Language desktopLanguage(const QStringList &uiLanguages)
 
 QLocale localeOf(Language language)
 {
-    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                         : QLocale(QLocale::German, QLocale::Germany);
-}
-
-QString englishTranslation()
-{
-    return QStringLiteral(":/i18n/zedazud_en.qm");
+    const Edition &edition = editionOf(language);
+    return QLocale(edition.localeLanguage, edition.territory);
 }
 
 QString earlyText(Language language, const char *context, const char *source)
 {
-    QTranslator english;
-    if (language == Language::English && english.load(englishTranslation())) {
-        const QString text = english.translate(context, source);
+    QTranslator translation;
+    if (const char *file = editionOf(language).translation; file && translation.load(QLatin1String(file))) {
+        const QString text = translation.translate(context, source);
         if (!text.isEmpty())
             return text;
     }
     return QString::fromUtf8(source);
 }
 
-// German is the source: it needs Qt's texts only. English needs ours only,
-// Qt's own being English.
+// The lesson's translation where the language is not the source, and Qt's
+// own where Qt has one (Qt's source is English).
 LanguageTexts::LanguageTexts(Language language)
 {
+    const Edition &edition = editionOf(language);
     QLocale::setDefault(localeOf(language));
-    if (language == Language::English && own_.load(englishTranslation()))
+    if (edition.translation && own_.load(QLatin1String(edition.translation)))
         QCoreApplication::installTranslator(&own_);
-    if (language == Language::German
-        && qt_.load(localeOf(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt_.load(localeOf(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
 }
 
