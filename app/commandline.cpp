@@ -165,7 +165,7 @@ std::optional<TickStates> parseShow(const QString &list)
     for (const Edition &edition : Editions) {
         QStringList captions;
         for (int i = 0; i < TickBoxCount; ++i)
-            captions << typedForm(earlyText(edition.language, "Options", TickCaptions[i]));
+            captions << typedForm(earlyText(edition.language, "Options", figurePart(i).caption));
         names.push_back(captions);
     }
     for (const QString &item : list.split(u',')) {

@@ -27,7 +27,7 @@ struct RenderRequest
     QSize size = DesignPanelSize;
     std::optional<std::array<int, 3>> points; // x of A, B and F
     std::optional<QPoint> apex; // C set free: x and y in the same pixels
-    TickStates ticks{false, false, false, false, true, true};
+    TickStates ticks = startTicks();
     // --figure, in place of points, apex and ticks: its path as given, and
     // the figure once the job has read it (the file is read only then, once,
     // so that a pipe can give it).

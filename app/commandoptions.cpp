@@ -8,7 +8,7 @@ QString numberedCaptions()
 {
     QStringList names;
     for (int i = 0; i < TickBoxCount; ++i)
-        names << QStringLiteral("%1 %2").arg(i + 1).arg(QCoreApplication::translate("Options", TickCaptions[i]));
+        names << QStringLiteral("%1 %2").arg(i + 1).arg(QCoreApplication::translate("Options", figurePart(i).caption));
     return names.join(QLatin1String(", "));
 }
 

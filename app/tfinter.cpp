@@ -26,6 +26,9 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
+#include <stdexcept>
+#include <string>
+
 TFInter::TFInter(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -98,6 +101,11 @@ void TFInter::connectHandlers()
 
 void TFInter::connectOptions()
 {
+    for (const FigurePart &part : FigureParts) {
+        optionBoxes_[part.box] = findChild<QCheckBox *>(QLatin1String(part.control));
+        if (!optionBoxes_[part.box])
+            throw std::logic_error(std::string("the control tree has no box ") + part.control);
+    }
     for (int box = 0; box < TickBoxCount; ++box) {
         connect(optionBoxes()[box], &QCheckBox::toggled, &lesson_,
                 [this, box](bool on) { lesson_.setTick(TickBox(box), on); });

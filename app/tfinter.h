@@ -117,8 +117,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The option boxes in the order of TickBox, the track bars in the order of the slots.
-    std::array<QCheckBox *, TickBoxCount> optionBoxes() const { return {CB1, CB2, CB3, CB4, CB5, CB6}; }
+    // The option boxes in the order of TickBox (found by the figure parts'
+    // names as the window is built), the track bars in the order of the slots.
+    const std::array<QCheckBox *, TickBoxCount> &optionBoxes() const { return optionBoxes_; }
     std::array<QSlider *, SlotCount> trackBars() const { return {TB1, TB2, TB3, TB4, TB6, TB7, TB8}; }
     void connectHandlers();
     void connectOptions();
@@ -140,6 +141,7 @@ private:
     PaintBuffer BackBuffer;
     std::vector<ReadoutText> readouts_;
     HelpWindow *help_ = nullptr;
+    std::array<QCheckBox *, TickBoxCount> optionBoxes_{};
     DesignSizePolicy *designSize_;
     ResultTable resultTable_;
     ControlTreeTarget shell_;

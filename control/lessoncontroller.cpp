@@ -51,7 +51,7 @@ QString LessonController::description(const std::vector<ReadoutText> &readouts) 
     QStringList shown;
     for (int box = 0; box < TickBoxCount; ++box) {
         if (ticks_[box])
-            shown << caption(TickCaptions[box]);
+            shown << caption(figurePart(box).caption);
     }
     if (state_.TraceC)
         shown << caption(TraceCaption);

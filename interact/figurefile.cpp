@@ -16,7 +16,6 @@ namespace {
 
 constexpr char FormatName[] = "zedazud figure";
 // The boxes' keys in the order of TickBox.
-constexpr const char *BoxKeys[TickBoxCount] = {"incircle", "outerCircles", "innerCircles", "lunes", "angles", "results"};
 constexpr const char *PointKeys[3] = {"A", "B", "F"};
 // A place further out than this (design units) is no figure's.
 constexpr double FarthestPlace = ClampLimit;
@@ -99,7 +98,7 @@ void readOptions(const QJsonObject &root, FigureFile &figure)
 {
     const QJsonObject boxes = part(root, "boxes");
     for (int box = 0; box < TickBoxCount; ++box)
-        figure.ticks[box] = flag(boxes, BoxKeys[box]);
+        figure.ticks[box] = flag(boxes, figurePart(box).fileKey);
     const QJsonObject grids = part(root, "grids");
     figure.squares = flag(grids, "squares");
     figure.mmPaper = flag(grids, "mmPaper");
@@ -296,7 +295,7 @@ QByteArray figureText(const FigureFile &figure)
     if (figure.freeApexY)
         apex.insert(QLatin1String("y"), *figure.freeApexY);
     for (int box = 0; box < TickBoxCount; ++box)
-        boxes.insert(QLatin1String(BoxKeys[box]), figure.ticks[box]);
+        boxes.insert(QLatin1String(figurePart(box).fileKey), figure.ticks[box]);
     grids.insert(QLatin1String("squares"), figure.squares);
     grids.insert(QLatin1String("mmPaper"), figure.mmPaper);
     grids.insert(QLatin1String("axes"), figure.axes);

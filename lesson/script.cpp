@@ -1,6 +1,9 @@
 #include "lesson/script.h"
 
+#include "model/options.h"
 #include "numtext/numtext.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <climits>
@@ -102,7 +105,14 @@ void ScriptReader::runTag()
     ScriptTarget &t = target_;
     auto text = [this] { return ReadScriptLine(); };
     auto check = [&t](const char *control, bool checked) { t.setChecked(QString::fromLatin1(control), checked); };
-    auto caption = [&t, &text](const char *control) { t.setText(QString::fromLatin1(control), text()); };
+    // A figure part's caption is the part's own, translated where the part
+    // is declared; the script gives its source.
+    auto caption = [&t, &text](const char *control) {
+        const QString line = text();
+        const FigurePart *part = figurePartOf(QString::fromLatin1(control));
+        t.setText(QString::fromLatin1(control),
+                  part ? QCoreApplication::translate("Options", line.toUtf8().constData()) : line);
+    };
     auto captions = [&caption](std::initializer_list<const char *> controls) {
         for (const char *control : controls)
             caption(control);

@@ -14,13 +14,62 @@ constexpr int TickBoxCount = 6;
 // Which of the six option boxes are ticked, indexed by TickBox.
 using TickStates = std::array<bool, TickBoxCount>;
 
-// The boxes' captions in the order of TickBox, as the lesson script gives
-// them; translated in the context "Options".
-constexpr const char *TickCaptions[TickBoxCount] = {
-    QT_TRANSLATE_NOOP("Options", "Inkreis"),     QT_TRANSLATE_NOOP("Options", "Außenkreise"),
-    QT_TRANSLATE_NOOP("Options", "Innenkreise"), QT_TRANSLATE_NOOP("Options", "Möndchen"),
-    QT_TRANSLATE_NOOP("Options", "Innenwinkel"), QT_TRANSLATE_NOOP("Options", "Ergebnisse"),
+// One optional part of the figure, as its box shows it: the one place that
+// names it. Its drawing and its result lines are the painter's, found by
+// its box (render/figure.cpp, render/resultlines.cpp).
+struct FigurePart
+{
+    TickBox box;
+    // As the lesson script captions the box; translated here only, in the
+    // context "Options", for the box, the screen reader and --show.
+    const char *caption;
+    const char *fileKey; // in a figure file's "boxes"
+    const char *control; // the box's design name
+    bool startTicked;    // as the lesson starts (the script's #C5 and #C6)
 };
+
+inline constexpr FigurePart FigureParts[TickBoxCount] = {
+    {InkreisBox, QT_TRANSLATE_NOOP("Options", "Inkreis"), "incircle", "CB1", false},
+    {AussenkreiseBox, QT_TRANSLATE_NOOP("Options", "Außenkreise"), "outerCircles", "CB2", false},
+    {InnenkreiseBox, QT_TRANSLATE_NOOP("Options", "Innenkreise"), "innerCircles", "CB3", false},
+    {MoendchenBox, QT_TRANSLATE_NOOP("Options", "Möndchen"), "lunes", "CB4", false},
+    {InnenwinkelBox, QT_TRANSLATE_NOOP("Options", "Innenwinkel"), "angles", "CB5", true},
+    {ErgebnisseBox, QT_TRANSLATE_NOOP("Options", "Ergebnisse"), "results", "CB6", true},
+};
+
+constexpr bool partsInBoxOrder()
+{
+    for (int box = 0; box < TickBoxCount; ++box) {
+        if (FigureParts[box].box != box)
+            return false;
+    }
+    return true;
+}
+static_assert(partsInBoxOrder());
+
+constexpr const FigurePart &figurePart(int box)
+{
+    return FigureParts[box];
+}
+
+// The boxes ticked as the lesson starts.
+constexpr TickStates startTicks()
+{
+    TickStates ticks{};
+    for (const FigurePart &part : FigureParts)
+        ticks[part.box] = part.startTicked;
+    return ticks;
+}
+
+// The part whose box has that design name; none for another control.
+inline const FigurePart *figurePartOf(QStringView control)
+{
+    for (const FigurePart &part : FigureParts) {
+        if (control == QLatin1String(part.control))
+            return &part;
+    }
+    return nullptr;
+}
 // The captions of C's two boxes beside them.
 constexpr const char *TraceCaption = QT_TRANSLATE_NOOP("Options", "Spur von C");
 constexpr const char *FreeCaption = QT_TRANSLATE_NOOP("Options", "C frei");

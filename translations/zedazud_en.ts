@@ -1152,26 +1152,6 @@ into colored cells.</translation>
         <translation>Thales’ theorem and the lunes of Hippocrates</translation>
     </message>
     <message>
-        <source>Inkreis</source>
-        <translation>Incircle</translation>
-    </message>
-    <message>
-        <source>Außenkreise</source>
-        <translation>Segment circles</translation>
-    </message>
-    <message>
-        <source>Innenkreise</source>
-        <translation>Inner circles</translation>
-    </message>
-    <message>
-        <source>Möndchen</source>
-        <translation>Lunes</translation>
-    </message>
-    <message>
-        <source>Innenwinkel</source>
-        <translation>Angles</translation>
-    </message>
-    <message>
         <source>Ergebnisse</source>
         <translation>Results</translation>
     </message>

@@ -101,8 +101,11 @@ TEST_F(WindowTest, TheBoxesCarryTheCaptionsTheirNamesElsewhereUse)
     for (int box = 0; box < TickBoxCount; ++box) {
         const QString name = QStringLiteral("CB%1").arg(box + 1);
         EXPECT_EQ(control<QCheckBox>(name.toLatin1().constData())->text(), QString::fromUtf8(expected[box])) << box;
-        EXPECT_STREQ(TickCaptions[box], expected[box]);
+        EXPECT_STREQ(figurePart(box).caption, expected[box]);
     }
+    // The script ticks at the start what the parts' table says.
+    for (const FigurePart &part : FigureParts)
+        EXPECT_EQ(control<QCheckBox>(part.control)->isChecked(), part.startTicked) << part.control;
     EXPECT_EQ(control<QCheckBox>("CBSpur")->text(), QString::fromUtf8(TraceCaption));
     EXPECT_EQ(control<QCheckBox>("CBFrei")->text(), QString::fromUtf8(FreeCaption));
 }
