@@ -18,16 +18,55 @@ ControlTreeTarget::ControlTreeTarget(QWidget *root, ResultTable *resultTable)
 {
 }
 
-template<typename T>
-T *ControlTreeTarget::control(const QString &name) const
+namespace {
+
+// What a control is used as, where that is more than a widget.
+bool ofItsKind(Control control, QWidget *widget)
 {
-    T *found = root_->findChild<T *>(name);
+    switch (control) {
+    case Control::CB1: case Control::CB2: case Control::CB3: case Control::CB4: case Control::CB5:
+    case Control::CB6: case Control::CB7: case Control::r1: case Control::R2: case Control::R3:
+    case Control::R4: case Control::R5: case Control::R6:
+        return qobject_cast<QAbstractButton *>(widget);
+    case Control::TB1: case Control::TB2: case Control::TB3: case Control::TB4: case Control::TB6:
+    case Control::TB7: case Control::TB8:
+        return qobject_cast<QSlider *>(widget);
+    case Control::M2:
+        return qobject_cast<QPlainTextEdit *>(widget);
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void ControlTreeTarget::findControls()
+{
+    for (int i = 0; i < ControlCount; ++i) {
+        const Control which = Control(i);
+        // The result table's grid is built when it first shows.
+        if (which == Control::SG1)
+            continue;
+        QWidget *found = root_->findChild<QWidget *>(controlName(which));
+        if (!found || !ofItsKind(which, found))
+            throw std::logic_error("the control tree has no fitting " + controlName(which).toStdString());
+        controls_[i] = found;
+    }
+}
+
+template<typename T>
+T *ControlTreeTarget::control(Control which) const
+{
+    QWidget *widget = controls_[int(which)];
+    if (!widget)
+        widget = root_->findChild<QWidget *>(controlName(which));
+    T *found = qobject_cast<T *>(widget);
     if (!found)
-        throw std::invalid_argument("Kein Steuerelement " + name.toStdString());
+        throw std::logic_error("the control tree has no fitting " + controlName(which).toStdString());
     return found;
 }
 
-void ControlTreeTarget::setText(const QString &name, const QString &text)
+void ControlTreeTarget::setText(Control name, const QString &text)
 {
     QWidget *widget = control(name);
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -38,14 +77,14 @@ void ControlTreeTarget::setText(const QString &name, const QString &text)
         edit->setText(text);
 }
 
-void ControlTreeTarget::setVisible(const QString &name, bool visible)
+void ControlTreeTarget::setVisible(Control name, bool visible)
 {
     control(name)->setVisible(visible);
 }
 
 // A control docked in a layout keeps its height through its size limits;
 // a freely placed one is simply resized.
-void ControlTreeTarget::setHeight(const QString &name, int height)
+void ControlTreeTarget::setHeight(Control name, int height)
 {
     QWidget *widget = control(name);
     if (widget->parentWidget() && widget->parentWidget()->layout())
@@ -54,24 +93,24 @@ void ControlTreeTarget::setHeight(const QString &name, int height)
         widget->resize(widget->width(), height);
 }
 
-void ControlTreeTarget::setWidth(const QString &name, int width)
+void ControlTreeTarget::setWidth(Control name, int width)
 {
     QWidget *widget = control(name);
     widget->resize(width, widget->height());
 }
 
-void ControlTreeTarget::setLeft(const QString &name, int left)
+void ControlTreeTarget::setLeft(Control name, int left)
 {
     QWidget *widget = control(name);
     widget->move(left, widget->y());
 }
 
-void ControlTreeTarget::setChecked(const QString &name, bool checked)
+void ControlTreeTarget::setChecked(Control name, bool checked)
 {
     control<QAbstractButton>(name)->setChecked(checked);
 }
 
-void ControlTreeTarget::setTrackBar(const QString &name, int max, int min, int frequency, int position)
+void ControlTreeTarget::setTrackBar(Control name, int max, int min, int frequency, int position)
 {
     auto *slider = control<QSlider>(name);
     slider->setMinimum(0);
@@ -81,17 +120,17 @@ void ControlTreeTarget::setTrackBar(const QString &name, int max, int min, int f
     slider->setValue(position);
 }
 
-void ControlTreeTarget::setCell(const QString &grid, int column, int row, const QString &text)
+void ControlTreeTarget::setCell(Control grid, int column, int row, const QString &text)
 {
-    if (resultTable_ && grid == ResultTable::Name)
+    if (resultTable_ && grid == Control::SG1)
         resultTable_->setCell(column, row, text);
     else
         writeCell(control<QTableWidget>(grid), column, row, text);
 }
 
-void ControlTreeTarget::setRowCount(const QString &grid, int rows)
+void ControlTreeTarget::setRowCount(Control grid, int rows)
 {
-    if (resultTable_ && grid == ResultTable::Name)
+    if (resultTable_ && grid == Control::SG1)
         resultTable_->setRowCount(rows);
     else
         control<QTableWidget>(grid)->setRowCount(rows);
@@ -104,10 +143,10 @@ void ControlTreeTarget::setHelpContext(int context)
 
 void ControlTreeTarget::clearDescription()
 {
-    control<QPlainTextEdit>(QStringLiteral("M2"))->clear();
+    control<QPlainTextEdit>(Control::M2)->clear();
 }
 
 void ControlTreeTarget::appendDescription(const QString &line)
 {
-    control<QPlainTextEdit>(QStringLiteral("M2"))->appendPlainText(line);
+    control<QPlainTextEdit>(Control::M2)->appendPlainText(line);
 }

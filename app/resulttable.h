@@ -20,8 +20,6 @@ class ResultTable;
 class ResultTable
 {
 public:
-    static inline const QString Name = QStringLiteral("SG1");
-
     ResultTable();
     ~ResultTable();
 

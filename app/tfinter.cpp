@@ -41,6 +41,7 @@ TFInter::TFInter(QWidget *parent)
     })
 {
     setupUi(this);
+    shell_.findControls();
     P9->buildOnFirstShow([this](Panel *) { buildPolyhedra(); });
     P18->buildOnFirstShow([this](Panel *) { buildResultTable(); });
     setToolGlyphs(S10, S16, S14, SpeedButton1);

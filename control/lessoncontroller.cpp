@@ -120,10 +120,10 @@ void LessonController::rescaleSteps(double from, double to)
 
 void LessonController::resetFigure()
 {
-    shell_.setText(QStringLiteral("D1"), tr("Darstellung"));
+    shell_.setText(Control::D1, tr("Darstellung"));
     stopSimulation();
     placeStartHandles(state_, paintBox_);
-    shell_.setText(QStringLiteral("P14"), lineAt(topics_, topicIndex_));
+    shell_.setText(Control::P14, lineAt(topics_, topicIndex_));
     const std::optional<QString> mask = findBlock(state_);
     if (!mask || state_.AppliedBlock == QString::number(state_.LessonNo))
         return;
@@ -243,7 +243,7 @@ void LessonController::showStep(const FigureStep &step)
     {
         const Hold hold(*this);
         if (step.slotValues[0] != state_.TB1Value)
-            shell_.setText(QStringLiteral("L7"), QString::number(step.slotValues[0]));
+            shell_.setText(Control::L7, QString::number(step.slotValues[0]));
         setApexTraced(state_, step.traceC); // an untraced step has no trace
         putFigureStep(state_, step);
         ticks_ = step.ticks;
@@ -290,7 +290,7 @@ void LessonController::setSlot(Slot slot, int position)
     if (!trackBarChanged(state_, slot, position))
         return;
     if (slot == Slot::TB1)
-        shell_.setText(QStringLiteral("L7"), QString::number(position));
+        shell_.setText(Control::L7, QString::number(position));
     refresh();
     stepDone();
 }
@@ -379,7 +379,7 @@ void LessonController::stopSimulation()
 
 void LessonController::setSimulationCaption()
 {
-    shell_.setText(QStringLiteral("D2"), state_.SimRunning ? tr("Stopp") : tr("Simulation"));
+    shell_.setText(Control::D2, state_.SimRunning ? tr("Stopp") : tr("Simulation"));
 }
 
 void LessonController::tick()

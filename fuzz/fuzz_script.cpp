@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     state.LessonScript =
         QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)).split(u'\n');
     ControlTreeTarget target(w);
+    target.findControls();
     ScriptReader reader(state, target);
     try {
         reader.runTagSection();

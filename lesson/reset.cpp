@@ -6,14 +6,14 @@ namespace {
 // are set. A panel with a least mask length is hidden by a shorter mask.
 struct MaskPanel
 {
-    const char *panel;
+    Control panel;
     int position;
     int leastLength;
 };
 
 constexpr MaskPanel MaskPanels[] = {
-    {"P23", 2, 0}, {"P24", 3, 0},   {"P21", 9, 0},   {"P20", 10, 0}, {"P28", 6, 0}, {"P29", 7, 0},
-    {"P27", 5, 0}, {"P25", 4, 0},   {"P13", 12, 12}, {"P15", 13, 13}, {"P19", 11, 0},
+    {Control::P23, 2, 0}, {Control::P24, 3, 0},   {Control::P21, 9, 0},   {Control::P20, 10, 0}, {Control::P28, 6, 0}, {Control::P29, 7, 0},
+    {Control::P27, 5, 0}, {Control::P25, 4, 0},   {Control::P13, 12, 12}, {Control::P15, 13, 13}, {Control::P19, 11, 0},
 };
 
 bool maskShows(const QString &mask, const MaskPanel &entry)
@@ -58,11 +58,11 @@ std::optional<QString> findBlock(LessonState &state)
 
 void applyBlock(LessonState &state, ScriptTarget &target, const QString &mask)
 {
-    target.setVisible(QStringLiteral("P9"), false);
+    target.setVisible(Control::P9, false);
     for (const MaskPanel &entry : MaskPanels)
-        target.setVisible(QString::fromLatin1(entry.panel), maskShows(mask, entry));
+        target.setVisible(entry.panel, maskShows(mask, entry));
     state.AppliedBlock = QString::number(state.LessonNo);
-    target.setRowCount(QStringLiteral("SG1"), 6);
+    target.setRowCount(Control::SG1, 6);
     ScriptReader reader(state, target);
     reader.runTagSection();
     reader.runDescriptionSection();

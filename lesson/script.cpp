@@ -28,21 +28,21 @@ namespace {
 struct SlotControls
 {
     const char *tag;
-    const char *trackBar;
-    const char *valueLabel;
-    const char *captionLabel;
+    Control trackBar;
+    Control valueLabel;
+    Control captionLabel;
     int LessonState::*value;
     const char *valueSuffix;
 };
 
 const SlotControls Slots[] = {
-    {"#1", "TB1", "L7", "L2", &LessonState::TB1Value, ""},
-    {"#2", "TB2", "L8", "L3", &LessonState::TB2Value, ""},
-    {"#3", "TB3", "L10", "L9", &LessonState::TB3Value, ""},
-    {"#4", "TB4", "L12", "L11", &LessonState::TB4Value, ""},
-    {"#10", "TB6", "L15", "L14", &LessonState::TB6Value, ""},
-    {"#12", "TB7", "L18", "L17", &LessonState::TB7Value, ""},
-    {"#15", "TB8", "tb8y", "tb8x", &LessonState::TB8Value, "°"},
+    {"#1", Control::TB1, Control::L7, Control::L2, &LessonState::TB1Value, ""},
+    {"#2", Control::TB2, Control::L8, Control::L3, &LessonState::TB2Value, ""},
+    {"#3", Control::TB3, Control::L10, Control::L9, &LessonState::TB3Value, ""},
+    {"#4", Control::TB4, Control::L12, Control::L11, &LessonState::TB4Value, ""},
+    {"#10", Control::TB6, Control::L15, Control::L14, &LessonState::TB6Value, ""},
+    {"#12", Control::TB7, Control::L18, Control::L17, &LessonState::TB7Value, ""},
+    {"#15", Control::TB8, Control::tb8y, Control::tb8x, &LessonState::TB8Value, "°"},
 };
 
 enum SlotIndex { Slot1, Slot2, Slot3, Slot4, Slot6, Slot7, Slot8 };
@@ -83,10 +83,10 @@ void ScriptReader::trackBarTag(int slot)
     const int frequency = ReadScriptInt();
     const int position = ReadScriptInt();
     const QString caption = ReadScriptLine();
-    target_.setTrackBar(QString::fromLatin1(s.trackBar), max, min, frequency, position);
+    target_.setTrackBar(s.trackBar, max, min, frequency, position);
     state_.*s.value = position;
-    target_.setText(QString::fromLatin1(s.valueLabel), QString::number(position) + QString::fromUtf8(s.valueSuffix));
-    target_.setText(QString::fromLatin1(s.captionLabel), caption);
+    target_.setText(s.valueLabel, QString::number(position) + QString::fromUtf8(s.valueSuffix));
+    target_.setText(s.captionLabel, caption);
 }
 
 void ScriptReader::runTagSection()
@@ -104,17 +104,17 @@ void ScriptReader::runTag()
 {
     ScriptTarget &t = target_;
     auto text = [this] { return ReadScriptLine(); };
-    auto check = [&t](const char *control, bool checked) { t.setChecked(QString::fromLatin1(control), checked); };
+    auto check = [&t](Control control, bool checked) { t.setChecked(control, checked); };
     // A figure part's caption is the part's own, translated where the part
     // is declared; the script gives its source.
-    auto caption = [&t, &text](const char *control) {
+    auto caption = [&t, &text](Control control) {
         const QString line = text();
-        const FigurePart *part = figurePartOf(QString::fromLatin1(control));
-        t.setText(QString::fromLatin1(control),
+        const FigurePart *part = figurePartOf(controlName(control));
+        t.setText(control,
                   part ? QCoreApplication::translate("Options", line.toUtf8().constData()) : line);
     };
-    auto captions = [&caption](std::initializer_list<const char *> controls) {
-        for (const char *control : controls)
+    auto captions = [&caption](std::initializer_list<Control> controls) {
+        for (const Control control : controls)
             caption(control);
     };
 
@@ -127,51 +127,51 @@ void ScriptReader::runTag()
         {"#4",
          [&] {
              const int rows = ReadScriptInt();
-             t.setHeight(QStringLiteral("P20"), saturated(rows * 48LL));
-             t.setVisible(QStringLiteral("TB6"), rows > 1);
+             t.setHeight(Control::P20, saturated(rows * 48LL));
+             t.setVisible(Control::TB6, rows > 1);
              trackBarTag(Slot4);
          }},
         {"#RX",
          [&] {
-             t.setHeight(QStringLiteral("P13"), ReadScriptInt());
-             captions({"r1", "R2", "R3", "R4", "R5"});
+             t.setHeight(Control::P13, ReadScriptInt());
+             captions({Control::r1, Control::R2, Control::R3, Control::R4, Control::R5});
          }},
-        {"#R6", [&] { caption("R6"); }},
+        {"#R6", [&] { caption(Control::R6); }},
         {"#13",
          [&] {
              const int height = ReadScriptInt();
-             t.setWidth(QStringLiteral("E1"), 116);
-             t.setLeft(QStringLiteral("E1"), 48);
-             for (const char *edit : {"E2", "E3"}) {
-                 t.setWidth(QString::fromLatin1(edit), 100);
-                 t.setLeft(QString::fromLatin1(edit), 64);
+             t.setWidth(Control::E1, 116);
+             t.setLeft(Control::E1, 48);
+             for (const Control edit : {Control::E2, Control::E3}) {
+                 t.setWidth(edit, 100);
+                 t.setLeft(edit, 64);
              }
-             t.setHeight(QStringLiteral("P25"), height);
-             captions({"L4", "E1", "L5", "E2", "L19", "E3"});
+             t.setHeight(Control::P25, height);
+             captions({Control::L4, Control::E1, Control::L5, Control::E2, Control::L19, Control::E3});
          }},
-        {"#14", [&] { captions({"L13", "E4"}); }},
+        {"#14", [&] { captions({Control::L13, Control::E4}); }},
         {"#10", [&] { trackBarTag(Slot6); }},
         {"#12", [&] { trackBarTag(Slot7); }},
         {"#15", [&] { trackBarTag(Slot8); }},
         {"#5",
          [&] {
-             caption("CB1");
-             t.setHeight(QStringLiteral("P19"), ReadScriptInt());
+             caption(Control::CB1);
+             t.setHeight(Control::P19, ReadScriptInt());
          }},
-        {"#12S", [&] { caption("L18"); }},
+        {"#12S", [&] { caption(Control::L18); }},
         {"#1S", [&] { ReadScriptInt(); }},
-        {"#6", [&] { caption("CB2"); }},
-        {"#7", [&] { caption("CB3"); }},
-        {"#8", [&] { caption("CB4"); }},
-        {"#8b", [&] { caption("CB5"); }},
-        {"#8c", [&] { caption("CB6"); }},
-        {"#9", [&] { t.setHeight(QStringLiteral("P29"), ReadScriptInt()); }},
+        {"#6", [&] { caption(Control::CB2); }},
+        {"#7", [&] { caption(Control::CB3); }},
+        {"#8", [&] { caption(Control::CB4); }},
+        {"#8b", [&] { caption(Control::CB5); }},
+        {"#8c", [&] { caption(Control::CB6); }},
+        {"#9", [&] { t.setHeight(Control::P29, ReadScriptInt()); }},
         {"#11",
          [&] {
-             caption("D1");
+             caption(Control::D1);
              const int width = ReadScriptInt();
-             t.setWidth(QStringLiteral("D1"), width);
-             t.setLeft(QStringLiteral("D1"), saturated(163LL - width));
+             t.setWidth(Control::D1, width);
+             t.setLeft(Control::D1, saturated(163LL - width));
          }},
         {"#G",
          [&] {
@@ -184,66 +184,66 @@ void ScriptReader::runTag()
              state_.ShowMmPaper = false;
          }},
         {"#M", [&] { state_.ShowMmPaper = true; }},
-        {"#C1", [&] { check("CB1", true); }},
-        {"#C1a", [&] { check("CB1", false); }},
-        {"#C2", [&] { check("CB2", true); }},
-        {"#C2a", [&] { check("CB2", false); }},
-        {"#C3", [&] { check("CB3", true); }},
-        {"#C4a", [&] { check("CB4", true); }},
-        {"#C4b", [&] { check("CB4", false); }},
+        {"#C1", [&] { check(Control::CB1, true); }},
+        {"#C1a", [&] { check(Control::CB1, false); }},
+        {"#C2", [&] { check(Control::CB2, true); }},
+        {"#C2a", [&] { check(Control::CB2, false); }},
+        {"#C3", [&] { check(Control::CB3, true); }},
+        {"#C4a", [&] { check(Control::CB4, true); }},
+        {"#C4b", [&] { check(Control::CB4, false); }},
         {"#C4",
          [&] {
-             check("CB4", true);
-             check("CB5", true);
+             check(Control::CB4, true);
+             check(Control::CB5, true);
          }},
-        {"#C5", [&] { check("CB5", true); }},
-        {"#C6", [&] { check("CB6", true); }},
-        {"#R1", [&] { check("r1", true); }},
-        {"#R2", [&] { check("R2", true); }},
-        {"#L5", [&] { caption("L15"); }},
-        {"#L6", [&] { caption("L18"); }},
-        {"#L4", [&] { caption("L12"); }},
-        {"#L3", [&] { caption("L10"); }},
-        {"#L2", [&] { caption("L8"); }},
-        {"#L1", [&] { caption("L7"); }},
+        {"#C5", [&] { check(Control::CB5, true); }},
+        {"#C6", [&] { check(Control::CB6, true); }},
+        {"#R1", [&] { check(Control::r1, true); }},
+        {"#R2", [&] { check(Control::R2, true); }},
+        {"#L5", [&] { caption(Control::L15); }},
+        {"#L6", [&] { caption(Control::L18); }},
+        {"#L4", [&] { caption(Control::L12); }},
+        {"#L3", [&] { caption(Control::L10); }},
+        {"#L2", [&] { caption(Control::L8); }},
+        {"#L1", [&] { caption(Control::L7); }},
         {"#L21a",
          [&] {
-             check("CB7", false);
-             t.setVisible(QStringLiteral("P18"), false);
+             check(Control::CB7, false);
+             t.setVisible(Control::P18, false);
          }},
         {"#L21b",
          [&] {
-             check("CB7", true);
-             t.setVisible(QStringLiteral("P18"), true);
+             check(Control::CB7, true);
+             t.setVisible(Control::P18, true);
          }},
         {"#L22",
          [&] {
              for (int column = 0; column < 9; ++column)
-                 t.setCell(QStringLiteral("SG1"), column, 0, text());
+                 t.setCell(Control::SG1, column, 0, text());
          }},
         {"#R",
          [&] {
-             t.setHeight(QStringLiteral("P13"), 90);
-             captions({"r1", "R2", "R3", "R4", "R5"});
+             t.setHeight(Control::P13, 90);
+             captions({Control::r1, Control::R2, Control::R3, Control::R4, Control::R5});
          }},
         {"#Sa",
          [&] {
-             t.setVisible(QStringLiteral("S14"), true);
+             t.setVisible(Control::S14, true);
              state_.ShowAxes = true;
          }},
         {"#Sb",
          [&] {
-             t.setVisible(QStringLiteral("S14"), true);
+             t.setVisible(Control::S14, true);
              state_.ShowAxes = false;
          }},
         {"#D10",
          [&] {
-             t.setVisible(QStringLiteral("S10"), false);
+             t.setVisible(Control::S10, false);
              state_.ShowSquares = false;
          }},
         {"#D16",
          [&] {
-             t.setVisible(QStringLiteral("S16"), false);
+             t.setVisible(Control::S16, false);
              state_.ShowMmPaper = false;
          }},
     };

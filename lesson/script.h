@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/controls.h"
 #include "model/lessonstate.h"
 
 #include <QString>
@@ -8,25 +9,26 @@
 #include <stdexcept>
 
 // What a lesson script can do to the window. The window is the real target;
-// tests record the calls. Controls are named by their design names.
+// tests record the calls. Controls are named by their design names
+// (lesson/controls.h).
 class ScriptTarget
 {
 public:
     virtual ~ScriptTarget() = default;
 
     // Caption of a label, check box, radio button, button or panel; text of an edit field.
-    virtual void setText(const QString &control, const QString &text) = 0;
-    virtual void setVisible(const QString &control, bool visible) = 0;
-    virtual void setHeight(const QString &control, int height) = 0;
-    virtual void setWidth(const QString &control, int width) = 0;
-    virtual void setLeft(const QString &control, int left) = 0;
+    virtual void setText(Control control, const QString &text) = 0;
+    virtual void setVisible(Control control, bool visible) = 0;
+    virtual void setHeight(Control control, int height) = 0;
+    virtual void setWidth(Control control, int width) = 0;
+    virtual void setLeft(Control control, int left) = 0;
     // Ticks or unticks a check box, or selects a radio button; the
     // control's click handler runs as for a click by the pupil.
-    virtual void setChecked(const QString &control, bool checked) = 0;
+    virtual void setChecked(Control control, bool checked) = 0;
     // minimum := 0, maximum := max, minimum := min, tick frequency, position, in this order.
-    virtual void setTrackBar(const QString &control, int max, int min, int frequency, int position) = 0;
-    virtual void setCell(const QString &grid, int column, int row, const QString &text) = 0;
-    virtual void setRowCount(const QString &grid, int rows) = 0;
+    virtual void setTrackBar(Control control, int max, int min, int frequency, int position) = 0;
+    virtual void setCell(Control grid, int column, int row, const QString &text) = 0;
+    virtual void setRowCount(Control grid, int rows) = 0;
     virtual void setHelpContext(int context) = 0;
     virtual void clearDescription() = 0;
     virtual void appendDescription(const QString &line) = 0;

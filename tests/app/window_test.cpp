@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "app/controltarget.h"
 #include "app/resulttable.h"
 #include "toolkit/panel.h"
 
@@ -8,6 +9,7 @@
 #include "toolkit/colors.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -400,4 +402,27 @@ TEST_F(WindowTest, EveryPaintShowsWhatAFreshPaintGives)
     }
 }
 
+// The controls the script and the controller reach are found as the window
+// is built: a control tree that lacks one, or has it as another kind, fails
+// there and names it.
+TEST(ControlTree, AControlTheTreeLacksFailsWhenTheWindowIsBuilt)
+{
+    QWidget empty;
+    ControlTreeTarget bare(&empty);
+    try {
+        bare.findControls();
+        ADD_FAILURE() << "an empty tree was taken";
+    } catch (const std::logic_error &error) {
+        EXPECT_STREQ(error.what(), "the control tree has no fitting CB1");
+    }
+    TFInter window;
+    ControlTreeTarget whole(&window);
+    EXPECT_NO_THROW(whole.findControls());
+    window.findChild<QWidget *>("TB1")->setObjectName("TB1-weg");
+    auto *label = new QLabel(&window);
+    label->setObjectName("TB1"); // a label where a track bar belongs
+    EXPECT_THROW(whole.findControls(), std::logic_error);
+}
+
 } // namespace
+
