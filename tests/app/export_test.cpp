@@ -152,6 +152,15 @@ TEST_F(Export, AFigureFileDrawsTheWindowsPicture)
     const ProgramRun piped = zedazud({"--render", path("piped.png"), "--figure", "/dev/stdin"}, &text);
     ASSERT_EQ(piped.status, 0) << piped.err.toStdString();
     EXPECT_EQ(comparable(QImage(path("piped.png"))), comparable(window->shownPicture()));
+    // An animation of it from a pipe: the same cycle as from the file.
+    const QStringList cycle{"--step", "40", "--size", "300x240"};
+    const ProgramRun fromFile = zedazud(QStringList{"--animate", path("file.gif"), "--figure", path("stunde.zedazud")} + cycle);
+    const ProgramRun fromPipe = zedazud(QStringList{"--animate", path("pipe.gif"), "--figure", "/dev/stdin"} + cycle, &text);
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err.toStdString();
+    ASSERT_EQ(fromPipe.status, 0) << fromPipe.err.toStdString();
+    QFile fileGif(path("file.gif")), pipeGif(path("pipe.gif"));
+    ASSERT_TRUE(fileGif.open(QIODevice::ReadOnly) && pipeGif.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fileGif.readAll(), pipeGif.readAll());
 
     const ProgramRun both = zedazud({"--render", path("x.png"), "--figure", path("stunde.zedazud"), "--show", "4"});
     EXPECT_EQ(both.status, 2);
