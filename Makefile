@@ -5,12 +5,14 @@ SHELL := /bin/bash
 # make bench: the same, then the speed figures.
 # make package: the Debian package; make package-check builds it twice and
 # checks it.
+# make windows: the Windows edition (its folder, installer and zip);
+# make windows-check runs its tests under Wine.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 RELEASE_DIR ?= build-release
 DEPS ?= run
 
-.PHONY: all deps configure build run test bench clean translations sanitize fuzz package package-check arm64-check plain-pixels-check
+.PHONY: all deps configure build run test bench clean translations sanitize fuzz package package-check arm64-check plain-pixels-check windows windows-check
 
 all: build
 
@@ -72,6 +74,19 @@ plain-pixels-check: build
 ARM64_DIR ?= build-arm64
 arm64-check: build
 	ARM64_DIR=$(ARM64_DIR) scripts/arm64-check $(BUILD_DIR)
+
+# The Windows edition, cross-built from Debian's packages and source
+# packages (scripts/windows-root, kept in the cache): zedazud.exe, its
+# folder, the installer and the portable zip in $(WINDOWS_DIR).
+WINDOWS_DIR ?= build-windows
+windows: DEPS = windows
+windows: deps
+	WINDOWS_DIR=$(WINDOWS_DIR) scripts/windows-build
+# Its tests under Wine, its pictures against this machine's, the installer
+# run silently, the program started, the uninstaller run.
+windows-check: DEPS = windows
+windows-check: build
+	WINDOWS_DIR=$(WINDOWS_DIR) scripts/windows-check $(BUILD_DIR)
 
 # The whole test suite once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, on Qt's offscreen platform.

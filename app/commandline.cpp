@@ -371,6 +371,11 @@ std::optional<Refusal> readTarget(const CommandParser &p, CommandLineJob &job)
     if (animation && !job.request.file.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
         return refused(QT_TRANSLATE_NOOP("CommandLine", "Dateiart von %1 unbekannt: Eine Animation ist ein GIF (.gif)."),
                        {job.request.file});
+    if (const std::optional<PictureFormat> format = formatForPath(job.request.file);
+        !animation && format && !formatBuilt(*format))
+        return refused(QT_TRANSLATE_NOOP("CommandLine", "%1 wird nicht geschrieben: Diese Fassung von zedazud schreibt "
+                                                        "kein SVG (sie ist ohne Qt SVG gebaut); PNG und PDF schreibt sie."),
+                       {job.request.file});
     if (!animation && !formatForPath(job.request.file))
         return refused(QT_TRANSLATE_NOOP("CommandLine", "Dateiart von %1 unbekannt: Ein Bild ist ein PNG (.png), SVG "
                                                         "(.svg) oder PDF (.pdf)."),

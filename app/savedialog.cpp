@@ -3,6 +3,7 @@
 #include "toolkit/filedialogs.h"
 
 #include "app/remembered.h"
+#include "render/picture.h"
 #include "toolkit/exactnames.h"
 
 #include <QCheckBox>
@@ -87,7 +88,9 @@ QStringList filtersOf(bool withCutOuts)
 {
     QStringList filters;
     for (const Kind &kind : Kinds) {
-        if (withCutOuts || !kind.cutOut)
+        // A kind this build cannot write (SVG without Qt SVG) is not offered.
+        const std::optional<PictureFormat> format = formatForPath(QStringLiteral("x.") + QLatin1String(kind.suffix));
+        if ((withCutOuts || !kind.cutOut) && (!format || formatBuilt(*format)))
             filters << SaveDialog::tr(kind.filter);
     }
     return filters;

@@ -5,6 +5,7 @@
 #include "render/gifpalette.h"
 #include "render/gifstream.h"
 #include "toolkit/commitfile.h"
+#include "toolkit/paintingthread.h"
 
 #include <gif_lib.h>
 
@@ -80,17 +81,14 @@ QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::functio
         return counts;
     };
     std::optional<QHash<QRgb, int>> odd;
-    std::jthread helper; // joined however this returns
+    PaintingThread helper; // joined however this returns
     if (onTwo && samples > 1 && std::thread::hardware_concurrency() >= 2) {
-        try {
-            helper = std::jthread([&] {
-                try {
-                    odd = countSamples(1, 2);
-                } catch (...) { // left empty: counted again below
-                }
-            });
-        } catch (const std::system_error &) {
-        }
+        helper = PaintingThread([&] {
+            try {
+                odd = countSamples(1, 2);
+            } catch (...) { // left empty: counted again below
+            }
+        });
     }
     if (!helper.joinable())
         return countSamples(0, 1);
@@ -177,10 +175,7 @@ public:
     {
         if (!threads.prepareAhead || std::thread::hardware_concurrency() < 2)
             return;
-        try {
-            thread_ = std::thread([this] { run(); });
-        } catch (const std::system_error &) {
-        }
+        thread_ = PaintingThread([this] { run(); });
     }
 
     ~FrameQueue()
@@ -262,7 +257,7 @@ private:
     std::condition_variable changed_;
     std::deque<PreparedFrame> ready_;
     bool stop_ = false;
-    std::thread thread_;
+    PaintingThread thread_;
 };
 
 // The whole cycle into the open file; false when giflib or a frame failed

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
+#ifdef ZEDAZUD_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +76,7 @@ QSizeF trueMillimetres(const QRect &part)
     return QSizeF(part.size()) / ReadoutScale;
 }
 
+#ifdef ZEDAZUD_HAVE_SVG
 std::vector<ReadoutText> drawSvg(QIODevice *out, const PictureSource &source)
 {
     const QRect part = shownPart(source);
@@ -87,6 +90,7 @@ std::vector<ReadoutText> drawSvg(QIODevice *out, const PictureSource &source)
     svg.setTitle(Picture::tr("Satz des Thales"));
     return paintOnto(&svg, source, part).readouts;
 }
+#endif
 
 std::vector<ReadoutText> drawPdf(QIODevice *out, const PictureSource &source)
 {
@@ -113,7 +117,12 @@ std::vector<ReadoutText> drawInto(CommitFile &file, PictureFormat format, const 
         return std::move(picture.readouts);
     }
     case PictureFormat::Svg:
+#ifdef ZEDAZUD_HAVE_SVG
         return drawSvg(&file, source);
+#else
+        file.fail(svgMissingReason());
+        return {};
+#endif
     case PictureFormat::Pdf:
         return drawPdf(&file, source);
     }
@@ -260,6 +269,21 @@ QRect figureBounds(const PictureSource &source, int margin)
         }
     }
     return drawn;
+}
+
+bool formatBuilt([[maybe_unused]] PictureFormat format)
+{
+#ifdef ZEDAZUD_HAVE_SVG
+    return true;
+#else
+    return format != PictureFormat::Svg;
+#endif
+}
+
+QString svgMissingReason()
+{
+    return Picture::tr("Diese Fassung von zedazud schreibt kein SVG (sie ist ohne Qt SVG gebaut); PNG und PDF "
+                       "schreibt sie.");
 }
 
 std::optional<PictureFormat> formatForPath(const QString &path)

@@ -74,6 +74,10 @@ enum class PictureFormat { Png, Svg, Pdf };
 
 // The format named by a file's extension (png, svg, pdf; any letter case).
 std::optional<PictureFormat> formatForPath(const QString &path);
+// Whether this build writes the format: one built without Qt SVG (the
+// Windows edition) writes no SVG, and says why.
+bool formatBuilt(PictureFormat format);
+QString svgMissingReason();
 
 // Writes the picture to path: PNG as pixels, SVG and PDF as vector drawings
 // made by the same paint cycle. The file is written beside its target and

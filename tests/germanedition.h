@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QtGlobal>
 
 // The tests read the German edition, whatever language the machine speaks,
@@ -10,4 +11,8 @@ inline void readTheGermanEdition()
 {
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
+#ifdef Q_OS_WIN
+    // Windows takes its locale from its own settings, not from LC_ALL.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+#endif
 }

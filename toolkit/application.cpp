@@ -3,7 +3,9 @@
 #include "toolkit/canvas.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -88,6 +90,11 @@ void showNote(QWidget *parent, bool warning, const QString &title, const QString
 
 void installFontSubstitutes()
 {
+    // The fonts a program brings in a folder beside it, where the system has
+    // none of them (the Windows edition brings DejaVu).
+    const QDir brought(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString &file : brought.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(brought.filePath(file));
     QFont::insertSubstitution(DesignFontName, QStringLiteral("DejaVu Sans"));
 }
 

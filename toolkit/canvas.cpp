@@ -47,6 +47,9 @@ Canvas::Canvas(QPaintDevice *device, GlyphCache *glyphs, CanvasTricks tricks)
     , font_(DesignFontName)
 {
     font_.setPixelSize(pointsToPixels(8));
+    // Slight hinting, as Debian's fontconfig gives it, asked for alike on
+    // every system: Windows' FreeType then draws the same letters.
+    font_.setHintingPreference(QFont::PreferVerticalHinting);
     if (!device)
         return;
     QImage *image = nullptr;

@@ -27,6 +27,21 @@
 
 namespace {
 
+// The kinds a build writes: one without Qt SVG (the Windows edition's)
+// offers no SVG.
+QStringList built(QStringList kinds)
+{
+#ifndef ZEDAZUD_HAVE_SVG
+    kinds.removeIf([](const QString &kind) { return kind.contains(QLatin1String("svg"), Qt::CaseInsensitive); });
+#endif
+    return kinds;
+}
+
+bool built(const char *name)
+{
+    return !built(QStringList{QString::fromUtf8(name)}).isEmpty();
+}
+
 QStringList buttonTexts(QWidget *dialog)
 {
     QStringList texts;
@@ -159,7 +174,7 @@ TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
                             "Arbeitsblatt mit Lösungen, Klasse 8–9: Katheten und Winkel (*.pdf)",
                             "Arbeitsblatt mit Lösungen, Klasse 9–10: Möndchen (*.pdf)",
                             "Figur zum Wiederöffnen (*.zedazud)"};
-    EXPECT_EQ(dialog.nameFilters(), kinds);
+    EXPECT_EQ(dialog.nameFilters(), built(kinds));
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(SaveDialog::startFolder()).absolutePath());
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     auto *filter = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
@@ -176,6 +191,8 @@ TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
     ASSERT_NE(crop, nullptr);
     crop->setChecked(true);
     for (const auto &kind : offered) {
+        if (!built(kind.name))
+            continue;
         EXPECT_EQ(name->text(), kind.name);
         EXPECT_EQ(dialog.worksheetLevel(), kind.level) << kind.name;
         // The cut-out is a picture's: not an animation's or a worksheet's.
@@ -186,7 +203,7 @@ TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
     }
 
     // A name typed without an extension gets the chosen kind's.
-    while (filter->currentIndex() > 2)
+    while (filter->currentIndex() > built(kinds).indexOf(QStringLiteral("PDF-Dokument (*.pdf)")))
         QTest::keyClick(filter, Qt::Key_Up);
     EXPECT_EQ(dialog.defaultSuffix(), "pdf");
     QTemporaryDir folder;
@@ -202,7 +219,7 @@ TEST(Dialogs, EachKindOfFileHasItsFilterItsNameAndItsSuffix)
 TEST(Dialogs, TheDesktopsDialogOffersTheCutOutsAsKindsOfTheirOwn)
 {
     EXPECT_EQ(SaveDialog::desktopFilters(),
-              QStringList({"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)",
+              built({"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)",
                            "PNG-Bild, nur die Figur (*.png)", "SVG-Zeichnung, nur die Figur (*.svg)",
                            "PDF-Dokument, nur die Figur (*.pdf)", "Animation (GIF) (*.gif)",
                            "Arbeitsblatt mit Lösungen, Klasse 7–8: Thales (*.pdf)",
@@ -237,6 +254,8 @@ TEST(Dialogs, TheDesktopsDialogOffersTheCutOutsAsKindsOfTheirOwn)
         {"Bilder (*.jpg)", "/t/bild.png", {}, "", false, 0},
     };
     for (const auto &c : cases) {
+        if (!built(c.filter))
+            continue;
         const auto chosen = SaveDialog::desktopChoice(QString::fromUtf8(c.filter), QString::fromUtf8(c.typed));
         ASSERT_EQ(chosen.has_value(), c.what.has_value()) << c.filter << " " << c.typed;
         if (!chosen)

@@ -154,8 +154,14 @@ TEST_F(EnglishWindow, TheSaveDialogOffersEnglishNames)
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
     const QStringList filters = dialog.nameFilters();
+    // Eight kinds, or seven in a build that writes no SVG (the Windows edition's).
+#ifdef ZEDAZUD_HAVE_SVG
     ASSERT_EQ(filters.size(), 8);
-    for (const auto &[filter, offered] : {std::pair{filters[4], "worksheet.pdf"}, std::pair{filters[7], "figure.zedazud"}}) {
+#else
+    ASSERT_EQ(filters.size(), 7);
+#endif
+    const QString worksheet = filters[filters.size() - 4], figure = filters.back();
+    for (const auto &[filter, offered] : {std::pair{worksheet, "worksheet.pdf"}, std::pair{figure, "figure.zedazud"}}) {
         dialog.selectNameFilter(filter);
         emit dialog.filterSelected(filter);
         EXPECT_EQ(name->text(), QString::fromUtf8(offered)) << filter.toStdString();

@@ -10,8 +10,10 @@
 
 #include <random>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,6 +44,7 @@ protected:
 TEST_F(RememberedFile, TheNextRunSeesWhatThisOneRemembered)
 {
     QStringList opened;
+    QTemporaryDir elsewhere;
     {
         Remembered first(file());
         for (int i = 1; i <= 10; ++i) {
@@ -50,7 +53,7 @@ TEST_F(RememberedFile, TheNextRunSeesWhatThisOneRemembered)
         }
         first.addRecentFigure(figure("figur5.zedazud"));
         first.setFolderOf(Remembered::Dialog::Save, figure("blatt.pdf"));
-        first.setFolderOf(Remembered::Dialog::OpenFigure, QDir::rootPath() + QStringLiteral("tmp/x.zedazud"));
+        first.setFolderOf(Remembered::Dialog::OpenFigure, elsewhere.filePath(QStringLiteral("x.zedazud")));
         first.setSaveKind(QStringLiteral("worksheet-3"));
     }
     const QStringList expected{figure("figur5.zedazud"),  figure("figur10.zedazud"), figure("figur9.zedazud"),
@@ -59,7 +62,7 @@ TEST_F(RememberedFile, TheNextRunSeesWhatThisOneRemembered)
     const Remembered next(file());
     EXPECT_EQ(next.recentFigures(), expected);
     EXPECT_EQ(next.folder(Remembered::Dialog::Save), QDir(folder.path()).absolutePath());
-    EXPECT_EQ(next.folder(Remembered::Dialog::OpenFigure), QStringLiteral("/tmp"));
+    EXPECT_EQ(next.folder(Remembered::Dialog::OpenFigure), QDir(elsewhere.path()).absolutePath());
     EXPECT_EQ(next.saveKind(), QStringLiteral("worksheet-3"));
 }
 
@@ -125,7 +128,11 @@ TEST_F(RememberedFile, ASettingsFileThatIsNotOursIsIgnoredAndKept)
 TEST_F(RememberedFile, OddValuesReadBackAsWritten)
 {
     const QString bracketed = folder.filePath(QStringLiteral("Klasse [7]"));
+#ifdef Q_OS_WIN
+    const QString broken = folder.filePath(QStringLiteral("Zeile zwei")); // Windows has no newline in a name
+#else
     const QString broken = folder.filePath(QStringLiteral("Zeile\nzwei"));
+#endif
     const QString odd = folder.filePath(QStringLiteral("a=b [c]/stunde]"));
     for (const QString &made : {bracketed, broken, odd})
         ASSERT_TRUE(QDir().mkpath(made));
@@ -186,6 +193,7 @@ TEST_F(RememberedFile, ASettingsFileThatCannotBeReadIsSaidOnce)
     EXPECT_FALSE(heard);
 }
 
+#ifndef Q_OS_WIN // named pipes in a folder, and root: POSIX's
 // A named pipe in the settings' place is said so and never opened: the
 // window does not wait for a writer.
 TEST_F(RememberedFile, APipeInItsPlaceIsSaidAndNotOpened)
@@ -200,6 +208,7 @@ TEST_F(RememberedFile, APipeInItsPlaceIsSaidAndNotOpened)
     ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "left as it is";
 }
+#endif
 
 TEST_F(RememberedFile, AFolderInItsPlaceIsIgnored)
 {
@@ -212,6 +221,7 @@ TEST_F(RememberedFile, AFolderInItsPlaceIsIgnored)
     EXPECT_TRUE(QFileInfo(file()).isDir());
 }
 
+#ifndef Q_OS_WIN
 TEST_F(RememberedFile, AnUnreadableFileIsIgnoredAndKept)
 {
     if (geteuid() == 0)
@@ -224,5 +234,6 @@ TEST_F(RememberedFile, AnUnreadableFileIsIgnoredAndKept)
     QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(bytes(), QByteArray("[figures]\nrecent=/tmp/a.zedazud\n"));
 }
+#endif
 
 } // namespace

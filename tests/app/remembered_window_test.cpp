@@ -234,6 +234,7 @@ TEST_F(Remembering, ACutOutPictureIsOfferedAgainAsOne)
               QStringLiteral("PNG-Bild (*.png)"));
 }
 
+#ifndef Q_OS_WIN // names as bytes that are no text: Linux's
 // A file whose name is no valid UTF-8 is shown by Qt with U+FFFD: opening
 // that text is refused by name, and so is saving over it, rather than
 // reading or writing a file of other bytes.
@@ -267,5 +268,6 @@ TEST_F(Remembering, ANameOfInvalidBytesIsRefusedNotTakenForAnother)
     EXPECT_FALSE(QFileInfo::exists(shown)); // no file of U+FFFD's own bytes
     ::unlink(invalid.constData());
 }
+#endif
 
 } // namespace
