@@ -84,6 +84,39 @@ WriteResult writeCommitted(const QString &path, const std::function<void(CommitF
     return WriteResult::failed(file.errorText());
 }
 
+// Writes reach the system in pieces of this size: a PDF engine writes many
+// small pieces, which would otherwise be a system call each.
+constexpr qsizetype BufferSize = 64 * 1024;
+
+qint64 CommitFile::writeData(const char *data, qint64 length)
+{
+    if (!reason_.isEmpty() || fd_ < 0)
+        return -1;
+    buffer_.append(data, length);
+    if (buffer_.size() >= BufferSize && !flushBuffer())
+        return -1;
+    return length;
+}
+
+bool CommitFile::flushBuffer()
+{
+    const bool written = writeAll(buffer_.constData(), buffer_.size());
+    buffer_.clear();
+    return written;
+}
+
+bool CommitFile::failWith(int error)
+{
+    fail(systemReason(error));
+    return false;
+}
+
+void CommitFile::fail(const QString &reason)
+{
+    if (reason_.isEmpty())
+        reason_ = reason;
+}
+
 QString CommitFile::errorText() const
 {
     return writeFailure(target_, reason_);

@@ -32,10 +32,6 @@ class FileWrite
 
 namespace {
 
-// Writes reach the system in pieces of this size: a PDF engine writes many
-// small pieces, which would otherwise be a system call each.
-constexpr qsizetype BufferSize = 64 * 1024;
-
 // Named temporary files to remove when a signal ends the program. A signal
 // is the whole process's, so this table is too; a handler may touch nothing
 // but plain memory, so its entries are fixed and each is claimed by a flag.
@@ -238,23 +234,6 @@ bool CommitFile::create()
     return true;
 }
 
-qint64 CommitFile::writeData(const char *data, qint64 length)
-{
-    if (!reason_.isEmpty() || fd_ < 0)
-        return -1;
-    buffer_.append(data, length);
-    if (buffer_.size() >= BufferSize && !flushBuffer())
-        return -1;
-    return length;
-}
-
-bool CommitFile::flushBuffer()
-{
-    const bool written = writeAll(buffer_.constData(), buffer_.size());
-    buffer_.clear();
-    return written;
-}
-
 bool CommitFile::writeAll(const char *data, qint64 length)
 {
     while (length > 0) {
@@ -267,18 +246,6 @@ bool CommitFile::writeAll(const char *data, qint64 length)
         length -= written;
     }
     return true;
-}
-
-bool CommitFile::failWith(int error)
-{
-    fail(systemReason(error));
-    return false;
-}
-
-void CommitFile::fail(const QString &reason)
-{
-    if (reason_.isEmpty())
-        reason_ = reason;
 }
 
 bool CommitFile::linkIntoPlace()

@@ -22,8 +22,6 @@ class FileWrite
     Q_DECLARE_TR_FUNCTIONS(FileWrite)
 };
 
-constexpr qsizetype BufferSize = 64 * 1024;
-
 const wchar_t *wide(const QString &path)
 {
     return reinterpret_cast<const wchar_t *>(path.utf16());
@@ -108,23 +106,6 @@ bool CommitFile::create()
     return true;
 }
 
-qint64 CommitFile::writeData(const char *data, qint64 length)
-{
-    if (!reason_.isEmpty() || fd_ < 0)
-        return -1;
-    buffer_.append(data, length);
-    if (buffer_.size() >= BufferSize && !flushBuffer())
-        return -1;
-    return length;
-}
-
-bool CommitFile::flushBuffer()
-{
-    const bool written = writeAll(buffer_.constData(), buffer_.size());
-    buffer_.clear();
-    return written;
-}
-
 bool CommitFile::writeAll(const char *data, qint64 length)
 {
     while (length > 0) {
@@ -136,18 +117,6 @@ bool CommitFile::writeAll(const char *data, qint64 length)
         length -= written;
     }
     return true;
-}
-
-bool CommitFile::failWith(int error)
-{
-    fail(systemReason(error));
-    return false;
-}
-
-void CommitFile::fail(const QString &reason)
-{
-    if (reason_.isEmpty())
-        reason_ = reason;
 }
 
 // The temporary file has its name from the start.
