@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const CommandLineJob *job = std::get_if<CommandLineJob>(&read);
     if (!job) {
         if (const Refusal *refusal = std::get_if<Refusal>(&read))
-            require(!refusal->message.isEmpty());
+            require(!refusal->message().isEmpty());
         return 0;
     }
     if (job->kind == CommandLineJob::Kind::Worksheet)
