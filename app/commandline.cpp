@@ -56,12 +56,22 @@ Refusal refused(const char *source, QStringList values = {})
 
 } // namespace
 
+// The values go in at once: a value that holds "%2" itself (a file's
+// name) stays as it is.
 QString Refusal::message() const
 {
-    QString text = QCoreApplication::translate(context, source);
-    for (const QString &value : values)
-        text = text.arg(value);
-    return text;
+    const QString text = QCoreApplication::translate(context, source);
+    QString told;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int place = i + 1 < text.size() && text[i] == u'%' ? text[i + 1].digitValue() : -1;
+        if (place >= 1 && place <= values.size()) {
+            told += values[place - 1];
+            ++i;
+        } else {
+            told += text[i];
+        }
+    }
+    return told;
 }
 
 std::optional<qint64> parseWholeNumber(const QString &text, qint64 low, qint64 high)
@@ -78,7 +88,6 @@ bool isName(const QString &text, const char *name)
 {
     return text.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
-
 
 // The lesson state as the window's reset leaves it for the drawing area,
 // with the handles moved to the requested places as a drag would.
@@ -185,7 +194,7 @@ std::optional<TickStates> parseShow(const QString &list)
 
 namespace {
 
-const char *WrongNumber = QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --%1 %2: erwartet wird eine ganze Zahl von %3 bis %4.");
+constexpr const char *WrongNumber = QT_TRANSLATE_NOOP("CommandLine", "Falsche Angabe --%1 %2: erwartet wird eine ganze Zahl von %3 bis %4.");
 
 // Qt's parser found an option it does not know, or a value missing or
 // given to a switch; said in our words, as the parser's own are not yet

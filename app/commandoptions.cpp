@@ -50,7 +50,6 @@ std::array<QCommandLineOption, OptCount> parserOptions(std::index_sequence<I...>
 CommandParser::CommandParser()
     : options(parserOptions(std::make_index_sequence<OptCount>()))
 {
-    static_assert(OptionRows[OptCount - 1].id == Opt::crop);
     parser.setApplicationDescription(
         CommandLine::tr("Satz des Thales und Möndchen des Hippokrates\n\n"
                         "Ohne Optionen, oder nur mit --scale, öffnet sich das Fenster der Unterrichtsstunde, "

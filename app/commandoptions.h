@@ -134,6 +134,16 @@ inline constexpr OptionRow OptionRows[OptCount] = {
                     "schneidet das Bild auf die Figur mit ihren Beschriftungen zu, mit schmalem Rand.")},
 };
 
+constexpr bool rowsInOptionOrder()
+{
+    for (int i = 0; i < OptCount; ++i) {
+        if (OptionRows[i].id != Opt(i))
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInOptionOrder(), "a row's place is its option's value");
+
 constexpr const OptionRow &optionRow(Opt id)
 {
     return OptionRows[int(id)];

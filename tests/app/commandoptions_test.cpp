@@ -125,6 +125,10 @@ TEST(CommandOptions, AnOptionOfAnotherJobIsToldWhereItBelongs)
         {{"--render", "x.png", "--count", "3"}, "--count gehört zu --worksheet, nicht zu --render."},
         {{"--worksheet", "x.pdf", "--apex", "1,2"}, "--apex gehört zu --render und --animate, nicht zu --worksheet."},
         {{"--render", "x.png", "--crop=ja"}, "--crop nimmt keine Angabe."},
+        // A value that holds a placeholder itself is told as it is.
+        {{"--render", "100%2.jpg"}, "Dateiart von 100%2.jpg unbekannt: Ein Bild ist ein PNG (.png), SVG (.svg) oder "
+                                    "PDF (.pdf)."},
+        {{"--render", "x.png", "--size", "%1x%2"}, "Falsche Angabe --size %1x%2: erwartet wird BxH, je von 1 bis 16384."},
     };
     for (const auto &c : cases) {
         const Command command = readCommand(QStringList{"zedazud"} + c.arguments);
