@@ -382,9 +382,7 @@ std::optional<Refusal> readTarget(const CommandParser &p, CommandLineJob &job)
                        {job.request.file});
     if (const std::optional<PictureFormat> format = formatForPath(job.request.file);
         !animation && format && !formatBuilt(*format))
-        return refused(QT_TRANSLATE_NOOP("CommandLine", "%1 wird nicht geschrieben: Diese Fassung von zedazud schreibt "
-                                                        "kein SVG (sie ist ohne Qt SVG gebaut); PNG und PDF schreibt sie."),
-                       {job.request.file});
+        return Refusal{SvgMissingSource, {}, true, "Picture"};
     if (!animation && !formatForPath(job.request.file))
         return refused(QT_TRANSLATE_NOOP("CommandLine", "Dateiart von %1 unbekannt: Ein Bild ist ein PNG (.png), SVG "
                                                         "(.svg) oder PDF (.pdf)."),

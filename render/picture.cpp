@@ -120,7 +120,7 @@ std::vector<ReadoutText> drawInto(CommitFile &file, PictureFormat format, const 
 #ifdef ZEDAZUD_HAVE_SVG
         return drawSvg(&file, source);
 #else
-        file.fail(svgMissingReason());
+        file.fail(Picture::tr(SvgMissingSource));
         return {};
 #endif
     case PictureFormat::Pdf:
@@ -278,12 +278,6 @@ bool formatBuilt([[maybe_unused]] PictureFormat format)
 #else
     return format != PictureFormat::Svg;
 #endif
-}
-
-QString svgMissingReason()
-{
-    return Picture::tr("Diese Fassung von zedazud schreibt kein SVG (sie ist ohne Qt SVG gebaut); PNG und PDF "
-                       "schreibt sie.");
 }
 
 std::optional<PictureFormat> formatForPath(const QString &path)

@@ -77,7 +77,11 @@ std::optional<PictureFormat> formatForPath(const QString &path);
 // Whether this build writes the format: one built without Qt SVG (the
 // Windows edition) writes no SVG, and says why.
 bool formatBuilt(PictureFormat format);
-QString svgMissingReason();
+// Why, in the context "Picture": the one sentence for the save and the
+// command line.
+inline constexpr const char *SvgMissingSource =
+    QT_TRANSLATE_NOOP("Picture", "Diese Fassung von zedazud schreibt kein SVG (sie ist ohne Qt SVG gebaut); PNG und "
+                                 "PDF schreibt sie.");
 
 // Writes the picture to path: PNG as pixels, SVG and PDF as vector drawings
 // made by the same paint cycle. The file is written beside its target and

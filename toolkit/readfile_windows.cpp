@@ -12,12 +12,14 @@ namespace {
 
 FileKind kindOf(const struct _stat64 &info)
 {
-    if (info.st_mode & _S_IFREG)
+    switch (info.st_mode & _S_IFMT) {
+    case _S_IFREG:
         return FileKind::Regular;
-    if (info.st_mode & _S_IFDIR)
+    case _S_IFDIR:
         return FileKind::Folder;
-    if (info.st_mode & _S_IFIFO)
+    case _S_IFIFO:
         return FileKind::Pipe;
+    }
     return FileKind::Other;
 }
 

@@ -326,10 +326,6 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <source>--%1 gehört zu --%2 und --%3, nicht zu --%4.</source>
         <translation>--%1 goes with --%2 and --%3, not with --%4.</translation>
     </message>
-    <message>
-        <source>%1 wird nicht geschrieben: Diese Fassung von zedazud schreibt kein SVG (sie ist ohne Qt SVG gebaut); PNG und PDF schreibt sie.</source>
-        <translation>%1 is not written: this edition of zedazud writes no SVG (it was built without Qt SVG); it writes PNG and PDF.</translation>
-    </message>
 </context>
 <context>
     <name>Description</name>
