@@ -21,13 +21,17 @@
 
 namespace {
 
-// Writes the line with its top-left corner at (16, y) of the drawing area,
-// where the result lines stand whatever the figure's place, and records it
-// in the paint context.
-void ReadoutLine(PaintContext &context, int y, const QString &text, const QString &spoken, const QRect &ink)
+// The result lines' left edge, whatever the figure's place.
+constexpr int ReadoutX = 16;
+
+// Writes the line with its top-left corner at the given place of the
+// drawing area, (ReadoutX, its row) unless C's dot stands there, and
+// records it in the paint context.
+void ReadoutLine(PaintContext &context, QPoint at, const QString &text, const QString &spoken, const QRect &ink)
 {
+    const int y = at.y();
     context.ScratchText = text;
-    context.canvas.TextOut(16, y, context.ScratchText);
+    context.canvas.TextOut(at.x(), y, context.ScratchText);
     context.Readouts.push_back({y, context.ScratchText, spoken});
     context.Drawn.push_back({DrawnKind::Text, QStringLiteral("line %1").arg(y), boxOutline(ink), {}});
 }
@@ -199,9 +203,11 @@ private:
         QString text;
         QRect ink;
         QString spoken = QString(); // where its caption is another line's too
+        int x = ReadoutX;
     };
     std::vector<PlannedLine> readoutPlan(bool rightTriangle) const;
     void reserveReadouts(bool rightTriangle);
+    void stepPastApex(PlannedLine &line) const;
     bool readoutsFit();
     int clashCount(const QRectF &box, const QString &letter, const QStringList &labelled) const;
     void centreLetter(QPoint point, const QString &letter);
@@ -615,14 +621,39 @@ void FigurePainter::reserveReadouts(bool rightTriangle)
         line.y = resultRowY(row, st.ViewScale);
         line.text = resultText(row, {g, apex, a, b});
         line.spoken = spokenResultText(row, {g, apex, a, b});
-        line.ink = canvas.textInk(16, line.y, line.text);
+        line.ink = canvas.textInk(ReadoutX, line.y, line.text);
+        stepPastApex(line);
     }
     if (!readoutsFit()) {
         const QString note = QCoreApplication::translate("ResultLines", TooSmallForReadouts);
         const int y = resultRow(ResultLine::Hypotenuse).row;
-        planned = {{ResultLine::Hypotenuse, true, y, note, canvas.textInk(16, y, note)}};
+        planned = {{ResultLine::Hypotenuse, true, y, note, canvas.textInk(ReadoutX, y, note)}};
         ctx.ReadoutsTooSmall = true;
     }
+}
+
+// A line that would stand over C steps right, past C's dot, its letter's
+// room and its angle marks, where the picture has room for it there: the
+// pupil who drags C into the lines still sees C, and the line stays whole
+// and in its row.
+void FigurePainter::stepPastApex(PlannedLine &line) const
+{
+    QRectF apexRoom;
+    const int letterRoom = canvas.textHeight() + 4;
+    for (const DrawnPart &part : ctx.Drawn) {
+        if (part.name == QLatin1String("dot C"))
+            apexRoom |= part.box().adjusted(-letterRoom, -letterRoom, letterRoom, letterRoom);
+        else if (part.kind == DrawnKind::Area && part.name.endsWith(QLatin1String(" at C")))
+            apexRoom |= part.box();
+    }
+    if (!QRectF(line.ink.adjusted(-2, -2, 2, 2)).intersects(apexRoom))
+        return;
+    const int x = int(std::ceil(apexRoom.right())) + 4;
+    const QRect ink = canvas.textInk(x, line.y, line.text);
+    if (ink.right() >= ctx.PanelWidth)
+        return;
+    line.x = x;
+    line.ink = ink;
 }
 
 // Whether the drawing area holds the result lines as the design lays them
@@ -715,7 +746,7 @@ void FigurePainter::writeLine(const PlannedLine &line)
                          && std::none_of(ctx.Drawn.begin(), ctx.Drawn.end(), letterUnder);
     if (onWhite)
         knockOut(ground);
-    ReadoutLine(ctx, line.y, line.text, line.spoken, line.ink);
+    ReadoutLine(ctx, {line.x, line.y}, line.text, line.spoken, line.ink);
     ctx.Drawn.back().onWhite = onWhite;
 }
 

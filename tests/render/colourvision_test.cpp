@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+
+#include <optional>
+#include <random>
 
 #include <cmath>
 #include <map>
@@ -335,6 +339,129 @@ TEST(FigureColours, TheSafePaletteLettersEveryAngleAndTheDesignNone)
             else
                 EXPECT_EQ(n, 0);
         }
+    }
+}
+
+// The colour key of a filled part by its name in the painter's report.
+std::string colourOfPart(const QString &name)
+{
+    static const std::pair<const char *, const char *> keys[] = {
+        {"lune AC", "luneAC"}, {"lune BC", "luneBC"}, {"alpha at A", "alpha"}, {"alpha at C", "alpha"},
+        {"beta at B", "beta"}, {"beta at C", "beta"}, {"right angle at C", "rightAngle"}, {"gamma at C", "gamma"},
+        {"dot A", "handles"}, {"dot B", "handles"}, {"dot F", "handles"}, {"dot C", "handles"},
+        {"dot M", "centreM"}, {"dot I", "centres"}, {"dot S", "centres"}, {"dot T", "centres"},
+        {"dot U", "centres"}, {"dot V", "centres"},
+    };
+    for (const auto &[part, key] : keys) {
+        if (name == QLatin1String(part))
+            return key;
+    }
+    return {};
+}
+
+// The share of a filled part's inner pixels (those a pixel or more inside
+// its outline, off the pen that draws it) that show its own colour in the
+// finished picture; none where a mark or a lune is a sliver of fewer than
+// 60 (an angle of a few degrees, all pen and dot).
+std::optional<double> visibleShare(const QImage &picture, const DrawnPart &part, QRgb own)
+{
+    const QRect box = part.box().toAlignedRect().intersected(picture.rect());
+    QImage mask(box.size() + QSize(2, 2), QImage::Format_Grayscale8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.translate(QPoint(1, 1) - box.topLeft());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(part.outline.translated(-0.5, -0.5));
+    painter.end();
+    const auto within = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (qGray(mask.pixel(x + 1 + dx, y + 1 + dy)) < 128)
+                    return false;
+            }
+        }
+        return true;
+    };
+    int inside = 0, shown = 0;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            if (!within(x, y))
+                continue;
+            ++inside;
+            shown += (picture.pixel(box.left() + x, box.top() + y) | 0xFF000000) == own;
+        }
+    }
+    if (inside < (part.name.startsWith(QLatin1String("dot ")) ? 10 : 60))
+        return std::nullopt;
+    return double(shown) / inside;
+}
+
+// Whether another point's dot lies on this one: two points of the figure
+// at one place, which no drawing can show apart.
+bool dotOnDot(const DrawnParts &drawn, const DrawnPart &dot)
+{
+    return dot.name.startsWith(QLatin1String("dot ")) && std::any_of(drawn.begin(), drawn.end(), [&](const DrawnPart &p) {
+               return &p != &dot && p.name.startsWith(QLatin1String("dot ")) && p.box().intersects(dot.box());
+           });
+}
+
+// Every filled part the painter draws keeps a good share of its own colour
+// in sight, whatever is drawn after it: over random figures with every box
+// ticked, C free in a third of them, in both palettes, at two sizes. The
+// parts' colours are read off the pictures as above, not from the palette.
+TEST(FigureColours, EveryFilledPartKeepsItsOwnColourInSight)
+{
+    std::mt19937 random(4711);
+    const TickStates all{true, true, true, true, true, true};
+    for (FigurePalette palette : {FigurePalette::Design, FigurePalette::Safe}) {
+        const std::map<std::string, QRgb> colour = partColours(palette);
+        std::map<std::string, double> least;
+        for (const QSize size : {DesignPanelSize, QSize(1920, 1080)}) {
+            LessonState start;
+            placeStartHandles(start, size);
+            LessonState settled = start;
+            settleLesson(settled, size.width());
+            std::uniform_int_distribution<int> x(0, size.width() - 1);
+            for (int n = 0; n < 120; ++n) {
+                int a = x(random), b = x(random);
+                if (a > b)
+                    std::swap(a, b);
+                if (b - a < 140)
+                    continue;
+                PictureSource source;
+                source.state = start;
+                source.state.A().setX(a - settled.ShiftX);
+                source.state.B().setX(b - settled.ShiftX);
+                source.state.F().setX(std::uniform_int_distribution<int>(a + 67, b - 67)(random) - settled.ShiftX);
+                if (n % 3 == 0) {
+                    source.state.FreeC = true;
+                    source.state.FreeApexY = start.A().y() - std::uniform_int_distribution<int>(40, 250)(random);
+                }
+                source.panel = source.paintBox = size;
+                source.ticks = all;
+                source.palette = palette;
+                const RenderedPicture picture = renderPicture(source);
+                const QImage image = picture.image.convertToFormat(QImage::Format_RGB32);
+                for (const DrawnPart &part : picture.drawn) {
+                    const std::string key = colourOfPart(part.name);
+                    if (part.kind != DrawnKind::Area || key.empty() || !image.rect().contains(part.box().toRect())
+                        || dotOnDot(picture.drawn, part))
+                        continue;
+                    const std::optional<double> seen = visibleShare(image, part, colour.at(key));
+                    if (!seen)
+                        continue;
+                    const double share = *seen;
+                    const std::string name = part.name.toStdString();
+                    least[name] = least.count(name) ? std::min(least[name], share) : share;
+                }
+            }
+        }
+        for (const auto &[name, share] : least) {
+            RecordProperty(name, std::to_string(share));
+            EXPECT_GE(share, 0.4) << name << (palette == FigurePalette::Safe ? " (safe)" : " (design)");
+        }
+        EXPECT_GE(least.size(), 15u) << "most filled parts were looked at";
     }
 }
 

@@ -90,9 +90,6 @@ bool cutByTheEdge(const DrawnParts &drawn, QSize size)
                        [&](const DrawnPart &p) { return p.kind != DrawnKind::Text && !picture.contains(p.box()); });
 }
 
-// The lowest of the result lines, C's place while free, ends above this row.
-constexpr int ResultRowsBottom = 230;
-
 RenderedPicture paintOf(const Figure &f)
 {
     PictureSource source{lessonWithHandlesAt(f.size, f.xs), f.size, f.size, f.ticks};
@@ -130,10 +127,9 @@ TEST(DrawnParts, NoTextCoversAnotherOrWhatItDoesNotLabelAndNoneIsCut)
             for (int box = 0; box < TickBoxCount; ++box)
                 f.ticks[TickBox(box)] = random() % 2;
             f.palette = random() % 2 ? FigurePalette::Safe : FigurePalette::Design; // the safe one writes α, β, γ
-            // C free above AB, but not dragged into the result lines at the top.
+            // C free anywhere above AB, the result lines' rows at the top included.
             if (random() % 3 == 0) {
-                const int highest = baseY > ResultRowsBottom + 10 ? baseY - ResultRowsBottom : std::max(6, baseY - 30);
-                f.apexRise = std::uniform_int_distribution<int>(5, highest)(random);
+                f.apexRise = std::uniform_int_distribution<int>(5, std::max(6, baseY - 5))(random);
                 ++free;
             }
             const RenderedPicture picture = paintOf(f);
@@ -175,7 +171,8 @@ bool coloured(QRgb p)
 
 // The figures the pictures were found wanting at: C far outside with its
 // sentence over the γ mark and the lines AC and CF; T on AC beside its small
-// circle; F on M, the two letters on top of each other; U and the incircle.
+// circle; F on M, the two letters on top of each other; U and the incircle;
+// C dragged up into the rows of its own two lines, which wrote over its dot.
 TEST(DrawnParts, TheFiguresFoundWantingReadApart)
 {
     const struct
@@ -189,6 +186,8 @@ TEST(DrawnParts, TheFiguresFoundWantingReadApart)
         {"T beside its small circle", {100, 600, 200}, std::nullopt, {true, true, true, true, true, true}},
         {"F on M", {149, 612, 380}, std::nullopt, {false, false, false, false, true, true}},
         {"U by the incircle", {100, 600, 250}, std::nullopt, {true, true, true, true, true, true}},
+        {"C in the result lines", {149, 612, 200}, 180, {false, false, false, false, true, true}},
+        {"C in them, marks off", {60, 700, 90}, 195, {false, false, false, false, false, true}},
     };
     for (const auto &c : cases) {
         Figure f{DesignPanelSize, c.xs, std::nullopt, c.ticks};
@@ -208,6 +207,16 @@ TEST(DrawnParts, TheFiguresFoundWantingReadApart)
                     colouredPixels += coloured(image.pixel(x, y));
             }
             EXPECT_EQ(colouredPixels, 0) << c.what << ": " << text.name.toStdString();
+        }
+        // C's red dot, 9 pixels across, in sight whatever lies around it.
+        const QPoint apex(c.xs[2] + shiftOf(DesignPanelSize), c.apexY.value_or(0));
+        if (c.apexY) {
+            int red = 0;
+            for (int y = apex.y() - 4; y <= apex.y() + 4; ++y) {
+                for (int x = apex.x() - 4; x <= apex.x() + 4; ++x)
+                    red += image.pixel(x, y) == qRgb(255, 0, 0);
+            }
+            EXPECT_GE(red, 25) << c.what;
         }
     }
     // F on M: both letters shown, apart, below the diameter.
