@@ -687,14 +687,15 @@ bool FigurePainter::readoutsFit()
 // How much a letter's box would cover that it does not label: parts,
 // texts and result lines' places, each once, and the picture's edge.
 // A line or a mark under a letter weighs least: a white ground lets the
-// letter be read over it. A dot or a letter under it, or its edge cut off,
-// weigh more: they would be hidden.
+// letter be read over it. A dot under it, or its edge cut off, weigh more:
+// they would be hidden. A letter on a letter weighs most, more than the
+// picture's edge: two letters on one another are read as neither.
 int FigurePainter::clashCount(const QRectF &box, const QString &letter, const QStringList &labelled) const
 {
     const DrawnPart text{DrawnKind::Text, letter, boxOutline(box), labelled};
     int weight = 0;
     for (const DrawnPart *part : clashesOf(ctx.Drawn, text))
-        weight += part->kind == DrawnKind::Text || part->name.startsWith(QLatin1String("dot ")) ? 4 : 1;
+        weight += part->kind == DrawnKind::Text ? 16 : part->name.startsWith(QLatin1String("dot ")) ? 4 : 1;
     weight += 4 * int(std::count_if(planned.begin(), planned.end(),
                                     [&](const PlannedLine &line) { return QRectF(line.ink).intersects(box); }));
     return weight + (QRectF(0, 0, ctx.PanelWidth, ctx.PanelHeight).contains(box) ? 0 : 4);

@@ -104,15 +104,15 @@ RenderedPicture paintOf(const Figure &f)
 // Random figures as a pupil drags them, on drawing areas from 300×200 to
 // 3840×2160 and of odd shapes: A and B anywhere on the area, F between
 // them, each box ticked or not, either palette, and every third figure with
-// C free somewhere above AB. From the design's size up, nothing is out of
-// place; below it, where the result lines do not fit, a line says so, and
-// letters crowd only rarely.
+// C free somewhere above AB, into the result lines' rows too. Nothing is
+// out of place; below the design's size, where the result lines do not
+// fit, a line says so.
 TEST(DrawnParts, NoTextCoversAnotherOrWhatItDoesNotLabelAndNoneIsCut)
 {
     std::mt19937 random(20270102);
     const QSize sizes[] = {{300, 200},  {640, 480},   {2000, 300},  {300, 2000},  {826, 661},
                            {1024, 768}, {1366, 768}, {1920, 1080}, {3840, 2160}};
-    int pictures = 0, free = 0, texts = 0, crampedPictures = 0, crampedFaults = 0, crowdedLetters = 0;
+    int pictures = 0, free = 0, texts = 0, crampedPictures = 0, crampedFaults = 0;
     for (const QSize size : sizes) {
         const int shift = shiftOf(size), baseY = baseLineOf(size);
         std::uniform_int_distribution<int> x(0, size.width() - 1);
@@ -144,12 +144,8 @@ TEST(DrawnParts, NoTextCoversAnotherOrWhatItDoesNotLabelAndNoneIsCut)
                 const bool note = picture.readoutsTooSmall
                                   && (fault.text->name.startsWith(QStringLiteral("line"))
                                       || (fault.over && fault.over->name.startsWith(QStringLiteral("line"))));
-                const bool belowDesign = size.width() < DesignPanelSize.width() || size.height() < DesignPanelSize.height();
-                const bool letterOnLetter = fault.over && fault.over->kind == DrawnKind::Text && !note;
                 if (note || (figureCut && !fault.over))
                     ++crampedFaults;
-                else if (belowDesign && letterOnLetter)
-                    ++crowdedLetters; // the design's letters crowd a figure this small
                 else
                     ADD_FAILURE() << fault.said() << " at " << describe(f);
             }
@@ -161,7 +157,6 @@ TEST(DrawnParts, NoTextCoversAnotherOrWhatItDoesNotLabelAndNoneIsCut)
     EXPECT_GT(free, 400);
     EXPECT_GT(texts, 15000);
     EXPECT_LT(crampedFaults, crampedPictures / 10) << "even there, few";
-    EXPECT_LT(crowdedLetters, pictures / 100) << "letters on letters below the design's size";
 }
 
 bool coloured(QRgb p)
