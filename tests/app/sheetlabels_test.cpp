@@ -9,6 +9,8 @@
 #include "model/view.h"
 #include "render/picture.h"
 #include "tests/render/drawnfaults.h"
+#include "tests/render/partcolours.h"
+#include "tests/render/visibleshare.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +34,13 @@ int colouredWithin(const QImage &image, const QRect &box)
 }
 
 // One figure of a sheet, drawn as the sheet draws it: its faults, and the
-// letters it writes (counted into letters).
+// letters it writes (counted into letters); and every filled part keeps
+// a good share of its own colour in sight, the colours read off the
+// screen's pictures.
 void expectLettersClear(const SheetFigure &figure, int level, FigurePalette palette, int &letters)
 {
+    static const std::map<std::string, QRgb> colours[] = {partcolours::partColours(FigurePalette::Design),
+                                                          partcolours::partColours(FigurePalette::Safe)};
     PictureSource source{lessonWithHandlesAt(DesignPanelSize, figurePoints(figure)), DesignPanelSize, DesignPanelSize,
                          sheetTicks(level)};
     source.fitMarks = true;
@@ -46,6 +52,8 @@ void expectLettersClear(const SheetFigure &figure, int level, FigurePalette pale
                               + std::to_string(figure.af) + (palette == FigurePalette::Safe ? ", safe" : "");
     EXPECT_EQ(faultsOf(picture.drawn, cutOut.size() + QSize(cutOut.left(), cutOut.top())), std::vector<std::string>{})
         << which;
+    for (const auto &[part, share] : ownColourShares(image, picture.drawn, colours[palette == FigurePalette::Safe]))
+        EXPECT_GE(share, 0.4) << part << " " << which;
     for (const DrawnPart &text : picture.drawn) {
         if (text.kind != DrawnKind::Text)
             continue;

@@ -3,24 +3,21 @@
 // the figure's own points, then compared under simulated dichromacy.
 
 #include "tests/render/colourvision.h"
-
-#include "model/view.h"
-#include "render/picture.h"
-#include "thales/settle.h"
+#include "tests/render/partcolours.h"
+#include "tests/render/visibleshare.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
-
-#include <optional>
-#include <random>
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 
 using namespace colourvision;
+using namespace partcolours;
 
 namespace {
 
@@ -64,130 +61,6 @@ TEST(ColourScience, TheSimulationsKeepTheGreys)
             EXPECT_LT(ciede2000(seen, plain), 0.05) << nameOf(vision);
         }
     }
-}
-
-constexpr QSize Area = DesignPanelSize;
-constexpr int AX = 100, BX = 600, FX = 300; // AF 200, FB 300 pixels
-constexpr int FreeApexRise = 150;           // a free C inside the circle
-
-struct Picture
-{
-    QImage image;
-    int shift = 0, baseY = 0;
-
-    QRgb at(double x, double y) const
-    {
-        return image.pixel(int(std::lround(x)) + shift, int(std::lround(y))) | 0xFF000000;
-    }
-};
-
-// The pictures of the parts in a palette, or in the greys of a copy.
-struct Paints
-{
-    Paints(FigurePalette in, bool asGrey = false)
-        : palette(in)
-        , grey(asGrey)
-    {
-    }
-    FigurePalette palette;
-    bool grey;
-};
-
-Picture paint(Paints paints, TickStates ticks, bool freeApex = false, bool traced = false)
-{
-    PictureSource source;
-    source.grey = paints.grey;
-    const FigurePalette palette = paints.palette;
-    placeStartHandles(source.state, Area);
-    LessonState &state = source.state;
-    state.A().setX(AX);
-    state.B().setX(BX);
-    state.F().setX(FX);
-    const int baseY = state.A().y();
-    if (freeApex) {
-        state.FreeC = true;
-        state.FreeApexY = baseY - FreeApexRise;
-    }
-    if (traced) {
-        state.TraceC = true;
-        state.ApexTrace = {QPoint(BX + 100, baseY - 100)};
-    }
-    source.panel = source.paintBox = Area;
-    source.ticks = ticks;
-    source.palette = palette;
-    LessonState settled = state;
-    settleLesson(settled, Area.width());
-    return {renderPicture(source).image.convertToFormat(QImage::Format_RGB32), settled.ShiftX, baseY};
-}
-
-TickStates only(std::initializer_list<TickBox> boxes)
-{
-    TickStates ticks{};
-    for (TickBox box : boxes)
-        ticks[box] = true;
-    return ticks;
-}
-
-// The most frequent colour among the pixels that ticking a box changes,
-// black (lines, letters) aside: a circle's line, longer than its dot.
-QRgb addedColour(const Picture &with, const Picture &without)
-{
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < with.image.height(); ++y) {
-        for (int x = 0; x < with.image.width(); ++x) {
-            const QRgb p = with.image.pixel(x, y) | 0xFF000000;
-            if (p != (without.image.pixel(x, y) | 0xFF000000) && p != qRgb(0, 0, 0))
-                ++counts[p];
-        }
-    }
-    QRgb most = 0;
-    int count = 0;
-    for (const auto &[colour, n] : counts) {
-        if (n > count)
-            most = colour, count = n;
-    }
-    return most;
-}
-
-// Each part's colour as the pictures show it, read where the figure's
-// points put it: C on the circle over F at the height √(AF·FB).
-std::map<std::string, QRgb> partColours(Paints palette)
-{
-    const double height = std::sqrt(double(FX - AX) * (BX - FX));
-    const Picture angles = paint(palette, only({InnenwinkelBox}));
-    const int baseY = angles.baseY;
-    const double apexY = baseY - height;
-    std::map<std::string, QRgb> part;
-    part["ground"] = angles.at(Area.width() - 3 - angles.shift, Area.height() - 3);
-    part["triangle"] = angles.at(FX - 60, baseY - 60);
-    part["alpha"] = angles.at(AX + 30, baseY - 3);
-    part["beta"] = angles.at(BX - 30, baseY - 3);
-    part["rightAngle"] = angles.at(FX + 5, apexY + 9);
-    part["handles"] = angles.at(AX, baseY);
-    part["centreM"] = angles.at((AX + BX) / 2, baseY);
-    part["gamma"] = paint(palette, only({InnenwinkelBox}), true).at(FX + 4, baseY - FreeApexRise + 12);
-    part["trace"] = paint(palette, {}, false, true).at(BX + 100, baseY - 100);
-
-    // The lunes, halfway between the Thales circle and their own, across the
-    // middle of each leg.
-    const Picture lunes = paint(palette, only({MoendchenBox}));
-    const double mx = (AX + BX) / 2.0, radius = (BX - AX) / 2.0;
-    for (const auto &[name, end] : {std::pair{"luneAC", AX}, std::pair{"luneBC", BX}}) {
-        const double cx = (end + FX) / 2.0, cy = (baseY + apexY) / 2.0;
-        const double own = std::hypot(FX - end, height) / 2, away = std::hypot(cx - mx, cy - baseY);
-        const double along = (radius - away + own) / 2;
-        part[name] = lunes.at(cx + (cx - mx) / away * along, cy + (cy - baseY) / away * along);
-    }
-
-    const Picture plain = paint(palette, {});
-    part["incircle"] = addedColour(paint(palette, only({InkreisBox})), plain);
-    part["outerCircles"] = addedColour(paint(palette, only({AussenkreiseBox})), plain);
-    part["innerCircles"] = addedColour(paint(palette, only({InnenkreiseBox})), plain);
-    // The incircle's centre I weighs each corner by the side across it.
-    const double a = std::hypot(BX - FX, height), b = std::hypot(FX - AX, height), c = BX - AX;
-    const double ix = (a * AX + b * BX + c * FX) / (a + b + c), iy = (a * baseY + b * baseY + c * apexY) / (a + b + c);
-    part["centres"] = paint(palette, only({InkreisBox})).at(ix, iy);
-    return part;
 }
 
 // The pairs a pupil must tell apart: parts side by side, and parts the help
@@ -342,70 +215,6 @@ TEST(FigureColours, TheSafePaletteLettersEveryAngleAndTheDesignNone)
     }
 }
 
-// The colour key of a filled part by its name in the painter's report.
-std::string colourOfPart(const QString &name)
-{
-    static const std::pair<const char *, const char *> keys[] = {
-        {"lune AC", "luneAC"}, {"lune BC", "luneBC"}, {"alpha at A", "alpha"}, {"alpha at C", "alpha"},
-        {"beta at B", "beta"}, {"beta at C", "beta"}, {"right angle at C", "rightAngle"}, {"gamma at C", "gamma"},
-        {"dot A", "handles"}, {"dot B", "handles"}, {"dot F", "handles"}, {"dot C", "handles"},
-        {"dot M", "centreM"}, {"dot I", "centres"}, {"dot S", "centres"}, {"dot T", "centres"},
-        {"dot U", "centres"}, {"dot V", "centres"},
-    };
-    for (const auto &[part, key] : keys) {
-        if (name == QLatin1String(part))
-            return key;
-    }
-    return {};
-}
-
-// The share of a filled part's inner pixels (those a pixel or more inside
-// its outline, off the pen that draws it) that show its own colour in the
-// finished picture; none where a mark or a lune is a sliver of fewer than
-// 60 (an angle of a few degrees, all pen and dot).
-std::optional<double> visibleShare(const QImage &picture, const DrawnPart &part, QRgb own)
-{
-    const QRect box = part.box().toAlignedRect().intersected(picture.rect());
-    QImage mask(box.size() + QSize(2, 2), QImage::Format_Grayscale8);
-    mask.fill(0);
-    QPainter painter(&mask);
-    painter.translate(QPoint(1, 1) - box.topLeft());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawPolygon(part.outline.translated(-0.5, -0.5));
-    painter.end();
-    const auto within = [&](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (qGray(mask.pixel(x + 1 + dx, y + 1 + dy)) < 128)
-                    return false;
-            }
-        }
-        return true;
-    };
-    int inside = 0, shown = 0;
-    for (int y = 0; y < box.height(); ++y) {
-        for (int x = 0; x < box.width(); ++x) {
-            if (!within(x, y))
-                continue;
-            ++inside;
-            shown += (picture.pixel(box.left() + x, box.top() + y) | 0xFF000000) == own;
-        }
-    }
-    if (inside < (part.name.startsWith(QLatin1String("dot ")) ? 10 : 60))
-        return std::nullopt;
-    return double(shown) / inside;
-}
-
-// Whether another point's dot lies on this one: two points of the figure
-// at one place, which no drawing can show apart.
-bool dotOnDot(const DrawnParts &drawn, const DrawnPart &dot)
-{
-    return dot.name.startsWith(QLatin1String("dot ")) && std::any_of(drawn.begin(), drawn.end(), [&](const DrawnPart &p) {
-               return &p != &dot && p.name.startsWith(QLatin1String("dot ")) && p.box().intersects(dot.box());
-           });
-}
-
 // Every filled part the painter draws keeps a good share of its own colour
 // in sight, whatever is drawn after it: over random figures with every box
 // ticked, C free in a third of them, in both palettes, at two sizes. The
@@ -443,18 +252,8 @@ TEST(FigureColours, EveryFilledPartKeepsItsOwnColourInSight)
                 source.palette = palette;
                 const RenderedPicture picture = renderPicture(source);
                 const QImage image = picture.image.convertToFormat(QImage::Format_RGB32);
-                for (const DrawnPart &part : picture.drawn) {
-                    const std::string key = colourOfPart(part.name);
-                    if (part.kind != DrawnKind::Area || key.empty() || !image.rect().contains(part.box().toRect())
-                        || dotOnDot(picture.drawn, part))
-                        continue;
-                    const std::optional<double> seen = visibleShare(image, part, colour.at(key));
-                    if (!seen)
-                        continue;
-                    const double share = *seen;
-                    const std::string name = part.name.toStdString();
+                for (const auto &[name, share] : ownColourShares(image, picture.drawn, colour))
                     least[name] = least.count(name) ? std::min(least[name], share) : share;
-                }
             }
         }
         for (const auto &[name, share] : least) {
