@@ -93,10 +93,19 @@ Remembered::Remembered(const QString &file)
     load();
 }
 
+// On Linux, Qt's place for it: XDG_CONFIG_HOME, or ~/.config. On Windows,
+// the user's local application data, unless XDG_CONFIG_HOME names a folder,
+// as Git for Windows and other programs there honour it (the tests give
+// each run a folder of its own so).
 QString Remembered::defaultFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/zedazud/zedazud.conf");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#ifdef Q_OS_WIN
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(xdg))
+        folder = xdg;
+#endif
+    return folder + QStringLiteral("/zedazud/zedazud.conf");
 }
 
 // Only a file that is absent, or readable and ours, is read and later
