@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -96,6 +97,12 @@ void installFontSubstitutes()
     for (const QString &file : brought.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(brought.filePath(file));
     QFont::insertSubstitution(DesignFontName, QStringLiteral("DejaVu Sans"));
+    // The controls' letters ask for slight hinting, as the figure's do:
+    // Windows hints them fully otherwise, a pixel wider here and there than
+    // the design's places hold.
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
 }
 
 bool lettersDrawable()
