@@ -40,14 +40,38 @@ double LuneChordAC(const ThalesGeometry &g, int aX)
     return static_cast<double>(std::sqrt(h * h + dx * dx));
 }
 
-double LuneArea(int diameter, double chord)
+namespace {
+
+// The circular segment of the Thales circle over the chord, in square pixels.
+long double segmentPixels(int diameter, double chord)
 {
     const long double d = diameter;
     const double theta = static_cast<double>(Pi - 2.0L * std::acos(chord / d));
     const long long dSquared = static_cast<long long>(diameter) * diameter;
-    const long double segment = (theta - std::sin(static_cast<long double>(theta))) * (dSquared / 4.0L) / 2.0L;
+    return (theta - std::sin(static_cast<long double>(theta))) * (dSquared / 4.0L) / 2.0L;
+}
+
+long double halfDiscPixels(double chord)
+{
     const long double chordSquared = static_cast<long double>(chord) * chord;
-    return static_cast<double>((chordSquared * Pi / 8.0L - segment) * 0.0025L);
+    return chordSquared * Pi / 8.0L;
+}
+
+} // namespace
+
+double LuneArea(int diameter, double chord)
+{
+    return static_cast<double>((halfDiscPixels(chord) - segmentPixels(diameter, chord)) * 0.0025L);
+}
+
+double HalfDiscArea(double chord)
+{
+    return static_cast<double>(halfDiscPixels(chord) * 0.0025L);
+}
+
+double SegmentArea(int diameter, double chord)
+{
+    return static_cast<double>(segmentPixels(diameter, chord) * 0.0025L);
 }
 
 QString hypotenuseText(double hypotenuse)

@@ -19,6 +19,10 @@ double LuneChordAC(const ThalesGeometry &g, int aX);
 // The area of the lune over a chord of the Thales circle of diameter d, in
 // square centimetres: the half disc on the chord less the circular segment.
 double LuneArea(int diameter, double chord);
+// Its two parts, in square centimetres: the half disc on the chord,
+// π · chord² / 8, and the segment of the Thales circle over it.
+double HalfDiscArea(double chord);
+double SegmentArea(int diameter, double chord);
 
 // The hypotenuse line's whole number: c / 2 rounded, ties to even.
 QString hypotenuseText(double hypotenuse);

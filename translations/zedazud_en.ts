@@ -833,6 +833,89 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
     </message>
 </context>
 <context>
+    <name>Proofs</name>
+    <message>
+        <source>M ist der Mittelpunkt von AB. MA, MB und MC sind Radien des Thaleskreises, also gleich lang: MA = MB = MC = %1.</source>
+        <translation>M is the midpoint of AB. MA, MB and MC are radii of the Thales circle, so they are equally long: MA = MB = MC = %1.</translation>
+    </message>
+    <message>
+        <source>Gemessen ist MC = %1, bis auf Rundung gleich.</source>
+        <translation>Measured, MC = %1: the same apart from rounding.</translation>
+    </message>
+    <message>
+        <source>M ist der Mittelpunkt von AB: MA = MB = %1. C liegt nicht auf dem Thaleskreis: MC = %2 ist kein Radius. Hier bricht der Beweis ab.</source>
+        <translation>M is the midpoint of AB: MA = MB = %1. C does not lie on the Thales circle: MC = %2 is not a radius. This is where the proof breaks down.</translation>
+    </message>
+    <message>
+        <source>Die Dreiecke AMC und BMC sind gleichschenklig, ihre Basiswinkel also gleich groß: der Winkel bei A und der Winkel ACM je %1, der Winkel bei B und der Winkel BCM je %2.</source>
+        <translation>The triangles AMC and BMC are isosceles, so their base angles are equal: the angle at A and angle ACM are both %1, the angle at B and angle BCM are both %2.</translation>
+    </message>
+    <message>
+        <source>Ohne gleich lange Schenkel sind die Winkel nicht gleich groß: bei A %1, ACM %2; bei B %3, BCM %4.</source>
+        <translation>Without two equal sides the angles are not equal: at A %1, ACM %2; at B %3, BCM %4.</translation>
+    </message>
+    <message>
+        <source>Die Winkelsumme im Dreieck ABC ist 180°: α + β + γ = 180°, und γ = α + β. Also ist 2γ = 180° und γ = 90°. Hier: %1 + %2 + 90° = 180°.</source>
+        <translation>The angles of triangle ABC add up to 180°: α + β + γ = 180°, and γ = α + β. So 2γ = 180° and γ = 90°. Here: %1 + %2 + 90° = 180°.</translation>
+    </message>
+    <message>
+        <source>Die Winkelsumme ist auch hier 180°: %1 + %2 + %3 = 180°, doch γ ist nicht α + β.</source>
+        <translation>The angles still add up to 180°: %1 + %2 + %3 = 180°, but γ is not α + β.</translation>
+    </message>
+    <message>
+        <source>Hier liegt C innerhalb: γ = %1.</source>
+        <translation>Here C lies inside: γ = %1.</translation>
+    </message>
+    <message>
+        <source>Hier liegt C außerhalb: γ = %1.</source>
+        <translation>Here C lies outside: γ = %1.</translation>
+    </message>
+    <message>
+        <source>Hier liegt C auf dem Kreis: γ = %1.</source>
+        <translation>Here C lies on the circle: γ = %1.</translation>
+    </message>
+    <message>
+        <source>Umgekehrt: Liegt C innerhalb des Thaleskreises, ist γ &gt; 90°; liegt C außerhalb, ist γ &lt; 90°.</source>
+        <translation>Conversely: if C lies inside the Thales circle, γ &gt; 90°; if C lies outside it, γ &lt; 90°.</translation>
+    </message>
+    <message>
+        <source>Nach dem Satz des Pythagoras ist AC² + BC² = AB², also sind die Halbkreise über den Katheten zusammen so groß wie der über der Hypotenuse: %1 + %2 = %3.</source>
+        <translation>By the Pythagorean theorem, AC² + BC² = AB², so the semicircles on the legs together are as large as the one on the hypotenuse: %1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Nimmt man auf beiden Seiten die Kreisabschnitte über AC (%1) und BC (%2) weg, bleiben links die beiden Möndchen, rechts das Dreieck: %3 + %4 = %5.</source>
+        <translation>Take the circular segments on AC (%1) and BC (%2) away from both sides: the two lunes are left on one side, the triangle on the other: %3 + %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Der Halbkreis über AC (AC = %1) hat den Flächeninhalt π · AC² / 8 = %2.</source>
+        <translation>The semicircle on AC (AC = %1) has the area π · AC² / 8 = %2.</translation>
+    </message>
+    <message>
+        <source>Der Halbkreis über BC (BC = %1) hat den Flächeninhalt π · BC² / 8 = %2.</source>
+        <translation>The semicircle on BC (BC = %1) has the area π · BC² / 8 = %2.</translation>
+    </message>
+    <message>
+        <source>Der Halbkreis über AB (AB = %1), der Thaleskreis, hat den Flächeninhalt π · AB² / 8 = %2.</source>
+        <translation>The semicircle on AB (AB = %1), the Thales circle, has the area π · AB² / 8 = %2.</translation>
+    </message>
+    <message>
+        <source>(Die gerundeten Werte weichen in der letzten Stelle ab.)</source>
+        <translation>(The rounded values differ in the last digit.)</translation>
+    </message>
+    <message>
+        <source>Die Möndchen gibt es nur mit einem rechten Winkel bei C: C muss auf dem Thaleskreis liegen.</source>
+        <translation>There are lunes only with a right angle at C: C must lie on the Thales circle.</translation>
+    </message>
+    <message>
+        <source>Satz des Thales</source>
+        <translation>Thales’ theorem</translation>
+    </message>
+    <message>
+        <source>Möndchen des Hippokrates</source>
+        <translation>The lunes of Hippocrates</translation>
+    </message>
+</context>
+<context>
     <name>RememberedTexts</name>
     <message>
         <source>Die Einstellungen in %1 lassen sich nicht lesen; das Programm merkt sich bis zum Ende nichts darin und lässt die Datei, wie sie ist.</source>
