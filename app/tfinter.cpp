@@ -7,6 +7,7 @@
 #include "app/openfigures.h"
 #include "app/palettechoice.h"
 #include "app/printing.h"
+#include "app/proofpanel.h"
 #include "app/taskpanel.h"
 #include "app/toolglyphs.h"
 #include "render/grids.h"
@@ -93,6 +94,7 @@ void TFInter::connectHandlers()
     figures_ = new OpenFigures(this, lesson_, remembered_, *document_);
     new PaletteChoice(CBFarben, lesson_, remembered_);
     new TaskPanel(*this, lesson_, remembered_);
+    new ProofPanel(*this, lesson_);
     // Settings that cannot be read or written are said once, without
     // stopping the lesson.
     remembered_.setReporter([this](const QString &problem) {
@@ -252,6 +254,8 @@ void TFInter::Darstellung()
     const QSize panel = P12->size();
     BackBuffer.paint(panel, PaintBox1->devicePixelRatioF(), [&](Canvas &canvas) {
         PaintContext context(canvas, panel, PaintBox1->size(), lesson_.ticks(), lesson_.palette());
+        if (const std::optional<ProofStep> step = lesson_.proofStepShown())
+            context.ProofMarks = step->marks;
         Darstellungx(context, lesson_.state());
         readouts_ = std::move(context.Readouts);
     });

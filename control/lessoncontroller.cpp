@@ -273,6 +273,32 @@ void LessonController::setFree(bool on)
         changeStep([on](LessonState &state) { setApexFree(state, on); });
 }
 
+void LessonController::showProof(Proof proof)
+{
+    if (state_.ProofShown.proof != proof)
+        changeStep([proof](LessonState &state) { state.ProofShown = proofFromStart(proof); });
+}
+
+void LessonController::nextProofStep()
+{
+    if (proofStepBy(state_.ProofShown, 1) != state_.ProofShown)
+        changeStep([](LessonState &state) { state.ProofShown = proofStepBy(state.ProofShown, 1); });
+}
+
+void LessonController::previousProofStep()
+{
+    if (proofStepBy(state_.ProofShown, -1) != state_.ProofShown)
+        changeStep([](LessonState &state) { state.ProofShown = proofStepBy(state.ProofShown, -1); });
+}
+
+std::optional<ProofStep> LessonController::proofStepShown() const
+{
+    const ProofPlace place = state_.ProofShown;
+    if (place.proof == Proof::None)
+        return std::nullopt;
+    return proofStep(place.proof, place.step, proofFigureOf(state_, ticks()));
+}
+
 void LessonController::setPalette(FigurePalette palette)
 {
     if (palette_ == palette)
@@ -354,6 +380,8 @@ void LessonController::key(int key, bool shift)
         changeStep([this, rise](LessonState &state) { gesture_.raise(state, rise); });
     } else if (togglesSimulation(key)) {
         toggleSimulation();
+    } else if (const int by = proofStepKey(key); by && state_.ProofShown.proof != Proof::None) {
+        by > 0 ? nextProofStep() : previousProofStep();
     }
 }
 

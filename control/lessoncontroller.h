@@ -8,6 +8,7 @@
 #include "model/lessonstate.h"
 #include "model/options.h"
 #include "model/readouttext.h"
+#include "proof/proofs.h"
 #include "tasks/sitting.h"
 
 #include <QObject>
@@ -113,6 +114,17 @@ public:
     void renewTaskNumbers();
 
     // The figure's options.
+    // A proof walked through on the figure from its first step (none
+    // leaves it, the figure as it was), and its steps forwards and back:
+    // each a step that undo takes back.
+    void showProof(Proof proof);
+    void nextProofStep();
+    void previousProofStep();
+    ProofPlace proofShown() const { return state_.ProofShown; }
+    // The step shown on the figure as it is now: its sentence and marks;
+    // none outside a proof.
+    std::optional<ProofStep> proofStepShown() const;
+
     void setTick(TickBox box, bool on);
     void setTraced(bool on);
     void setFree(bool on);

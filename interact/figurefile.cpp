@@ -227,6 +227,35 @@ void readSimulation(const QJsonObject &root, FigureFile &figure)
     figure.step = whole("step", 0, MostSimStep);
 }
 
+// The proofs by the names a figure file gives them.
+constexpr std::array<std::pair<Proof, const char *>, 2> ProofNames{{{Proof::Thales, "thales"}, {Proof::Lunes, "lunes"}}};
+
+// "proof": {"name": "thales", "step": 3}, the step counted from 1 as the
+// window counts it.
+void readProof(const QJsonObject &root, FigureFile &figure)
+{
+    if (!root.contains(QLatin1String("proof")))
+        return;
+    const QJsonObject proof = part(root, "proof");
+    const QString name = proof.value(QLatin1String("name")).toString();
+    const auto named = std::find_if(ProofNames.begin(), ProofNames.end(),
+                                    [&](const auto &entry) { return name == QLatin1String(entry.second); });
+    if (named == ProofNames.end())
+        throw Refused{Figures::tr("„proof“ nennt keinen der Beweise „thales“ oder „lunes“.")};
+    const double step = proof.value(QLatin1String("step")).toDouble(std::nan(""));
+    const int steps = proofStepCount(named->first);
+    if (!proof.value(QLatin1String("step")).isDouble() || step != std::trunc(step) || step < 1 || step > steps)
+        throw Refused{Figures::tr("„proof“ nennt einen Schritt, den es nicht gibt: erwartet wird 1 bis %1.").arg(steps)};
+    figure.proof = {named->first, int(step) - 1};
+}
+
+QJsonObject proofObject(const ProofPlace &place)
+{
+    const auto named = std::find_if(ProofNames.begin(), ProofNames.end(),
+                                    [&](const auto &entry) { return entry.first == place.proof; });
+    return {{QLatin1String("name"), QLatin1String(named->second)}, {QLatin1String("step"), place.step + 1}};
+}
+
 QJsonObject tasksObject(const TaskPlace &place)
 {
     QJsonObject met;
@@ -277,6 +306,7 @@ void copyOptions(const From &from, To &to)
     to.squares = from.squares;
     to.mmPaper = from.mmPaper;
     to.axes = from.axes;
+    to.proof = from.proof;
 }
 
 int toPixels(double units, double viewScale)
@@ -316,6 +346,8 @@ QByteArray figureText(const FigureFile &figure)
                            {QLatin1String("trace"), trace}};
     if (figure.task)
         root.insert(QLatin1String("tasks"), tasksObject(*figure.task));
+    if (figure.proof.proof != Proof::None)
+        root.insert(QLatin1String("proof"), proofObject(figure.proof));
     if (figure.delay && figure.step)
         root.insert(QLatin1String("simulation"),
                     QJsonObject{{QLatin1String("delay"), *figure.delay}, {QLatin1String("step"), *figure.step}});
@@ -340,6 +372,7 @@ std::variant<FigureFile, QString> readFigureText(const QByteArray &text)
         readOptions(root, figure);
         readTrace(root, figure);
         readTasks(root, figure);
+        readProof(root, figure);
         readSimulation(root, figure);
     } catch (const Refused &refused) {
         return refused.reason;

@@ -27,6 +27,7 @@ struct FigureFile
     bool squares = false, mmPaper = false, axes = false;
     std::vector<QPointF> trace; // the places C took while traced
     std::optional<TaskPlace> task; // the tasks where the figure was kept
+    ProofPlace proof;              // the proof shown and its step
     // The simulation's "Verzögerung" (ms a step) and "Schrittweite"
     // (pixels a step), where the figure was kept with them.
     std::optional<int> delay, step;

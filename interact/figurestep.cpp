@@ -21,6 +21,7 @@ void pairFields(State &state, Step &step, Visit visit)
     visit(state.TraceC, step.traceC);
     visit(state.FreeC, step.freeC);
     visit(state.FreeApexY, step.freeApexY);
+    visit(state.ProofShown, step.proof);
 }
 
 } // namespace

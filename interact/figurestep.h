@@ -3,6 +3,7 @@
 #include "model/history.h"
 #include "model/lessonstate.h"
 #include "model/options.h"
+#include "model/proofplace.h"
 #include "model/readouttext.h"
 #include "model/taskplace.h"
 
@@ -12,8 +13,9 @@
 #include <optional>
 
 // What a pupil changes of the figure, as one step of the undo history:
-// the points A, B and F, the ticked boxes, the slots and the grids, and C's
-// trace and freedom (its trace's places are no step). The rest follows from
+// the points A, B and F, the ticked boxes, the slots and the grids, C's
+// trace and freedom (its trace's places are no step), and the proof shown
+// with its step. The rest follows from
 // these when the figure is painted.
 struct FigureStep
 {
@@ -23,6 +25,7 @@ struct FigureStep
     bool squares = false, mmPaper = false, axes = false;
     bool traceC = false, freeC = false;
     std::optional<int> freeApexY;
+    ProofPlace proof; // the proof shown and its step
     // Beside a figure opened with its own tasks: the tasks just before the
     // open (on the figure before it) or just after (on the figure it
     // brought), both marked with the open's number. An undo or a redo from
@@ -35,7 +38,8 @@ struct FigureStep
     {
         return points == other.points && ticks == other.ticks && slotValues == other.slotValues
                && squares == other.squares && mmPaper == other.mmPaper && axes == other.axes
-               && traceC == other.traceC && freeC == other.freeC && freeApexY == other.freeApexY;
+               && traceC == other.traceC && freeC == other.freeC && freeApexY == other.freeApexY
+               && proof == other.proof;
     }
 };
 

@@ -50,3 +50,8 @@ bool togglesSimulation(int key)
 {
     return key == Qt::Key_Space;
 }
+
+int proofStepKey(int key)
+{
+    return stepOf(key, false, Qt::Key_PageUp, Qt::Key_PageDown);
+}

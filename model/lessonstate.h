@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/proofplace.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -68,6 +70,7 @@ struct LessonState
     bool FreeC = false;
     std::optional<int> FreeApexY; // C's y while free and off the circle; none: on it
     std::vector<QPoint> ApexTrace; // unshifted, as the handles
+    ProofPlace ProofShown; // the proof walked through on the figure, none at the start
 
     bool operator==(const LessonState &) const = default;
 

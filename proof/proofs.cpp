@@ -234,19 +234,6 @@ ProofFigure proofFigureOf(const LessonState &state, const TickStates &ticks)
     return f;
 }
 
-int proofStepCount(Proof proof)
-{
-    switch (proof) {
-    case Proof::Thales:
-        return 4;
-    case Proof::Lunes:
-        return 5;
-    case Proof::None:
-        break;
-    }
-    return 0;
-}
-
 ProofStep proofStep(Proof proof, int step, const ProofFigure &figure)
 {
     if (proof == Proof::Lunes)

@@ -2,14 +2,12 @@
 
 #include "model/lessonstate.h"
 #include "model/options.h"
+#include "model/proofplace.h"
 #include "tasks/taskview.h"
 
 #include <QString>
 
 #include <vector>
-
-// The two proofs the lesson walks through on the pupil's own figure.
-enum class Proof { None, Thales, Lunes };
 
 // What a proof reads of the figure, in the result lines' units and
 // rounding: millimetres to one decimal, degrees to one, square centimetres
@@ -31,18 +29,6 @@ struct ProofFigure
 // The proof's numbers of a settled lesson state (a defined figure).
 ProofFigure proofFigureOf(const LessonState &state, const TickStates &ticks);
 
-// What a step marks on the figure. Segments of one group are marked alike
-// (equally long); angles and areas of one group share a colour.
-enum class ProofMarkKind { Segment, Angle, Area };
-
-struct ProofMark
-{
-    ProofMarkKind kind;
-    QString part;  // "MA"; "A" (the angle of ABC there), "ACM"; "half disc AC", "segment AC", "lune AC", "ABC"
-    int group = 0; // 1, 2, …
-    QString value; // its number as the step's sentence gives it: "115,8 mm", "38,2°", "20,69 cm²"
-};
-
 // One step: its sentence in the window's language with the figure's
 // numbers, and the parts it marks.
 struct ProofStep
@@ -51,8 +37,6 @@ struct ProofStep
     std::vector<ProofMark> marks;
     bool breaks = false; // here the argument does not hold for this figure (C off the circle)
 };
-
-int proofStepCount(Proof proof);
 
 // The step (0 to proofStepCount − 1) of the proof on this figure.
 ProofStep proofStep(Proof proof, int step, const ProofFigure &figure);

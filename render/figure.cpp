@@ -1,6 +1,7 @@
 #include "render/figure.h"
 
 #include "render/palette.h"
+#include "render/proofmarks.h"
 #include "render/resultlines.h"
 
 #include "model/view.h"
@@ -93,7 +94,11 @@ public:
     void paint();
 
 private:
-    bool ticked(TickBox box) const { return ctx.Ticks[box]; }
+    // While a proof's step is shown, the figure shows only what the step
+    // marks, and the result lines: the boxes' circles, lunes and angles
+    // would stand beside the step's own in the same colours.
+    bool ticked(TickBox box) const { return ctx.Ticks[box] && (!proofShown() || box == ErgebnisseBox); }
+    bool proofShown() const { return !ctx.ProofMarks.empty(); }
     // A figure small beside the design's marks and letters: a worksheet's,
     // or one in a drawing area smaller than the design's.
     bool fitted() const { return ctx.FitMarks || st.ViewScale < viewScaleFor(DesignPanelSize); }
@@ -188,6 +193,11 @@ private:
     void labelApex();
     QPoint letterPlace(QPoint point, const QString &letter);
     QPoint centreM() const { return {(a.x() + b.x()) / 2, a.y()}; }
+    ProofCorners proofCorners() const
+    {
+        return {QPointF(toScreen(a.x()), baseY), QPointF(toScreen(b.x()), baseY), QPointF(toScreen(f.x()), apex.at.y),
+                QPointF(toScreen(g.M.x), baseY)};
+    }
     void recordSides(const std::array<QPoint, 3> &corners);
     void recordArc();
     void recordLune(const Circle &leg, QPoint end, const QString &name, const QString &point);
@@ -789,6 +799,8 @@ void FigurePainter::paint()
 
     if (rightTriangle && ticked(MoendchenBox))
         lunes();
+    if (proofShown())
+        drawProofAreas(ctx, proofCorners(), colours);
 
     canvas.setPenColor(clBlack);
     LineAt(a.x() - 1, a.y(), b.x() + 1, b.y(), QStringLiteral("AB"),
@@ -797,7 +809,7 @@ void FigurePainter::paint()
     recordArc();
     traceOfApex();
 
-    canvas.setBrushColor(colours.triangle);
+    canvas.setBrushColor(proofTriangleFill(ctx, colours));
     const auto corners = trianglePoints();
     canvas.Polygon({corners[0], corners[1], corners[2]});
     recordSides(corners);
@@ -825,6 +837,13 @@ void FigurePainter::paint()
             freeAngleMarks();
     }
 
+    if (proofShown()) {
+        // A proof reasons with M and the radius CM throughout.
+        canvas.setPenColor(clBlack);
+        LineAt(f.x(), apexY, (a.x() + b.x()) / 2, b.y(), QStringLiteral("CM"), {QStringLiteral("C"), QStringLiteral("M")});
+        drawProofLines(ctx, proofCorners(), colours);
+        markCentreM();
+    }
     LineAt(f.x(), apexY, f.x(), f.y(), QStringLiteral("CF"), {QStringLiteral("C"), QStringLiteral("F")});
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(colours.handles);
@@ -865,7 +884,7 @@ void FigurePainter::paint()
     canvas.setBrushColor(clWhite);
     handleLetters();
     labelApex();
-    if (ticked(InnenwinkelBox))
+    if (ticked(InnenwinkelBox) || proofShown())
         labelCentreM();
     if (!centres.empty())
         canvas.setBrushStyle(BrushStyle::Clear);

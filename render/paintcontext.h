@@ -2,6 +2,7 @@
 
 #include "model/readouttext.h"
 #include "model/options.h"
+#include "model/proofplace.h"
 #include "render/drawnparts.h"
 #include "toolkit/canvas.h"
 
@@ -24,6 +25,8 @@ struct PaintContext
     bool FitMarks = false;
     // Greys for a copy in black and white, in place of the palette's colours.
     bool Grey = false;
+    // What the step of a proof shown marks on the figure; none outside a proof.
+    std::vector<ProofMark> ProofMarks;
     QString ScratchText;
     // The result lines of this paint in writing order, for readers other than the eye.
     std::vector<ReadoutText> Readouts;

@@ -402,6 +402,16 @@ void Canvas::Polygon(std::initializer_list<QPoint> points)
     painter().drawPolygon(polygon, Qt::OddEvenFill);
 }
 
+void Canvas::Polygon(std::span<const QPoint> points)
+{
+    if (!isActive() || points.empty())
+        return;
+    applyPen();
+    applyBrush();
+    const QPolygon polygon(QList<QPoint>(points.begin(), points.end()));
+    painter().drawPolygon(polygon, Qt::OddEvenFill);
+}
+
 void Canvas::MoveTo(int x, int y)
 {
     penPos_ = QPoint(x, y);

@@ -16,6 +16,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 enum class PenStyle { Solid, Dot, Clear };
@@ -119,6 +120,7 @@ public:
     void Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
     void Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
     void Polygon(std::initializer_list<QPoint> points);
+    void Polygon(std::span<const QPoint> points);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void TextOut(int x, int y, const QString &text);

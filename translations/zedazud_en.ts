@@ -458,6 +458,14 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <source>„%1“ der Simulation ist keine ganze Zahl von %2 bis %3.</source>
         <translation>The simulation’s “%1” is not a whole number from %2 to %3.</translation>
     </message>
+    <message>
+        <source>„proof“ nennt keinen der Beweise „thales“ oder „lunes“.</source>
+        <translation>“proof” must name the proof “thales” or “lunes”.</translation>
+    </message>
+    <message>
+        <source>„proof“ nennt einen Schritt, den es nicht gibt: erwartet wird 1 bis %1.</source>
+        <translation>“proof” names a step that does not exist: expected 1 to %1.</translation>
+    </message>
 </context>
 <context>
     <name>FigureFiles</name>
@@ -830,6 +838,44 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
     <message>
         <source>Zeichnung drucken</source>
         <translation>Print drawing</translation>
+    </message>
+</context>
+<context>
+    <name>ProofForm</name>
+    <message>
+        <source>Beweis</source>
+        <translation>Proof</translation>
+    </message>
+    <message>
+        <source>Welcher Satz bewiesen wird</source>
+        <translation>The theorem to prove</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Der Schritt davor (Bild auf)</source>
+        <translation>The step before (Page Up)</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Der nächste Schritt (Bild ab)</source>
+        <translation>The next step (Page Down)</translation>
+    </message>
+</context>
+<context>
+    <name>ProofPanel</name>
+    <message>
+        <source>Beweis</source>
+        <translation>Proof</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1395,14 @@ into colored cells.</translation>
     <message>
         <source>Aufgaben zur Figur: Das Programm sagt, wann eine gelöst ist.</source>
         <translation>Tasks on the figure: the program says when one is solved.</translation>
+    </message>
+    <message>
+        <source>Beweis</source>
+        <translation>Proof</translation>
+    </message>
+    <message>
+        <source>Warum es stimmt: die Beweise Schritt für Schritt an der eigenen Figur</source>
+        <translation>Why it is true: the proofs step by step on your own figure</translation>
     </message>
 </context>
 <context>

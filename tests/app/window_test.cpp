@@ -114,21 +114,23 @@ TEST_F(WindowTest, TheBoxesCarryTheCaptionsTheirNamesElsewhereUse)
 
 TEST_F(WindowTest, ColumnShowsOnlyTheLessonsGroups)
 {
-    for (const char *name : {"P22", "P28", "P19", "PApex", "PFarben", "P30", "PAufgaben", "P14", "P12", "PaintBox1", "S14"})
+    for (const char *name :
+         {"P22", "P28", "P19", "PApex", "PFarben", "P30", "PAufgaben", "PBeweise", "P14", "P12", "PaintBox1", "S14"})
         EXPECT_TRUE(control(name)->isVisibleTo(window.get())) << name;
     for (const char *name : {"P23", "P24", "P21", "P20", "P25", "P15", "P27", "P13", "P29", "P9", "P18", "ListBox1",
                              "SpeedButton1", "S10", "S16"})
         EXPECT_FALSE(control(name)->isVisibleTo(window.get())) << name;
 
     // Hidden panels take no room: spacer, simulation, check boxes, the two
-    // boxes of C, the colours, the description, and at the foot "Aufgaben"
-    // and "Neu beginnen".
+    // boxes of C, the colours, the description, and at the foot "Aufgaben",
+    // "Beweis" and "Neu beginnen".
     EXPECT_EQ(control("P28")->geometry(), QRect(0, 8, 175, 80));
     EXPECT_EQ(control("P19")->geometry(), QRect(0, 88, 175, 116));
     EXPECT_EQ(control("PApex")->geometry(), QRect(0, 204, 175, 20));
     EXPECT_EQ(control("PFarben")->geometry(), QRect(0, 224, 175, 20));
-    EXPECT_EQ(control("P30")->geometry(), QRect(0, 244, 175, 661 - 244 - 30 - 34));
-    EXPECT_EQ(control("PAufgaben")->geometry(), QRect(0, 661 - 34 - 30, 175, 30));
+    EXPECT_EQ(control("P30")->geometry(), QRect(0, 244, 175, 661 - 244 - 30 - 30 - 34));
+    EXPECT_EQ(control("PAufgaben")->geometry(), QRect(0, 661 - 34 - 30 - 30, 175, 30));
+    EXPECT_EQ(control("PBeweise")->geometry(), QRect(0, 661 - 34 - 30, 175, 30));
     EXPECT_EQ(control("PNeu")->geometry(), QRect(0, 661 - 34, 175, 34));
     EXPECT_EQ(control("PaintBox1")->size(), QSize(826, 661));
     EXPECT_EQ(control("S14")->x(), 1001); // beyond the bar at the design width

@@ -79,6 +79,46 @@ TEST_F(Lesson, ADragIsOneStepAndUndoRedoWalkTheSteps)
     EXPECT_EQ(state().F().x(), StartF);
 }
 
+// A proof opens on its first step; its steps go forwards and back within
+// it, each a step that undo takes back; leaving it leaves the figure as it
+// was, and the file keeps the proof and its step.
+TEST_F(Lesson, AProofWalksItsStepsAndUndoWalksBackThroughThem)
+{
+    drag(HandleF, 330);
+    const std::array<QPoint, HandleCount> figure = state().HandlePoints;
+    lesson.showProof(Proof::Thales);
+    EXPECT_EQ(lesson.proofShown(), (ProofPlace{Proof::Thales, 0}));
+    lesson.previousProofStep();
+    EXPECT_EQ(lesson.proofShown().step, 0) << "the first step stays";
+    for (int i = 0; i < 6; ++i)
+        lesson.nextProofStep();
+    EXPECT_EQ(lesson.proofShown().step, 3) << "the last of Thales' four steps stays";
+    EXPECT_EQ(lesson.figureFile().proof, (ProofPlace{Proof::Thales, 3}));
+    lesson.previousProofStep();
+    EXPECT_EQ(lesson.proofShown().step, 2);
+
+    lesson.undo();
+    EXPECT_EQ(lesson.proofShown().step, 3);
+    lesson.undo();
+    EXPECT_EQ(lesson.proofShown().step, 2);
+    lesson.redo();
+    EXPECT_EQ(lesson.proofShown().step, 3);
+
+    lesson.showProof(Proof::Lunes);
+    EXPECT_EQ(lesson.proofShown(), (ProofPlace{Proof::Lunes, 0})) << "another proof, from its start";
+    lesson.key(Qt::Key_PageDown, false);
+    lesson.key(Qt::Key_PageDown, false);
+    EXPECT_EQ(lesson.proofShown().step, 2) << "Page Down walks on";
+    lesson.key(Qt::Key_PageUp, false);
+    lesson.key(Qt::Key_PageUp, false);
+    EXPECT_EQ(lesson.proofShown().step, 0) << "Page Up walks back";
+    lesson.showProof(Proof::None);
+    EXPECT_EQ(lesson.proofShown().proof, Proof::None);
+    EXPECT_EQ(state().HandlePoints, figure) << "the proofs never move the figure";
+    lesson.undo();
+    EXPECT_EQ(lesson.proofShown(), (ProofPlace{Proof::Lunes, 0}));
+}
+
 // The figure saved (the start's before any) is the one the lesson compares
 // with: a step makes it modified, undone back to it it is not, a step after
 // undoing past it leaves it behind; opening a figure and saving mark it anew.

@@ -36,6 +36,10 @@ FigureStep someStep(std::mt19937 &random, double viewScale)
     step.freeC = random() % 2;
     if (step.freeC && random() % 2)
         step.freeApexY = pick(-300, baseY - 1);
+    if (random() % 3 == 0) {
+        step.proof.proof = random() % 2 ? Proof::Thales : Proof::Lunes;
+        step.proof.step = pick(0, proofStepCount(step.proof.proof) - 1);
+    }
     return step;
 }
 
@@ -252,6 +256,45 @@ TEST(FigureFile, TheSimulationsDelayAndStepComeBackAndWrongOnesAreRefused)
         const auto refused = readFigureText(with(simulation));
         ASSERT_TRUE(std::holds_alternative<QString>(refused)) << reason;
         EXPECT_EQ(std::get<QString>(refused), QString::fromUtf8(reason));
+    }
+}
+
+// A figure handed out on a step of a proof opens there: "proof" names the
+// proof and its step as the window counts it (from 1); any other is refused.
+TEST(FigureFile, TheProofAndItsStepComeBackAndWrongOnesAreRefused)
+{
+    FigureStep step;
+    step.points = {QPoint(100, 512), QPoint(600, 512), QPoint(250, 512)};
+    step.proof = {Proof::Thales, 2};
+    const QByteArray text = figureText(figureFileOf(step, {}, DesignScale));
+    const QJsonObject proof = QJsonDocument::fromJson(text).object().value("proof").toObject();
+    EXPECT_EQ(proof, (QJsonObject{{"name", "thales"}, {"step", 3}})) << "step 3 of 4, as the window counts";
+    const auto read = readFigureText(text);
+    ASSERT_TRUE(std::holds_alternative<FigureFile>(read));
+    EXPECT_EQ(figureStepAt(std::get<FigureFile>(read), DesignScale).proof, step.proof);
+    step.proof = {};
+    EXPECT_FALSE(QJsonDocument::fromJson(figureText(figureFileOf(step, {}, DesignScale))).object().contains("proof"))
+        << "no proof, no key";
+
+    const auto with = [&](const QJsonObject &proofValue) {
+        QJsonObject root = QJsonDocument::fromJson(text).object();
+        root.insert("proof", proofValue);
+        return QJsonDocument(root).toJson();
+    };
+    const char *noProof = "„proof“ nennt keinen der Beweise „thales“ oder „lunes“.";
+    const std::pair<QJsonObject, QString> wrong[] = {
+        {{{"name", "euklid"}, {"step", 1}}, QString::fromUtf8(noProof)},
+        {{{"step", 1}}, QString::fromUtf8(noProof)},
+        {{{"name", "thales"}, {"step", 0}}, QStringLiteral("„proof“ nennt einen Schritt, den es nicht gibt: erwartet wird 1 bis 4.")},
+        {{{"name", "thales"}, {"step", 5}}, QStringLiteral("„proof“ nennt einen Schritt, den es nicht gibt: erwartet wird 1 bis 4.")},
+        {{{"name", "lunes"}, {"step", 6}}, QStringLiteral("„proof“ nennt einen Schritt, den es nicht gibt: erwartet wird 1 bis 5.")},
+        {{{"name", "lunes"}, {"step", 2.5}}, QStringLiteral("„proof“ nennt einen Schritt, den es nicht gibt: erwartet wird 1 bis 5.")},
+        {{{"name", "lunes"}, {"step", "2"}}, QStringLiteral("„proof“ nennt einen Schritt, den es nicht gibt: erwartet wird 1 bis 5.")},
+    };
+    for (const auto &[proofValue, reason] : wrong) {
+        const auto refused = readFigureText(with(proofValue));
+        ASSERT_TRUE(std::holds_alternative<QString>(refused)) << reason.toStdString();
+        EXPECT_EQ(std::get<QString>(refused), reason);
     }
 }
 
