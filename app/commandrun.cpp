@@ -4,6 +4,7 @@
 #include "app/commandoptions.h"
 #include "app/lessonanimation.h"
 #include "app/worksheet.h"
+#include "proof/proofs.h"
 #include "render/picture.h"
 #include "toolkit/commitfile.h"
 
@@ -124,8 +125,10 @@ int animate(const CommandLineJob &job)
 
 int render(const RenderRequest &request, Output &out)
 {
-    const PictureSource source{requestedState(request), request.size, request.size, request.ticks, request.crop,
-                               request.palette};
+    PictureSource source{requestedState(request), request.size, request.size, request.ticks, request.crop,
+                         request.palette};
+    if (const std::optional<ProofStep> step = proofStepShown(source.state, source.ticks))
+        source.proofMarks = step->marks; // a figure file kept on a step of a proof
     std::vector<ReadoutText> readouts; // those of the paint that was written, vector or raster
     if (const WriteResult written = writePicture(request.file, *formatForPath(request.file), source, &readouts); !written)
         return failedWith(written);

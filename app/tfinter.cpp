@@ -171,7 +171,10 @@ int TFInter::helpContext() const
 
 PictureSource TFInter::currentPicture() const
 {
-    return PictureSource{lesson_.state(), P12->size(), PaintBox1->size(), lesson_.ticks(), false, lesson_.palette()};
+    PictureSource source{lesson_.state(), P12->size(), PaintBox1->size(), lesson_.ticks(), false, lesson_.palette()};
+    if (const std::optional<ProofStep> step = lesson_.proofStepShown())
+        source.proofMarks = step->marks;
+    return source;
 }
 
 void TFInter::FormCreate()

@@ -293,10 +293,7 @@ void LessonController::previousProofStep()
 
 std::optional<ProofStep> LessonController::proofStepShown() const
 {
-    const ProofPlace place = state_.ProofShown;
-    if (place.proof == Proof::None)
-        return std::nullopt;
-    return proofStep(place.proof, place.step, proofFigureOf(state_, ticks()));
+    return ::proofStepShown(state_, ticks_);
 }
 
 void LessonController::setPalette(FigurePalette palette)

@@ -262,3 +262,14 @@ QString proofName(Proof proof)
     }
     return {};
 }
+
+std::optional<ProofStep> proofStepShown(const LessonState &state, const TickStates &ticks)
+{
+    const ProofPlace place = state.ProofShown;
+    if (place.proof == Proof::None)
+        return std::nullopt;
+    const ProofFigure figure = proofFigureOf(state, ticks);
+    if (!figure.shown.defined)
+        return std::nullopt;
+    return proofStep(place.proof, place.step, figure);
+}

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // What a proof reads of the figure, in the result lines' units and
@@ -43,3 +44,7 @@ ProofStep proofStep(Proof proof, int step, const ProofFigure &figure);
 
 // The proof's name, as the window offers it.
 QString proofName(Proof proof);
+
+// The step a lesson state shows, as it stands now; none outside a proof or
+// on a figure too short for a triangle.
+std::optional<ProofStep> proofStepShown(const LessonState &state, const TickStates &ticks);

@@ -57,6 +57,7 @@ PaintOutcome paintWith(Canvas &canvas, const PictureSource &source)
     PaintContext context(canvas, source.panel, source.paintBox, source.ticks, source.palette);
     context.FitMarks = source.fitMarks;
     context.Grey = source.grey;
+    context.ProofMarks = source.proofMarks;
     Darstellungx(context, state);
     return {std::move(context.Readouts), std::move(context.Drawn), context.ReadoutsTooSmall};
 }

@@ -27,6 +27,7 @@ struct PictureSource
     FigurePalette palette = FigurePalette::Design;
     bool fitMarks = false; // angle marks that fit the figure (a worksheet's)
     bool grey = false;     // the greys of a copy in black and white
+    std::vector<ProofMark> proofMarks{}; // what the step of a proof shown marks
 };
 
 // A raster picture with the result lines it shows and every part it drew.

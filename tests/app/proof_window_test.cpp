@@ -6,6 +6,7 @@
 #include "tests/app/window_fixture.h"
 
 #include "render/palette.h"
+#include "render/picture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -73,6 +74,10 @@ TEST_F(ProofWindow, TheThalesProofWalksOnTheFigureAndLeavesItAsItWas)
     EXPECT_EQ(insideAngle(c, a, m, 15), blue);
     EXPECT_EQ(insideAngle(b, a, c, 15), green) << "the angle at B and beside CB in another";
     EXPECT_EQ(insideAngle(c, b, m, 15), green);
+
+    // What the window saves or prints is what it shows, the step's marks too.
+    EXPECT_EQ(renderPicture(window->currentPicture()).image.convertToFormat(QImage::Format_RGB32),
+              window->shownPicture().convertToFormat(QImage::Format_RGB32));
 
     QTest::keyClick(control("PaintBox1"), Qt::Key_PageDown);
     QTest::keyClick(control("PaintBox1"), Qt::Key_PageDown);
