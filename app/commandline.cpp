@@ -357,6 +357,7 @@ Command readWorksheet(const CommandParser &p)
     job.level = int(std::get<qint64>(level));
     job.mono = p.isSet(Opt::mono);
     job.tasks = p.isSet(Opt::tasks);
+    job.proofs = p.isSet(Opt::proofs);
     job.request.palette = paletteAsked(p).value_or(FigurePalette::Design);
     return job;
 }

@@ -68,6 +68,7 @@ struct CommandLineJob
     int level = 2; // the grade a worksheet's tasks are for, 1 to 3
     bool mono = false; // a worksheet in black and white
     bool tasks = false; // a worksheet with the window's tasks of its grade
+    bool proofs = false; // a worksheet with both proofs as gap texts
 };
 
 struct HelpRequest

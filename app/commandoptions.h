@@ -17,7 +17,7 @@ QString numberedCaptions();
 
 // The command line's options, in the order of the help.
 enum class Opt { scale, lang, palette, render, animate, worksheet, size, points, apex, show, figure, readouts, step,
-                 delay, count, seed, level, mono, tasks, crop };
+                 delay, count, seed, level, mono, tasks, proofs, crop };
 constexpr int OptCount = int(Opt::crop) + 1;
 
 // What an option's value is, and so the one rule that reads it.
@@ -129,6 +129,10 @@ inline constexpr OptionRow OptionRows[OptCount] = {
      QT_TRANSLATE_NOOP("CommandLine",
                     "dazu die Aufgaben des Fensters für die Klassenstufe, zum Lösen am Computer, mit ihren "
                     "Lösungen.")},
+    {Opt::proofs, "proofs", Value::None, nullptr, false, Use::Worksheet, false,
+     QT_TRANSLATE_NOOP("CommandLine",
+                    "dazu die Beweise des Satzes des Thales und der Möndchen als Lückentext unter der ersten "
+                    "Figur, mit ihren Lösungen.")},
     {Opt::crop, "crop", Value::None, nullptr, false, Use::Render, false,
      QT_TRANSLATE_NOOP("CommandLine",
                     "schneidet das Bild auf die Figur mit ihren Beschriftungen zu, mit schmalem Rand.")},

@@ -141,7 +141,8 @@ int render(const RenderRequest &request, Output &out)
 
 int writeSheet(const CommandLineJob &job, Output &out)
 {
-    const WorksheetRequest sheet{sheetFigures(job.count, job.level, job.seed), job.level, job.mono, job.request.palette, job.tasks};
+    const WorksheetRequest sheet{sheetFigures(job.count, job.level, job.seed), job.level, job.mono, job.request.palette,
+                                 job.tasks, job.proofs};
     if (const WriteResult written = writeWorksheet(job.request.file, sheet); !written)
         return failedWith(written);
     out.print(CommandLine::tr("Startwert: %1 (--seed %1 macht dasselbe Arbeitsblatt)\n").arg(job.seed));

@@ -3,6 +3,7 @@
 #include "interact/drag.h"
 #include "model/view.h"
 #include "numtext/numtext.h"
+#include "proof/proofs.h"
 #include "render/picture.h"
 #include "tasks/catalogue.h"
 #include "tasks/sheettasks.h"
@@ -329,6 +330,49 @@ void computerKey(PageWriter &page, const WorksheetRequest &sheet)
         page.paragraph(line);
 }
 
+// Both proofs as gap texts under the sheet's first figure, each drawn with
+// the marks of the step that shows most of it; and their key, the gaps
+// filled with that figure's numbers.
+constexpr std::pair<Proof, int> SheetProofs[] = {{Proof::Thales, 1}, {Proof::Lunes, 4}};
+
+LessonState firstProofState(const WorksheetRequest &sheet)
+{
+    return lessonWithHandlesAt(DesignArea, figurePoints(firstOf(sheet)));
+}
+
+void proofPages(PageWriter &page, const WorksheetRequest &sheet)
+{
+    const ProofFigure figure = proofFigureOf(firstProofState(sheet), sheetTicks(sheet.level));
+    for (const auto &[proof, shownStep] : SheetProofs) {
+        page.newPage();
+        page.line(SheetTexts::tr("Beweis: %1").arg(proofName(proof)), TitlePoints, true);
+        page.paragraph(SheetTexts::tr("Figur 1: %1. Fülle die Lücken mit den Zahlen der Figur; miss, wo nötig, nach.")
+                           .arg(sheetDataLine(firstOf(sheet), sheet.level)));
+        PictureSource source = figureSource(firstOf(sheet), sheetTicks(sheet.level), sheet.palette, sheet.mono);
+        source.proofMarks = proofStep(proof, shownStep, figure).marks;
+        page.figure(source, figureBounds(source, BoundsMargin)); // the step's areas reach beyond the figure's own
+        page.skip(LineHeight / 2);
+        for (int step = 0; step < proofStepCount(proof); ++step) {
+            page.paragraph(QStringLiteral("%1. ").arg(step + 1)
+                           + proofStep(proof, step, figure, ProofNumbers::Gaps).sentence);
+            page.skip(LineHeight / 2);
+        }
+    }
+}
+
+void proofKey(PageWriter &page, const WorksheetRequest &sheet)
+{
+    const ProofFigure figure = proofFigureOf(firstProofState(sheet), sheetTicks(sheet.level));
+    for (const auto &[proof, shownStep] : SheetProofs) {
+        if (6 * LineHeight > page.room())
+            page.newPage();
+        page.line(SheetTexts::tr("Beweis: %1").arg(proofName(proof)), TextPoints, true);
+        for (int step = 0; step < proofStepCount(proof); ++step)
+            page.paragraph(QStringLiteral("%1. ").arg(step + 1) + proofStep(proof, step, figure).sentence);
+        page.skip(LineHeight / 2);
+    }
+}
+
 void drawWorksheet(QIODevice *file, const WorksheetRequest &sheet)
 {
     QPdfWriter writer(file);
@@ -346,12 +390,16 @@ void drawWorksheet(QIODevice *file, const WorksheetRequest &sheet)
     exercises(page, sheet);
     if (sheet.tasks)
         computerTasks(page, sheet);
+    if (sheet.proofs)
+        proofPages(page, sheet);
     page.newPage();
     page.line(SheetTexts::tr("Lösungen"), TitlePoints, true);
     for (std::size_t i = 0; i < sheet.figures.size(); ++i)
         answers(page, sheet, i);
     if (sheet.tasks)
         computerKey(page, sheet);
+    if (sheet.proofs)
+        proofKey(page, sheet);
 }
 
 } // namespace

@@ -17,7 +17,8 @@ constexpr int MaxWorksheetFigures = 24;
 // What a worksheet shows: its figures, the grade its tasks are for, the
 // boxes ticked for the figures (the result lines never show on them; the
 // lunes always do at level 3), whether it is black and white, and whether
-// it carries the window's tasks of its grade for the computer, with their key.
+// it carries the window's tasks of its grade for the computer, with their key,
+// and the two proofs as gap texts.
 struct WorksheetRequest
 {
     std::vector<SheetFigure> figures;
@@ -25,6 +26,7 @@ struct WorksheetRequest
     bool mono = false;
     FigurePalette palette = FigurePalette::Design;
     bool tasks = false;
+    bool proofs = false; // both proofs as gap texts under the first figure, with their key
 };
 
 // The x of A, B and F of a figure in the lesson's pixels (2 a millimetre),

@@ -45,17 +45,28 @@ double pixelsApart(RealPoint p, RealPoint q)
     return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
 }
 
-// A sentence with its numbers, each kept on one line with its unit.
-QString said(const char *text, std::initializer_list<QString> numbers)
+// A gap in a worksheet's sentence, room for a number and its unit.
+const QString Gap = QStringLiteral("__________");
+
+// A sentence with its numbers, each kept on one line with its unit; on a
+// worksheet's gap text, a gap in each number's place.
+QString said(ProofNumbers n, const char *text, std::initializer_list<QString> numbers)
 {
     QString sentence = translated(text);
     for (const QString &number : numbers)
-        sentence = sentence.arg(number);
+        sentence = sentence.arg(n == ProofNumbers::Gaps ? Gap : number);
     return withUnitsKept(sentence);
 }
 
+// Where the printed numbers miss their sum by a last place, the sentence
+// says so; a gap text has no numbers to say it of.
+QString roundingNote(ProofNumbers n, bool apart)
+{
+    return n == ProofNumbers::Filled && apart ? QLatin1Char(' ') + translated(RoundingNote) : QString();
+}
+
 // Thales' theorem, as a German textbook proves it.
-ProofStep radiiStep(const ProofFigure &f)
+ProofStep radiiStep(const ProofFigure &f, ProofNumbers n)
 {
     const bool onCircle = f.shown.rightTriangle;
     ProofStep step;
@@ -63,13 +74,15 @@ ProofStep radiiStep(const ProofFigure &f)
                   {ProofMarkKind::Segment, QStringLiteral("MB"), 1, mm(f.mb)},
                   {ProofMarkKind::Segment, QStringLiteral("MC"), onCircle ? 1 : 2, mm(f.mc)}};
     if (onCircle) {
-        step.sentence = said(QT_TRANSLATE_NOOP("Proofs", "M ist der Mittelpunkt von AB. MA, MB und MC sind Radien des Thaleskreises, also gleich "
+        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "M ist der Mittelpunkt von AB. MA, MB und MC sind Radien des Thaleskreises, also gleich "
                              "lang: MA = MB = MC = %1."),
                              {mm(f.ma)});
-        if (mm(f.mc) != mm(f.ma))
-            step.sentence += QLatin1Char(' ') + said(QT_TRANSLATE_NOOP("Proofs", "Gemessen ist MC = %1, bis auf Rundung gleich."), {mm(f.mc)});
+        if (mm(f.mc) != mm(f.ma) && n == ProofNumbers::Filled)
+            step.sentence += QLatin1Char(' ')
+                             + said(n, QT_TRANSLATE_NOOP("Proofs", "Gemessen ist MC = %1, bis auf Rundung gleich."),
+                                    {mm(f.mc)});
     } else {
-        step.sentence = said(QT_TRANSLATE_NOOP("Proofs", "M ist der Mittelpunkt von AB: MA = MB = %1. C liegt nicht auf dem Thaleskreis: "
+        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "M ist der Mittelpunkt von AB: MA = MB = %1. C liegt nicht auf dem Thaleskreis: "
                              "MC = %2 ist kein Radius. Hier bricht der Beweis ab."),
                              {mm(f.ma), mm(f.mc)});
         step.breaks = true;
@@ -77,7 +90,7 @@ ProofStep radiiStep(const ProofFigure &f)
     return step;
 }
 
-ProofStep baseAnglesStep(const ProofFigure &f)
+ProofStep baseAnglesStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
     step.marks = {{ProofMarkKind::Angle, QStringLiteral("A"), 1, degrees(f.atA)},
@@ -85,11 +98,11 @@ ProofStep baseAnglesStep(const ProofFigure &f)
                   {ProofMarkKind::Angle, QStringLiteral("B"), 2, degrees(f.atB)},
                   {ProofMarkKind::Angle, QStringLiteral("BCM"), 2, degrees(f.besideCB)}};
     if (f.shown.rightTriangle) {
-        step.sentence = said(QT_TRANSLATE_NOOP("Proofs", "Die Dreiecke AMC und BMC sind gleichschenklig, ihre Basiswinkel also gleich groß: "
+        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Die Dreiecke AMC und BMC sind gleichschenklig, ihre Basiswinkel also gleich groß: "
                              "der Winkel bei A und der Winkel ACM je %1, der Winkel bei B und der Winkel BCM je %2."),
                              {degrees(f.atA), degrees(f.atB)});
     } else {
-        step.sentence = said(QT_TRANSLATE_NOOP("Proofs", "Ohne gleich lange Schenkel sind die Winkel nicht gleich groß: bei A %1, ACM %2; "
+        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Ohne gleich lange Schenkel sind die Winkel nicht gleich groß: bei A %1, ACM %2; "
                              "bei B %3, BCM %4."),
                              {degrees(f.atA), degrees(f.besideCA), degrees(f.atB), degrees(f.besideCB)});
         step.breaks = true;
@@ -97,7 +110,7 @@ ProofStep baseAnglesStep(const ProofFigure &f)
     return step;
 }
 
-ProofStep angleSumStep(const ProofFigure &f)
+ProofStep angleSumStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
     step.marks = {{ProofMarkKind::Angle, QStringLiteral("A"), 1, degrees(f.atA)},
@@ -105,20 +118,19 @@ ProofStep angleSumStep(const ProofFigure &f)
                   {ProofMarkKind::Angle, QStringLiteral("B"), 2, degrees(f.atB)},
                   {ProofMarkKind::Angle, QStringLiteral("BCM"), 2, degrees(f.besideCB)}};
     if (f.shown.rightTriangle) {
-        step.sentence = said(QT_TRANSLATE_NOOP("Proofs", "Die Winkelsumme im Dreieck ABC ist 180°: α + β + γ = 180°, und γ = α + β. Also ist "
+        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Die Winkelsumme im Dreieck ABC ist 180°: α + β + γ = 180°, und γ = α + β. Also ist "
                              "2γ = 180° und γ = 90°. Hier: %1 + %2 + 90° = 180°."),
                              {degrees(f.atA), degrees(f.atB)});
-        if (degrees(f.atA + f.atB) != degrees(90))
-            step.sentence += QLatin1Char(' ') + translated(RoundingNote);
+        step.sentence += roundingNote(n, degrees(f.atA + f.atB) != degrees(90));
     } else {
-        step.sentence = said(QT_TRANSLATE_NOOP("Proofs", "Die Winkelsumme ist auch hier 180°: %1 + %2 + %3 = 180°, doch γ ist nicht α + β."),
+        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Die Winkelsumme ist auch hier 180°: %1 + %2 + %3 = 180°, doch γ ist nicht α + β."),
                              {degrees(f.atA), degrees(f.atB), degrees(f.gamma)});
         step.breaks = true;
     }
     return step;
 }
 
-ProofStep converseStep(const ProofFigure &f)
+ProofStep converseStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
     step.marks = {{ProofMarkKind::Angle, QStringLiteral("C"), 1, degrees(f.gamma)}};
@@ -126,37 +138,36 @@ ProofStep converseStep(const ProofFigure &f)
                             ? QT_TRANSLATE_NOOP("Proofs", "Hier liegt C innerhalb: γ = %1.")
                         : f.shown.place == ApexPlace::Outside ? QT_TRANSLATE_NOOP("Proofs", "Hier liegt C außerhalb: γ = %1.")
                                                               : QT_TRANSLATE_NOOP("Proofs", "Hier liegt C auf dem Kreis: γ = %1.");
-    step.sentence = said(QT_TRANSLATE_NOOP("Proofs", "Umgekehrt: Liegt C innerhalb des Thaleskreises, ist γ > 90°; liegt C außerhalb, ist "
+    step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Umgekehrt: Liegt C innerhalb des Thaleskreises, ist γ > 90°; liegt C außerhalb, ist "
                          "γ < 90°."),
                          {})
-                    + QLatin1Char(' ') + said(where, {degrees(f.gamma)});
+                    + QLatin1Char(' ') + said(n, where, {degrees(f.gamma)});
     return step;
 }
 
 // The lunes of Hippocrates.
-ProofStep halfDiscStep(const char *text, const QString &side, double legMm, double area)
+ProofStep halfDiscStep(ProofNumbers n, const char *text, const QString &side, double legMm, double area)
 {
     ProofStep step;
     step.marks = {{ProofMarkKind::Area, QStringLiteral("half disc ") + side, 1, cm2(area)}};
-    step.sentence = said(text, {DecimalText(legMm / 10, 1, 2) + QStringLiteral(" cm"), cm2(area)});
+    step.sentence = said(n, text, {DecimalText(legMm / 10, 1, 2) + QStringLiteral(" cm"), cm2(area)});
     return step;
 }
 
-ProofStep pythagorasStep(const ProofFigure &f)
+ProofStep pythagorasStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
     step.marks = {{ProofMarkKind::Area, QStringLiteral("half disc AC"), 1, cm2(f.halfDiscAC)},
                   {ProofMarkKind::Area, QStringLiteral("half disc BC"), 2, cm2(f.halfDiscBC)},
                   {ProofMarkKind::Area, QStringLiteral("half disc AB"), 3, cm2(f.halfDiscAB)}};
-    step.sentence = said(QT_TRANSLATE_NOOP("Proofs", "Nach dem Satz des Pythagoras ist AC² + BC² = AB², also sind die Halbkreise über den "
+    step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Nach dem Satz des Pythagoras ist AC² + BC² = AB², also sind die Halbkreise über den "
                          "Katheten zusammen so groß wie der über der Hypotenuse: %1 + %2 = %3."),
                          {cm2(f.halfDiscAC), cm2(f.halfDiscBC), cm2(f.halfDiscAB)});
-    if (cm2(f.halfDiscAC + f.halfDiscBC) != cm2(f.halfDiscAB))
-        step.sentence += QLatin1Char(' ') + translated(RoundingNote);
+    step.sentence += roundingNote(n, cm2(f.halfDiscAC + f.halfDiscBC) != cm2(f.halfDiscAB));
     return step;
 }
 
-ProofStep segmentsStep(const ProofFigure &f)
+ProofStep segmentsStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
     step.marks = {{ProofMarkKind::Area, QStringLiteral("segment AC"), 3, cm2(f.segmentAC)},
@@ -164,16 +175,15 @@ ProofStep segmentsStep(const ProofFigure &f)
                   {ProofMarkKind::Area, QStringLiteral("lune AC"), 1, cm2(f.shown.luneAC)},
                   {ProofMarkKind::Area, QStringLiteral("lune BC"), 2, cm2(f.shown.luneBC)},
                   {ProofMarkKind::Area, QStringLiteral("ABC"), 4, cm2(f.triangle)}};
-    step.sentence = said(QT_TRANSLATE_NOOP("Proofs", "Nimmt man auf beiden Seiten die Kreisabschnitte über AC (%1) und BC (%2) weg, bleiben "
+    step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Nimmt man auf beiden Seiten die Kreisabschnitte über AC (%1) und BC (%2) weg, bleiben "
                          "links die beiden Möndchen, rechts das Dreieck: %3 + %4 = %5."),
                          {cm2(f.segmentAC), cm2(f.segmentBC), cm2(f.shown.luneAC), cm2(f.shown.luneBC),
                           cm2(f.shown.luneSum)});
-    if (cm2(f.shown.luneAC + f.shown.luneBC) != cm2(f.shown.luneSum))
-        step.sentence += QLatin1Char(' ') + translated(RoundingNote);
+    step.sentence += roundingNote(n, cm2(f.shown.luneAC + f.shown.luneBC) != cm2(f.shown.luneSum));
     return step;
 }
 
-ProofStep lunesStep(const ProofFigure &f, int step)
+ProofStep lunesStep(const ProofFigure &f, int step, ProofNumbers n)
 {
     if (!f.shown.rightTriangle) {
         ProofStep off;
@@ -184,18 +194,18 @@ ProofStep lunesStep(const ProofFigure &f, int step)
     }
     switch (step) {
     case 0:
-        return halfDiscStep(QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über AC (AC = %1) hat den Flächeninhalt π · AC² / 8 = %2."), QStringLiteral("AC"),
+        return halfDiscStep(n, QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über AC (AC = %1) hat den Flächeninhalt π · AC² / 8 = %2."), QStringLiteral("AC"),
                             f.shown.legAC, f.halfDiscAC);
     case 1:
-        return halfDiscStep(QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über BC (BC = %1) hat den Flächeninhalt π · BC² / 8 = %2."), QStringLiteral("BC"),
+        return halfDiscStep(n, QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über BC (BC = %1) hat den Flächeninhalt π · BC² / 8 = %2."), QStringLiteral("BC"),
                             f.shown.legBC, f.halfDiscBC);
     case 2:
-        return halfDiscStep(QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über AB (AB = %1), der Thaleskreis, hat den Flächeninhalt π · AB² / 8 = %2."),
+        return halfDiscStep(n, QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über AB (AB = %1), der Thaleskreis, hat den Flächeninhalt π · AB² / 8 = %2."),
                             QStringLiteral("AB"), f.shown.hypotenuse, f.halfDiscAB);
     case 3:
-        return pythagorasStep(f);
+        return pythagorasStep(f, n);
     default:
-        return segmentsStep(f);
+        return segmentsStep(f, n);
     }
 }
 
@@ -234,19 +244,19 @@ ProofFigure proofFigureOf(const LessonState &state, const TickStates &ticks)
     return f;
 }
 
-ProofStep proofStep(Proof proof, int step, const ProofFigure &figure)
+ProofStep proofStep(Proof proof, int step, const ProofFigure &figure, ProofNumbers numbers)
 {
     if (proof == Proof::Lunes)
-        return lunesStep(figure, step);
+        return lunesStep(figure, step, numbers);
     switch (step) {
     case 0:
-        return radiiStep(figure);
+        return radiiStep(figure, numbers);
     case 1:
-        return baseAnglesStep(figure);
+        return baseAnglesStep(figure, numbers);
     case 2:
-        return angleSumStep(figure);
+        return angleSumStep(figure, numbers);
     default:
-        return converseStep(figure);
+        return converseStep(figure, numbers);
     }
 }
 

@@ -39,8 +39,12 @@ struct ProofStep
     bool breaks = false; // here the argument does not hold for this figure (C off the circle)
 };
 
+// How a step's sentence gives its numbers: filled in from the figure, or
+// as gaps for a worksheet's pupil to fill.
+enum class ProofNumbers { Filled, Gaps };
+
 // The step (0 to proofStepCount − 1) of the proof on this figure.
-ProofStep proofStep(Proof proof, int step, const ProofFigure &figure);
+ProofStep proofStep(Proof proof, int step, const ProofFigure &figure, ProofNumbers numbers = ProofNumbers::Filled);
 
 // The proof's name, as the window offers it.
 QString proofName(Proof proof);

@@ -326,6 +326,10 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
         <source>--%1 gehört zu --%2 und --%3, nicht zu --%4.</source>
         <translation>--%1 goes with --%2 and --%3, not with --%4.</translation>
     </message>
+    <message>
+        <source>dazu die Beweise des Satzes des Thales und der Möndchen als Lückentext unter der ersten Figur, mit ihren Lösungen.</source>
+        <translation>both proofs as well, of Thales’ theorem and of the lunes, as fill-in-the-blank texts under the first figure, with their answers.</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -1251,6 +1255,14 @@ into colored cells.</translation>
     <message>
         <source>Öffne zedazud, drücke „Aufgaben“ und wähle „%1“. Stelle für jede Aufgabe die Figur ein; das Programm sagt, wann sie gelöst ist. Wo eine Aufgabe Zahlen nennt, stelle vorher Figur 1 ein: AB = %2 mm, AF = %3 mm.</source>
         <translation>Open zedazud, press “Tasks” and choose “%1”. Set the figure for each task; the program says when it is solved. Where a task names numbers, first set figure 1: AB = %2 mm, AF = %3 mm.</translation>
+    </message>
+    <message>
+        <source>Beweis: %1</source>
+        <translation>Proof: %1</translation>
+    </message>
+    <message>
+        <source>Figur 1: %1. Fülle die Lücken mit den Zahlen der Figur; miss, wo nötig, nach.</source>
+        <translation>Figure 1: %1. Fill in the blanks with the figure’s numbers; measure where you need to.</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@ TEST(CommandOptions, TheManualPagesListTheOptionsTheProgramTakes)
         declared[QLatin1String(row.name)] = row.value != Value::None;
     for (const char *page : {"data/zedazud.1", "data/zedazud.de.1"}) {
         const std::map<QString, bool> listed = manualOptions(page);
-        EXPECT_EQ(listed.size(), 20u) << page;
+        EXPECT_EQ(listed.size(), 21u) << page;
         EXPECT_EQ(listed, declared) << page;
     }
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -354,6 +355,61 @@ TEST(Worksheet, TheComputerTasksTakeTheFirstFiguresNumbersAndHaveTheirKey)
     }
 }
 
+// With --proofs a sheet carries both proofs as gap texts under its first
+// figure, and their key with the gaps filled: the numbers worked out here
+// from the first figure's printed data, each to the decimals the sentence
+// gives it.
+TEST(Worksheet, TheProofsAreGapTextsWhoseKeyTheFirstFigureFills)
+{
+    QTemporaryDir folder;
+    const QRegularExpression data(QStringLiteral("AB = (\\d+) mm, AF = (\\d+) mm"));
+    const auto number = [](double value, int decimals) {
+        QString text = QString::number(value, 'f', decimals);
+        while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+            text.chop(1);
+        return text.replace(u'.', u',');
+    };
+    for (const int seed : {7, 4711, 123456}) {
+        const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(seed));
+        const QStringList arguments{"--worksheet", pdf, "--count", "2", "--seed", QString::number(seed), "--level", "3"};
+        ASSERT_EQ(zedazud(arguments).status, 0);
+        EXPECT_FALSE(pdfText(pdf).contains(QStringLiteral("Beweis: "))) << "none without --proofs";
+        ASSERT_EQ(zedazud(arguments + QStringList{"--proofs"}).status, 0);
+        const SheetText sheet = sheetText(pdf);
+        const QRegularExpressionMatch first = data.match(sheet.tasks);
+        ASSERT_TRUE(first.hasMatch());
+        const double ab = first.captured(1).toDouble(), af = first.captured(2).toDouble();
+        const QString gaps = sheet.tasks.mid(sheet.tasks.indexOf(QStringLiteral("Beweis: Satz des Thales"))).simplified();
+        const QString key = sheet.key.mid(sheet.key.indexOf(QStringLiteral("Beweis: Satz des Thales"))).simplified();
+        ASSERT_TRUE(gaps.contains(QStringLiteral("Beweis: Möndchen des Hippokrates"))) << seed;
+        ASSERT_TRUE(key.contains(QStringLiteral("Beweis: Möndchen des Hippokrates"))) << seed;
+        // A gap for every number of the nine steps, and the key fills them all.
+        EXPECT_EQ(gaps.count(QStringLiteral("__________")), 1 + 2 + 2 + 1 + 2 + 2 + 2 + 3 + 5) << seed;
+        EXPECT_TRUE(gaps.contains(QStringLiteral("MA = MB = MC = __________."))) << gaps.left(600).toStdString();
+        EXPECT_FALSE(key.contains(QStringLiteral("__"))) << "the key fills every gap";
+
+        const Worked w = worked(ab, af);
+        const double ac = w.ac / 10, bc = w.bc / 10; // in centimetres, as the half discs are reckoned
+        const struct
+        {
+            const char *what;
+            QString text;
+        } filled[] = {
+            {"the radii", QStringLiteral("MA = MB = MC = %1 mm.").arg(number(ab / 2, 1))},
+            {"the base angles", QStringLiteral("ACM je %1°").arg(number(w.alpha, 1))},
+            {"the other pair", QStringLiteral("BCM je %1°").arg(number(w.beta, 1))},
+            {"the half disc over AC", QStringLiteral("AC² / 8 = %1 cm²").arg(number(std::numbers::pi * ac * ac / 8, 2))},
+            {"the half disc over BC", QStringLiteral("BC² / 8 = %1 cm²").arg(number(std::numbers::pi * bc * bc / 8, 2))},
+            {"the Thales half disc", QStringLiteral("AB² / 8 = %1 cm²").arg(number(std::numbers::pi * ab * ab / 800, 2))},
+            {"the lunes add up to the triangle",
+             QStringLiteral("%1 cm² + %2 cm² = ").arg(number(w.luneAC, 2), number(w.luneBC, 2))},
+        };
+        for (const auto &f : filled)
+            EXPECT_TRUE(key.contains(f.text)) << seed << ": " << f.what << ": " << f.text.toStdString() << "\n"
+                                              << key.left(1600).toStdString();
+    }
+}
+
 // No page of a sheet holds only a line or two: a figure's exercise and a
 // figure's answers each stay together.
 TEST(Worksheet, NoPageHoldsOnlyALineOrTwo)
@@ -531,6 +587,7 @@ TEST(Worksheet, BadInputIsRefusedAndWritesNothing)
         {"level 4", {"--worksheet", "OUT.pdf", "--level", "4"}},
         {"mono without a worksheet", {"--render", "OUT.png", "--mono"}},
         {"tasks without a worksheet", {"--render", "OUT.png", "--tasks"}},
+        {"proofs without a worksheet", {"--render", "OUT.png", "--proofs"}},
         {"boxes for a worksheet: its grade decides", {"--worksheet", "OUT.pdf", "--show", "1,2,3"}},
     };
     for (const auto &[why, arguments] : cases)
