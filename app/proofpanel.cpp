@@ -7,8 +7,6 @@
 #include "ui_proofpanel.h"
 #include "ui_tfinter.h"
 
-#include <QLabel>
-
 namespace {
 
 constexpr Proof Proofs[] = {Proof::Thales, Proof::Lunes};
@@ -45,12 +43,7 @@ void ProofPanel::buildForm()
     form_->setupUi(ui_.PBeweis);
     applyFontHeights(ui_.PBeweis);
     offerListsOnlyWhenOpen(ui_.PBeweis);
-    // The controls and the step's lines share the column's width, whatever
-    // their texts would like: the step scrolls up and down, never sideways.
-    for (QWidget *control : form_->WBeweis->findChildren<QWidget *>()) {
-        if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control))
-            control->setSizePolicy(QSizePolicy::Ignored, control->sizePolicy().verticalPolicy());
-    }
+    shareColumnWidth(form_->WBeweis);
     for (Proof proof : Proofs)
         form_->CBBeweis->addItem(proofName(proof));
     connect(form_->CBBeweis, &QComboBox::activated, this, [this](int index) { lesson_.showProof(Proofs[index]); });
@@ -69,8 +62,8 @@ void ProofPanel::show()
     if (!open && !ui_.PBeweis->isVisible())
         return;
     if (!lesson_.tasks().isOpen()) {
-        for (QWidget *description : {static_cast<QWidget *>(ui_.M2), static_cast<QWidget *>(ui_.P10),
-                                     static_cast<QWidget *>(ui_.P30Right)})
+        for (QWidget *description :
+             {static_cast<QWidget *>(ui_.M2), static_cast<QWidget *>(ui_.P10), static_cast<QWidget *>(ui_.P30Right)})
             description->setVisible(!open);
     }
     ui_.PBeweis->setVisible(open);

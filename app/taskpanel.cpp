@@ -57,13 +57,7 @@ void TaskPanel::buildForm()
     form_->setupUi(ui_.PAufgabe);
     applyFontHeights(ui_.PAufgabe);
     offerListsOnlyWhenOpen(ui_.PAufgabe);
-    // The buttons and lists share the column's width, whatever their
-    // captions would like: the contents scroll up and down, never sideways.
-    for (QWidget *control : form_->WAufgabe->findChildren<QWidget *>()) {
-        if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
-            || qobject_cast<QLineEdit *>(control))
-            control->setSizePolicy(QSizePolicy::Ignored, control->sizePolicy().verticalPolicy());
-    }
+    shareColumnWidth(form_->WAufgabe);
     for (int grade = 0; grade < TaskGradeCount; ++grade)
         form_->CBKlasse->addItem(tasksText(gradeCaption(TaskGrade(grade))));
     connect(form_->CBKlasse, &QComboBox::activated, this, [this](int index) {

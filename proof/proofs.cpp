@@ -18,7 +18,8 @@ QString translated(const char *text)
 }
 
 // Said where the numbers as printed miss their sum by a last place.
-constexpr const char *RoundingNote = QT_TRANSLATE_NOOP("Proofs", "(Die gerundeten Werte weichen in der letzten Stelle ab.)");
+constexpr const char *RoundingNote =
+    QT_TRANSLATE_NOOP("Proofs", "(Die gerundeten Werte weichen in der letzten Stelle ab.)");
 
 QString mm(double value)
 {
@@ -74,37 +75,55 @@ ProofStep radiiStep(const ProofFigure &f, ProofNumbers n)
                   {ProofMarkKind::Segment, QStringLiteral("MB"), 1, mm(f.mb)},
                   {ProofMarkKind::Segment, QStringLiteral("MC"), onCircle ? 1 : 2, mm(f.mc)}};
     if (onCircle) {
-        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "M ist der Mittelpunkt von AB. MA, MB und MC sind Radien des Thaleskreises, also gleich "
-                             "lang: MA = MB = MC = %1."),
-                             {mm(f.ma)});
+        step.sentence = said(
+            n,
+            QT_TRANSLATE_NOOP("Proofs",
+                              "M ist der Mittelpunkt von AB. MA, MB und MC sind Radien des Thaleskreises, also gleich "
+                              "lang: MA = MB = MC = %1."),
+            {mm(f.ma)});
         if (mm(f.mc) != mm(f.ma) && n == ProofNumbers::Filled)
             step.sentence += QLatin1Char(' ')
-                             + said(n, QT_TRANSLATE_NOOP("Proofs", "Gemessen ist MC = %1, bis auf Rundung gleich."),
-                                    {mm(f.mc)});
+                + said(n, QT_TRANSLATE_NOOP("Proofs", "Gemessen ist MC = %1, bis auf Rundung gleich."), {mm(f.mc)});
     } else {
-        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "M ist der Mittelpunkt von AB: MA = MB = %1. C liegt nicht auf dem Thaleskreis: "
-                             "MC = %2 ist kein Radius. Hier bricht der Beweis ab."),
-                             {mm(f.ma), mm(f.mc)});
+        step.sentence =
+            said(n,
+                 QT_TRANSLATE_NOOP("Proofs",
+                                   "M ist der Mittelpunkt von AB: MA = MB = %1. C liegt nicht auf dem Thaleskreis: "
+                                   "MC = %2 ist kein Radius. Hier bricht der Beweis ab."),
+                 {mm(f.ma), mm(f.mc)});
         step.breaks = true;
     }
     return step;
 }
 
+// The base angles of AMC and BMC in pairs: the angle at A and the part of γ
+// beside CA in one colour, the angle at B and the part beside CB in another.
+std::vector<ProofMark> pairedAngles(const ProofFigure &f)
+{
+    return {{ProofMarkKind::Angle, QStringLiteral("A"), 1, degrees(f.atA)},
+            {ProofMarkKind::Angle, QStringLiteral("ACM"), 1, degrees(f.besideCA)},
+            {ProofMarkKind::Angle, QStringLiteral("B"), 2, degrees(f.atB)},
+            {ProofMarkKind::Angle, QStringLiteral("BCM"), 2, degrees(f.besideCB)}};
+}
+
 ProofStep baseAnglesStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
-    step.marks = {{ProofMarkKind::Angle, QStringLiteral("A"), 1, degrees(f.atA)},
-                  {ProofMarkKind::Angle, QStringLiteral("ACM"), 1, degrees(f.besideCA)},
-                  {ProofMarkKind::Angle, QStringLiteral("B"), 2, degrees(f.atB)},
-                  {ProofMarkKind::Angle, QStringLiteral("BCM"), 2, degrees(f.besideCB)}};
+    step.marks = pairedAngles(f);
     if (f.shown.rightTriangle) {
-        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Die Dreiecke AMC und BMC sind gleichschenklig, ihre Basiswinkel also gleich groß: "
-                             "der Winkel bei A und der Winkel ACM je %1, der Winkel bei B und der Winkel BCM je %2."),
-                             {degrees(f.atA), degrees(f.atB)});
+        step.sentence = said(
+            n,
+            QT_TRANSLATE_NOOP("Proofs",
+                              "Die Dreiecke AMC und BMC sind gleichschenklig, ihre Basiswinkel also gleich groß: "
+                              "der Winkel bei A und der Winkel ACM je %1, der Winkel bei B und der Winkel BCM je %2."),
+            {degrees(f.atA), degrees(f.atB)});
     } else {
-        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Ohne gleich lange Schenkel sind die Winkel nicht gleich groß: bei A %1, ACM %2; "
-                             "bei B %3, BCM %4."),
-                             {degrees(f.atA), degrees(f.besideCA), degrees(f.atB), degrees(f.besideCB)});
+        step.sentence =
+            said(n,
+                 QT_TRANSLATE_NOOP("Proofs",
+                                   "Ohne gleich lange Schenkel sind die Winkel nicht gleich groß: bei A %1, ACM %2; "
+                                   "bei B %3, BCM %4."),
+                 {degrees(f.atA), degrees(f.besideCA), degrees(f.atB), degrees(f.besideCB)});
         step.breaks = true;
     }
     return step;
@@ -113,18 +132,21 @@ ProofStep baseAnglesStep(const ProofFigure &f, ProofNumbers n)
 ProofStep angleSumStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
-    step.marks = {{ProofMarkKind::Angle, QStringLiteral("A"), 1, degrees(f.atA)},
-                  {ProofMarkKind::Angle, QStringLiteral("ACM"), 1, degrees(f.besideCA)},
-                  {ProofMarkKind::Angle, QStringLiteral("B"), 2, degrees(f.atB)},
-                  {ProofMarkKind::Angle, QStringLiteral("BCM"), 2, degrees(f.besideCB)}};
+    step.marks = pairedAngles(f);
     if (f.shown.rightTriangle) {
-        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Die Winkelsumme im Dreieck ABC ist 180°: α + β + γ = 180°, und γ = α + β. Also ist "
-                             "2γ = 180° und γ = 90°. Hier: %1 + %2 + 90° = 180°."),
-                             {degrees(f.atA), degrees(f.atB)});
+        step.sentence =
+            said(n,
+                 QT_TRANSLATE_NOOP("Proofs",
+                                   "Die Winkelsumme im Dreieck ABC ist 180°: α + β + γ = 180°, und γ = α + β. Also ist "
+                                   "2γ = 180° und γ = 90°. Hier: %1 + %2 + 90° = 180°."),
+                 {degrees(f.atA), degrees(f.atB)});
         step.sentence += roundingNote(n, degrees(f.atA + f.atB) != degrees(90));
     } else {
-        step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Die Winkelsumme ist auch hier 180°: %1 + %2 + %3 = 180°, doch γ ist nicht α + β."),
-                             {degrees(f.atA), degrees(f.atB), degrees(f.gamma)});
+        step.sentence =
+            said(n,
+                 QT_TRANSLATE_NOOP("Proofs",
+                                   "Die Winkelsumme ist auch hier 180°: %1 + %2 + %3 = 180°, doch γ ist nicht α + β."),
+                 {degrees(f.atA), degrees(f.atB), degrees(f.gamma)});
         step.breaks = true;
     }
     return step;
@@ -135,13 +157,16 @@ ProofStep converseStep(const ProofFigure &f, ProofNumbers n)
     ProofStep step;
     step.marks = {{ProofMarkKind::Angle, QStringLiteral("C"), 1, degrees(f.gamma)}};
     const char *where = f.shown.place == ApexPlace::Inside
-                            ? QT_TRANSLATE_NOOP("Proofs", "Hier liegt C innerhalb: γ = %1.")
-                        : f.shown.place == ApexPlace::Outside ? QT_TRANSLATE_NOOP("Proofs", "Hier liegt C außerhalb: γ = %1.")
-                                                              : QT_TRANSLATE_NOOP("Proofs", "Hier liegt C auf dem Kreis: γ = %1.");
-    step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Umgekehrt: Liegt C innerhalb des Thaleskreises, ist γ > 90°; liegt C außerhalb, ist "
-                         "γ < 90°."),
-                         {})
-                    + QLatin1Char(' ') + said(n, where, {degrees(f.gamma)});
+        ? QT_TRANSLATE_NOOP("Proofs", "Hier liegt C innerhalb: γ = %1.")
+        : f.shown.place == ApexPlace::Outside ? QT_TRANSLATE_NOOP("Proofs", "Hier liegt C außerhalb: γ = %1.")
+                                              : QT_TRANSLATE_NOOP("Proofs", "Hier liegt C auf dem Kreis: γ = %1.");
+    step.sentence =
+        said(n,
+             QT_TRANSLATE_NOOP("Proofs",
+                               "Umgekehrt: Liegt C innerhalb des Thaleskreises, ist γ > 90°; liegt C außerhalb, ist "
+                               "γ < 90°."),
+             {})
+        + QLatin1Char(' ') + said(n, where, {degrees(f.gamma)});
     return step;
 }
 
@@ -160,9 +185,12 @@ ProofStep pythagorasStep(const ProofFigure &f, ProofNumbers n)
     step.marks = {{ProofMarkKind::Area, QStringLiteral("half disc AC"), 1, cm2(f.halfDiscAC)},
                   {ProofMarkKind::Area, QStringLiteral("half disc BC"), 2, cm2(f.halfDiscBC)},
                   {ProofMarkKind::Area, QStringLiteral("half disc AB"), 3, cm2(f.halfDiscAB)}};
-    step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Nach dem Satz des Pythagoras ist AC² + BC² = AB², also sind die Halbkreise über den "
-                         "Katheten zusammen so groß wie der über der Hypotenuse: %1 + %2 = %3."),
-                         {cm2(f.halfDiscAC), cm2(f.halfDiscBC), cm2(f.halfDiscAB)});
+    step.sentence =
+        said(n,
+             QT_TRANSLATE_NOOP("Proofs",
+                               "Nach dem Satz des Pythagoras ist AC² + BC² = AB², also sind die Halbkreise über den "
+                               "Katheten zusammen so groß wie der über der Hypotenuse: %1 + %2 = %3."),
+             {cm2(f.halfDiscAC), cm2(f.halfDiscBC), cm2(f.halfDiscAB)});
     step.sentence += roundingNote(n, cm2(f.halfDiscAC + f.halfDiscBC) != cm2(f.halfDiscAB));
     return step;
 }
@@ -175,10 +203,12 @@ ProofStep segmentsStep(const ProofFigure &f, ProofNumbers n)
                   {ProofMarkKind::Area, QStringLiteral("lune AC"), 1, cm2(f.shown.luneAC)},
                   {ProofMarkKind::Area, QStringLiteral("lune BC"), 2, cm2(f.shown.luneBC)},
                   {ProofMarkKind::Area, QStringLiteral("ABC"), 4, cm2(f.triangle)}};
-    step.sentence = said(n, QT_TRANSLATE_NOOP("Proofs", "Nimmt man auf beiden Seiten die Kreisabschnitte über AC (%1) und BC (%2) weg, bleiben "
-                         "links die beiden Möndchen, rechts das Dreieck: %3 + %4 = %5."),
-                         {cm2(f.segmentAC), cm2(f.segmentBC), cm2(f.shown.luneAC), cm2(f.shown.luneBC),
-                          cm2(f.shown.luneSum)});
+    step.sentence =
+        said(n,
+             QT_TRANSLATE_NOOP("Proofs",
+                               "Nimmt man auf beiden Seiten die Kreisabschnitte über AC (%1) und BC (%2) weg, bleiben "
+                               "links die beiden Möndchen, rechts das Dreieck: %3 + %4 = %5."),
+             {cm2(f.segmentAC), cm2(f.segmentBC), cm2(f.shown.luneAC), cm2(f.shown.luneBC), cm2(f.shown.luneSum)});
     step.sentence += roundingNote(n, cm2(f.shown.luneAC + f.shown.luneBC) != cm2(f.shown.luneSum));
     return step;
 }
@@ -187,21 +217,28 @@ ProofStep lunesStep(const ProofFigure &f, int step, ProofNumbers n)
 {
     if (!f.shown.rightTriangle) {
         ProofStep off;
-        off.sentence = translated(QT_TRANSLATE_NOOP("Proofs", "Die Möndchen gibt es nur mit einem rechten Winkel bei C: C muss auf dem Thaleskreis "
-                          "liegen."));
+        off.sentence = translated(
+            QT_TRANSLATE_NOOP("Proofs",
+                              "Die Möndchen gibt es nur mit einem rechten Winkel bei C: C muss auf dem Thaleskreis "
+                              "liegen."));
         off.breaks = true;
         return off;
     }
     switch (step) {
     case 0:
-        return halfDiscStep(n, QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über AC (AC = %1) hat den Flächeninhalt π · AC² / 8 = %2."), QStringLiteral("AC"),
-                            f.shown.legAC, f.halfDiscAC);
+        return halfDiscStep(
+            n, QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über AC (AC = %1) hat den Flächeninhalt π · AC² / 8 = %2."),
+            QStringLiteral("AC"), f.shown.legAC, f.halfDiscAC);
     case 1:
-        return halfDiscStep(n, QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über BC (BC = %1) hat den Flächeninhalt π · BC² / 8 = %2."), QStringLiteral("BC"),
-                            f.shown.legBC, f.halfDiscBC);
+        return halfDiscStep(
+            n, QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über BC (BC = %1) hat den Flächeninhalt π · BC² / 8 = %2."),
+            QStringLiteral("BC"), f.shown.legBC, f.halfDiscBC);
     case 2:
-        return halfDiscStep(n, QT_TRANSLATE_NOOP("Proofs", "Der Halbkreis über AB (AB = %1), der Thaleskreis, hat den Flächeninhalt π · AB² / 8 = %2."),
-                            QStringLiteral("AB"), f.shown.hypotenuse, f.halfDiscAB);
+        return halfDiscStep(
+            n,
+            QT_TRANSLATE_NOOP(
+                "Proofs", "Der Halbkreis über AB (AB = %1), der Thaleskreis, hat den Flächeninhalt π · AB² / 8 = %2."),
+            QStringLiteral("AB"), f.shown.hypotenuse, f.halfDiscAB);
     case 3:
         return pythagorasStep(f, n);
     default:

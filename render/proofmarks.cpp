@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int ArcSteps = 48;       // points along a half circle's arc
+constexpr int ArcSteps = 48; // points along a half circle's arc
 constexpr double AngleRadius = 28; // a proof's angle marks, inside the figure's own
 constexpr int TickHalf = 6, TickGap = 5, SegmentPen = 3;
 
@@ -159,8 +159,8 @@ void markedSegment(PaintContext &context, QPointF from, QPointF to, int ticks, c
         canvas.MoveTo(int(std::lround(p.x())), int(std::lround(p.y())));
         canvas.LineTo(int(std::lround(q.x())), int(std::lround(q.y())));
     }
-    context.Drawn.push_back({DrawnKind::Line, QStringLiteral("proof ") + name, QPolygonF{from, to},
-                             {name.left(1), name.mid(1, 1)}});
+    context.Drawn.push_back(
+        {DrawnKind::Line, QStringLiteral("proof ") + name, QPolygonF{from, to}, {name.left(1), name.mid(1, 1)}});
     context.Drawn.back().bounds = QRectF(from, to).normalized();
 }
 
@@ -168,13 +168,14 @@ void markedSegment(PaintContext &context, QPointF from, QPointF to, int ticks, c
 
 void drawProofAreas(PaintContext &context, const ProofCorners &at, const FigureColours &colours)
 {
-    const struct
-    {
+    const struct {
         const char *part;
         QChar p, q, away;
         bool lune;
-    } halves[] = {{"half disc AB", 'A', 'B', 'X', false}, {"half disc AC", 'A', 'C', 'B', false},
-                  {"half disc BC", 'B', 'C', 'A', false}, {"lune AC", 'A', 'C', 'B', true},
+    } halves[] = {{"half disc AB", 'A', 'B', 'X', false},
+                  {"half disc AC", 'A', 'C', 'B', false},
+                  {"half disc BC", 'B', 'C', 'A', false},
+                  {"lune AC", 'A', 'C', 'B', true},
                   {"lune BC", 'B', 'C', 'A', true}};
     for (const auto &half : halves) {
         const ProofMark *mark = marked(context, QString::fromLatin1(half.part));
@@ -184,8 +185,8 @@ void drawProofAreas(PaintContext &context, const ProofCorners &at, const FigureC
         // The Thales half disc lies on C's side of AB; the legs' away from the triangle.
         const QPointF away = half.away == u'X' ? at.m + (at.m - at.c) : cornerOf(half.away, at);
         const QStringList touches{QString(half.p), QString(half.q)};
-        fill(context, halfDisc(p, q, away), groupColour(mark->kind, mark->group, colours), QString::fromLatin1(half.part),
-             touches);
+        fill(context, halfDisc(p, q, away), groupColour(mark->kind, mark->group, colours),
+             QString::fromLatin1(half.part), touches);
         if (half.lune) // a lune is its half disc less the Thales circle's segment
             fill(context, segment(at.m, p, q, away), clWhite, QString(), {});
     }
@@ -223,7 +224,7 @@ void drawProofLines(PaintContext &context, const ProofCorners &at, const FigureC
         else if (mark.part == QLatin1String("C"))
             anglePie(context, at.c, at.a, at.b, colours.gamma, mark.part, {QStringLiteral("C")});
         else if (mark.part.size() == 3) // "ACM": at C, between CA and CM
-            anglePie(context, cornerOf(mark.part[1], at), cornerOf(mark.part[0], at), cornerOf(mark.part[2], at), colour,
-                     mark.part, {QStringLiteral("C")});
+            anglePie(context, cornerOf(mark.part[1], at), cornerOf(mark.part[0], at), cornerOf(mark.part[2], at),
+                     colour, mark.part, {QStringLiteral("C")});
     }
 }

@@ -3,6 +3,9 @@
 #include "toolkit/canvas.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -114,6 +117,15 @@ bool lettersDrawable()
     a.addText(0, 0, font, QStringLiteral("A"));
     o.addText(0, 0, font, QStringLiteral("O"));
     return a != o;
+}
+
+void shareColumnWidth(QWidget *column)
+{
+    for (QWidget *control : column->findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
+            || qobject_cast<QLineEdit *>(control))
+            control->setSizePolicy(QSizePolicy::Ignored, control->sizePolicy().verticalPolicy());
+    }
 }
 
 void applyFontHeights(QWidget *root)

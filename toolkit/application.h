@@ -58,6 +58,11 @@ bool lettersDrawable();
 // its font at that character height in pixels (the design counts pixels).
 void applyFontHeights(QWidget *root);
 
+// The buttons, lists and fields of a column share its width, whatever their
+// captions would like: the column's contents scroll up and down, never
+// sideways.
+void shareColumnWidth(QWidget *column);
+
 // Lays out the whole tree before the window is shown, parents first, so
 // that its first paint already sees the final sizes.
 void layOutNow(QWidget *root);

@@ -1,5 +1,6 @@
 """What the end-to-end checks over the accessibility bus share: reporting,
 waiting, and finding the program's controls as a screen reader does."""
+import subprocess
 import time
 
 import pyatspi
@@ -66,3 +67,44 @@ def press(app, role, name, listening=False):
     if node is None:
         raise AssertionError(f"no {role} '{name}' on the bus")
     node.queryAction().doAction(0)
+
+
+BUTTONS = ("push button", "toggle button", "check box")
+
+# What a listener heard the labels say, in order; cleared by whoever reads it.
+heard = []
+
+
+def spoken(text):
+    """What a listener hears: a no-break space, which keeps a number with
+    its unit on one line, is a space to the ear."""
+    return text.replace("\u00a0", " ")
+
+
+def listen(event):
+    if event.source is not None and event.source.getRoleName() == "label":
+        heard.append(spoken(event.source.name))
+
+
+def press_button(app, name):
+    """Presses the button, toggle or box of that name, the bus listened to meanwhile."""
+    press(app, BUTTONS, name, listening=True)
+    run_loop(0.2)
+
+
+# Where the window's figure stands at its start: ShiftX, and the base line's y.
+SHIFT_X, BASE_Y = 50, 512
+
+
+def drag_f(figure, from_x, to_x):
+    """Drags F along the base line with the real mouse, from and to these x
+    of the figure, a little above the line as a hand does."""
+    left, top = figure.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+    y = top + BASE_Y
+    subprocess.run(["xdotool", "mousemove", str(left + SHIFT_X + from_x), str(y), "mousedown", "1"], check=True)
+    for step in range(1, 6):
+        x = from_x + (to_x - from_x) * step // 5
+        subprocess.run(["xdotool", "mousemove", str(left + SHIFT_X + x), str(y - 20)], check=True)
+        run_loop(0.05)
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+    run_loop(0.3)

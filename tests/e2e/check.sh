@@ -68,6 +68,18 @@ steady() { # window id
   done
 }
 
+# Drags with the real mouse from x, y of the window along the line, in
+# three moves, as a hand does.
+drag_along() { # window id, x, y, by
+  local step
+  xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+  for step in 1 2 3; do
+    xdotool mousemove --window "$1" $(($2 + $4 * step / 3)) "$3"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+}
+
 # Starts openbox and waits until it manages the screen; its pid in wm.
 start_openbox() { # log file
   openbox --sm-disable >"$1" 2>&1 &

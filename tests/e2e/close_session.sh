@@ -23,12 +23,7 @@ check "a new figure's title" "$title" "$(name)"
 # A drag of F is a change: the title marks it.
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 fx=331 fy=$((27 + 512)) # below the window's 27-pixel caption panel
-xdotool mousemove --window "$wid" $fx $fy mousedown 1
-for step in 20 40 60; do
-  xdotool mousemove --window "$wid" $((fx + step)) $fy
-  sleep 0.05
-done
-xdotool mouseup 1
+drag_along "$wid" $fx $fy 60
 check "the change is marked in the title" "*${title}" "$(settled "*${title}" name)"
 
 # The question: a window of its own, titled as the window, beside it.

@@ -12,31 +12,15 @@ import sys
 
 import pyatspi
 
-from bus import check, find, run_loop, the_app
+from bus import check, find, heard, listen, run_loop, spoken, the_app
+from bus import press_button as press
+from bus import drag_f
 import bus
 
 exe, out = sys.argv[1], sys.argv[2]
 SHIFT_X, BASE_Y, A, B, START_F = 50, 512, 99, 562, 281
-BUTTONS = ("push button", "toggle button", "check box")
-heard = []
-
-
 def wait_for(condition, seconds=30.0):
     return bus.wait_for(condition, seconds, listening=True)
-
-
-def press(app, name):
-    bus.press(app, BUTTONS, name, listening=True)
-    run_loop(0.2)
-
-
-def spoken(text):
-    return text.replace("\u00a0", " ")
-
-
-def listen(event):
-    if event.source is not None and event.source.getRoleName() == "label":
-        heard.append(spoken(event.source.name))
 
 
 def step_heard(start):
@@ -55,18 +39,6 @@ def angle_at_a(f):
     r = AB div 2 above F, so AC² = AF² + AF · (2r − AF) = 2r · AF."""
     af, r = f - A, (B - A) // 2
     return 90 - math.degrees(math.asin(math.sqrt(2 * r * af) / (B - A)))
-
-
-def drag_f(figure, from_x, to_x):
-    left, top = figure.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
-    y = top + BASE_Y
-    subprocess.run(["xdotool", "mousemove", str(left + SHIFT_X + from_x), str(y), "mousedown", "1"], check=True)
-    for step in range(1, 6):
-        x = from_x + (to_x - from_x) * step // 5
-        subprocess.run(["xdotool", "mousemove", str(left + SHIFT_X + x), str(y - 20)], check=True)
-        run_loop(0.05)
-    subprocess.run(["xdotool", "mouseup", "1"], check=True)
-    run_loop(0.3)
 
 
 def key(name):

@@ -11,52 +11,21 @@ import sys
 
 import pyatspi
 
-from bus import check, find, run_loop, the_app
+from bus import check, find, heard, listen, run_loop, spoken, the_app
+from bus import press_button as press
+from bus import drag_f
 import bus
 
 exe, out = sys.argv[1], sys.argv[2]
 SHIFT_X, BASE_Y, START_F, MIDDLE_F = 50, 512, 281, 331
-BUTTONS = ("push button", "toggle button", "check box")
 
 
 def wait_for(condition, seconds=30.0):
     return bus.wait_for(condition, seconds, listening=True)
 
 
-def press(app, name):
-    bus.press(app, BUTTONS, name, listening=True)
-    run_loop(0.2)
-
-
-heard = []
-
-
-# What a listener hears: a no-break space, which keeps a number with its
-# unit on one line, is a space to the ear.
-def spoken(text):
-    return text.replace("\u00a0", " ")
-
-
-def listen(event):
-    if event.source is not None and event.source.getRoleName() == "label":
-        heard.append(spoken(event.source.name))
-
-
 def mark_heard(start):
     return wait_for(lambda: next((n for n in heard if n.startswith(start)), None), 10)
-
-
-def drag_f(figure, from_x, to_x):
-    """Drags F along the base line with the real mouse (screen pixels)."""
-    left, top = figure.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
-    y = top + BASE_Y
-    subprocess.run(["xdotool", "mousemove", str(left + SHIFT_X + from_x), str(y), "mousedown", "1"], check=True)
-    for step in range(1, 6):
-        x = from_x + (to_x - from_x) * step // 5
-        subprocess.run(["xdotool", "mousemove", str(left + SHIFT_X + x), str(y - 20)], check=True)
-        run_loop(0.05)
-    subprocess.run(["xdotool", "mouseup", "1"], check=True)
-    run_loop(0.3)
 
 
 # The panel's lists, top to bottom: the grade, the grade's tasks, a

@@ -27,12 +27,7 @@ name() { xdotool getwindowname "$wid" 2>/dev/null || echo gone; }
 check "the Windows edition's window, titled" "$title" "$(name)"
 
 fx=331 fy=539 # F at its start, below the caption panel, as on Linux
-xdotool mousemove --window "$wid" $fx $fy mousedown 1
-for step in 20 40 60; do
-  xdotool mousemove --window "$wid" $((fx + step)) $fy
-  sleep 0.05
-done
-xdotool mouseup 1
+drag_along "$wid" $fx $fy 60
 check "a drag of F marks the title" "*${title}" "$(settled "*${title}" name)"
 check "F's red dot where it was dragged to" "FF0000" "$(settled FF0000 live_pixel "$wid" $((fx + 60)) $fy)"
 
