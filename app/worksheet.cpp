@@ -368,7 +368,8 @@ void proofKey(PageWriter &page, const WorksheetRequest &sheet)
             page.newPage();
         page.line(SheetTexts::tr("Beweis: %1").arg(proofName(proof)), TextPoints, true);
         for (int step = 0; step < proofStepCount(proof); ++step)
-            page.paragraph(QStringLiteral("%1. ").arg(step + 1) + proofStep(proof, step, figure).sentence);
+            page.paragraph(QStringLiteral("%1. ").arg(step + 1)
+                           + proofStep(proof, step, figure, ProofNumbers::Key).sentence);
         page.skip(LineHeight / 2);
     }
 }

@@ -5,6 +5,7 @@
 #include "thales/apex.h"
 #include "thales/geometry.h"
 #include "thales/readouts.h"
+#include "thales/sheet.h"
 
 #include <QCoreApplication>
 
@@ -21,19 +22,26 @@ QString translated(const char *text)
 constexpr const char *RoundingNote =
     QT_TRANSLATE_NOOP("Proofs", "(Die gerundeten Werte weichen in der letzten Stelle ab.)");
 
-QString mm(double value)
+// A number as the window's result lines write it, or as a worksheet's key
+// does (every decimal of its kind).
+QString number(ProofNumbers n, double value, int decimals)
 {
-    return DecimalText(value, 1, 1) + QStringLiteral(" mm");
+    return n == ProofNumbers::Key ? everyDecimal(value, decimals) : DecimalText(value, 1, decimals);
 }
 
-QString degrees(double value)
+QString mm(ProofNumbers n, double value)
 {
-    return DecimalText(value, 1, 1) + QStringLiteral("°");
+    return number(n, value, 1) + QStringLiteral(" mm");
 }
 
-QString cm2(double value)
+QString degrees(ProofNumbers n, double value)
 {
-    return DecimalText(value, 1, 2) + QStringLiteral(" cm²");
+    return number(n, value, 1) + QStringLiteral("°");
+}
+
+QString cm2(ProofNumbers n, double value)
+{
+    return number(n, value, 2) + QStringLiteral(" cm²");
 }
 
 RealPoint real(QPoint p)
@@ -71,26 +79,26 @@ ProofStep radiiStep(const ProofFigure &f, ProofNumbers n)
 {
     const bool onCircle = f.shown.rightTriangle;
     ProofStep step;
-    step.marks = {{ProofMarkKind::Segment, QStringLiteral("MA"), 1, mm(f.ma)},
-                  {ProofMarkKind::Segment, QStringLiteral("MB"), 1, mm(f.mb)},
-                  {ProofMarkKind::Segment, QStringLiteral("MC"), onCircle ? 1 : 2, mm(f.mc)}};
+    step.marks = {{ProofMarkKind::Segment, QStringLiteral("MA"), 1, mm(n, f.ma)},
+                  {ProofMarkKind::Segment, QStringLiteral("MB"), 1, mm(n, f.mb)},
+                  {ProofMarkKind::Segment, QStringLiteral("MC"), onCircle ? 1 : 2, mm(n, f.mc)}};
     if (onCircle) {
         step.sentence = said(
             n,
             QT_TRANSLATE_NOOP("Proofs",
                               "M ist der Mittelpunkt von AB. MA, MB und MC sind Radien des Thaleskreises, also gleich "
                               "lang: MA = MB = MC = %1."),
-            {mm(f.ma)});
-        if (mm(f.mc) != mm(f.ma) && n == ProofNumbers::Filled)
+            {mm(n, f.ma)});
+        if (mm(n, f.mc) != mm(n, f.ma) && n == ProofNumbers::Filled)
             step.sentence += QLatin1Char(' ')
-                + said(n, QT_TRANSLATE_NOOP("Proofs", "Gemessen ist MC = %1, bis auf Rundung gleich."), {mm(f.mc)});
+                + said(n, QT_TRANSLATE_NOOP("Proofs", "Gemessen ist MC = %1, bis auf Rundung gleich."), {mm(n, f.mc)});
     } else {
         step.sentence =
             said(n,
                  QT_TRANSLATE_NOOP("Proofs",
                                    "M ist der Mittelpunkt von AB: MA = MB = %1. C liegt nicht auf dem Thaleskreis: "
                                    "MC = %2 ist kein Radius. Hier bricht der Beweis ab."),
-                 {mm(f.ma), mm(f.mc)});
+                 {mm(n, f.ma), mm(n, f.mc)});
         step.breaks = true;
     }
     return step;
@@ -100,10 +108,10 @@ ProofStep radiiStep(const ProofFigure &f, ProofNumbers n)
 // beside CA in one colour, the angle at B and the part beside CB in another.
 std::vector<ProofMark> pairedAngles(const ProofFigure &f)
 {
-    return {{ProofMarkKind::Angle, QStringLiteral("A"), 1, degrees(f.atA)},
-            {ProofMarkKind::Angle, QStringLiteral("ACM"), 1, degrees(f.besideCA)},
-            {ProofMarkKind::Angle, QStringLiteral("B"), 2, degrees(f.atB)},
-            {ProofMarkKind::Angle, QStringLiteral("BCM"), 2, degrees(f.besideCB)}};
+    return {{ProofMarkKind::Angle, QStringLiteral("A"), 1, degrees(ProofNumbers::Filled, f.atA)},
+            {ProofMarkKind::Angle, QStringLiteral("ACM"), 1, degrees(ProofNumbers::Filled, f.besideCA)},
+            {ProofMarkKind::Angle, QStringLiteral("B"), 2, degrees(ProofNumbers::Filled, f.atB)},
+            {ProofMarkKind::Angle, QStringLiteral("BCM"), 2, degrees(ProofNumbers::Filled, f.besideCB)}};
 }
 
 ProofStep baseAnglesStep(const ProofFigure &f, ProofNumbers n)
@@ -116,14 +124,14 @@ ProofStep baseAnglesStep(const ProofFigure &f, ProofNumbers n)
             QT_TRANSLATE_NOOP("Proofs",
                               "Die Dreiecke AMC und BMC sind gleichschenklig, ihre Basiswinkel also gleich groß: "
                               "der Winkel bei A und der Winkel ACM je %1, der Winkel bei B und der Winkel BCM je %2."),
-            {degrees(f.atA), degrees(f.atB)});
+            {degrees(n, f.atA), degrees(n, f.atB)});
     } else {
         step.sentence =
             said(n,
                  QT_TRANSLATE_NOOP("Proofs",
                                    "Ohne gleich lange Schenkel sind die Winkel nicht gleich groß: bei A %1, ACM %2; "
                                    "bei B %3, BCM %4."),
-                 {degrees(f.atA), degrees(f.besideCA), degrees(f.atB), degrees(f.besideCB)});
+                 {degrees(n, f.atA), degrees(n, f.besideCA), degrees(n, f.atB), degrees(n, f.besideCB)});
         step.breaks = true;
     }
     return step;
@@ -139,14 +147,14 @@ ProofStep angleSumStep(const ProofFigure &f, ProofNumbers n)
                  QT_TRANSLATE_NOOP("Proofs",
                                    "Die Winkelsumme im Dreieck ABC ist 180°: α + β + γ = 180°, und γ = α + β. Also ist "
                                    "2γ = 180° und γ = 90°. Hier: %1 + %2 + 90° = 180°."),
-                 {degrees(f.atA), degrees(f.atB)});
-        step.sentence += roundingNote(n, degrees(f.atA + f.atB) != degrees(90));
+                 {degrees(n, f.atA), degrees(n, f.atB)});
+        step.sentence += roundingNote(n, degrees(n, f.atA + f.atB) != degrees(n, 90));
     } else {
         step.sentence =
             said(n,
                  QT_TRANSLATE_NOOP("Proofs",
                                    "Die Winkelsumme ist auch hier 180°: %1 + %2 + %3 = 180°, doch γ ist nicht α + β."),
-                 {degrees(f.atA), degrees(f.atB), degrees(f.gamma)});
+                 {degrees(n, f.atA), degrees(n, f.atB), degrees(n, f.gamma)});
         step.breaks = true;
     }
     return step;
@@ -155,7 +163,7 @@ ProofStep angleSumStep(const ProofFigure &f, ProofNumbers n)
 ProofStep converseStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
-    step.marks = {{ProofMarkKind::Angle, QStringLiteral("C"), 1, degrees(f.gamma)}};
+    step.marks = {{ProofMarkKind::Angle, QStringLiteral("C"), 1, degrees(n, f.gamma)}};
     const char *where = f.shown.place == ApexPlace::Inside
         ? QT_TRANSLATE_NOOP("Proofs", "Hier liegt C innerhalb: γ = %1.")
         : f.shown.place == ApexPlace::Outside ? QT_TRANSLATE_NOOP("Proofs", "Hier liegt C außerhalb: γ = %1.")
@@ -166,7 +174,7 @@ ProofStep converseStep(const ProofFigure &f, ProofNumbers n)
                                "Umgekehrt: Liegt C innerhalb des Thaleskreises, ist γ > 90°; liegt C außerhalb, ist "
                                "γ < 90°."),
              {})
-        + QLatin1Char(' ') + said(n, where, {degrees(f.gamma)});
+        + QLatin1Char(' ') + said(n, where, {degrees(n, f.gamma)});
     return step;
 }
 
@@ -174,42 +182,43 @@ ProofStep converseStep(const ProofFigure &f, ProofNumbers n)
 ProofStep halfDiscStep(ProofNumbers n, const char *text, const QString &side, double legMm, double area)
 {
     ProofStep step;
-    step.marks = {{ProofMarkKind::Area, QStringLiteral("half disc ") + side, 1, cm2(area)}};
-    step.sentence = said(n, text, {DecimalText(legMm / 10, 1, 2) + QStringLiteral(" cm"), cm2(area)});
+    step.marks = {{ProofMarkKind::Area, QStringLiteral("half disc ") + side, 1, cm2(n, area)}};
+    step.sentence = said(n, text, {number(n, legMm / 10, 2) + QStringLiteral(" cm"), cm2(n, area)});
     return step;
 }
 
 ProofStep pythagorasStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
-    step.marks = {{ProofMarkKind::Area, QStringLiteral("half disc AC"), 1, cm2(f.halfDiscAC)},
-                  {ProofMarkKind::Area, QStringLiteral("half disc BC"), 2, cm2(f.halfDiscBC)},
-                  {ProofMarkKind::Area, QStringLiteral("half disc AB"), 3, cm2(f.halfDiscAB)}};
+    step.marks = {{ProofMarkKind::Area, QStringLiteral("half disc AC"), 1, cm2(n, f.halfDiscAC)},
+                  {ProofMarkKind::Area, QStringLiteral("half disc BC"), 2, cm2(n, f.halfDiscBC)},
+                  {ProofMarkKind::Area, QStringLiteral("half disc AB"), 3, cm2(n, f.halfDiscAB)}};
     step.sentence =
         said(n,
              QT_TRANSLATE_NOOP("Proofs",
                                "Nach dem Satz des Pythagoras ist AC² + BC² = AB², also sind die Halbkreise über den "
                                "Katheten zusammen so groß wie der über der Hypotenuse: %1 + %2 = %3."),
-             {cm2(f.halfDiscAC), cm2(f.halfDiscBC), cm2(f.halfDiscAB)});
-    step.sentence += roundingNote(n, cm2(f.halfDiscAC + f.halfDiscBC) != cm2(f.halfDiscAB));
+             {cm2(n, f.halfDiscAC), cm2(n, f.halfDiscBC), cm2(n, f.halfDiscAB)});
+    step.sentence += roundingNote(n, cm2(n, f.halfDiscAC + f.halfDiscBC) != cm2(n, f.halfDiscAB));
     return step;
 }
 
 ProofStep segmentsStep(const ProofFigure &f, ProofNumbers n)
 {
     ProofStep step;
-    step.marks = {{ProofMarkKind::Area, QStringLiteral("segment AC"), 3, cm2(f.segmentAC)},
-                  {ProofMarkKind::Area, QStringLiteral("segment BC"), 3, cm2(f.segmentBC)},
-                  {ProofMarkKind::Area, QStringLiteral("lune AC"), 1, cm2(f.shown.luneAC)},
-                  {ProofMarkKind::Area, QStringLiteral("lune BC"), 2, cm2(f.shown.luneBC)},
-                  {ProofMarkKind::Area, QStringLiteral("ABC"), 4, cm2(f.triangle)}};
+    step.marks = {{ProofMarkKind::Area, QStringLiteral("segment AC"), 3, cm2(n, f.segmentAC)},
+                  {ProofMarkKind::Area, QStringLiteral("segment BC"), 3, cm2(n, f.segmentBC)},
+                  {ProofMarkKind::Area, QStringLiteral("lune AC"), 1, cm2(n, f.shown.luneAC)},
+                  {ProofMarkKind::Area, QStringLiteral("lune BC"), 2, cm2(n, f.shown.luneBC)},
+                  {ProofMarkKind::Area, QStringLiteral("ABC"), 4, cm2(n, f.triangle)}};
     step.sentence =
         said(n,
              QT_TRANSLATE_NOOP("Proofs",
                                "Nimmt man auf beiden Seiten die Kreisabschnitte über AC (%1) und BC (%2) weg, bleiben "
                                "links die beiden Möndchen, rechts das Dreieck: %3 + %4 = %5."),
-             {cm2(f.segmentAC), cm2(f.segmentBC), cm2(f.shown.luneAC), cm2(f.shown.luneBC), cm2(f.shown.luneSum)});
-    step.sentence += roundingNote(n, cm2(f.shown.luneAC + f.shown.luneBC) != cm2(f.shown.luneSum));
+             {cm2(n, f.segmentAC), cm2(n, f.segmentBC), cm2(n, f.shown.luneAC), cm2(n, f.shown.luneBC),
+              cm2(n, f.shown.luneSum)});
+    step.sentence += roundingNote(n, cm2(n, f.shown.luneAC + f.shown.luneBC) != cm2(n, f.shown.luneSum));
     return step;
 }
 

@@ -39,9 +39,10 @@ struct ProofStep
     bool breaks = false; // here the argument does not hold for this figure (C off the circle)
 };
 
-// How a step's sentence gives its numbers: filled in from the figure, or
-// as gaps for a worksheet's pupil to fill.
-enum class ProofNumbers { Filled, Gaps };
+// How a step's sentence gives its numbers: filled in from the figure as
+// the result lines write them, as gaps for a worksheet's pupil to fill, or
+// as a worksheet's key writes numbers (every decimal of its kind).
+enum class ProofNumbers { Filled, Gaps, Key };
 
 // The step (0 to proofStepCount − 1) of the proof on this figure.
 ProofStep proofStep(Proof proof, int step, const ProofFigure &figure, ProofNumbers numbers = ProofNumbers::Filled);

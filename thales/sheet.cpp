@@ -173,6 +173,11 @@ std::vector<SheetFigure> sheetFigures(int count, int level, std::uint32_t seed)
     return figures;
 }
 
+QString everyDecimal(double value, int decimals)
+{
+    return fixedText(value, decimals);
+}
+
 QString keyNumber(double value, int decimals)
 {
     return isWhole(value) ? roundedText(value, 0) : fixedText(value, decimals);

@@ -58,6 +58,10 @@ QStringList sheetKey(SheetFigure figure, int level);
 // other rounded to decimals places with all of them, as a teacher writes a
 // rounded value: "60", "33,0", "10,20"; in the language's numbers.
 QString keyNumber(double value, int decimals);
+// A rounded number with all its decimals, whole or not: "50,0", "31,0",
+// "16,20"; for numbers already rounded as the result lines show them, whose
+// wholeness keyNumber could no longer tell.
+QString everyDecimal(double value, int decimals);
 
 // value rounded to decimals places in German, without trailing zeros:
 // 24,00 reads "24", 15,10 "15,1".

@@ -357,17 +357,15 @@ TEST(Worksheet, TheComputerTasksTakeTheFirstFiguresNumbersAndHaveTheirKey)
 
 // With --proofs a sheet carries both proofs as gap texts under its first
 // figure, and their key with the gaps filled: the numbers worked out here
-// from the first figure's printed data, each to the decimals the sentence
-// gives it.
+// from the first figure's printed data, each with the decimals of its kind
+// as the sheet's key writes them.
 TEST(Worksheet, TheProofsAreGapTextsWhoseKeyTheFirstFigureFills)
 {
     QTemporaryDir folder;
     const QRegularExpression data(QStringLiteral("AB = (\\d+) mm, AF = (\\d+) mm"));
+    // As the key writes them: every decimal of its kind.
     const auto number = [](double value, int decimals) {
-        QString text = QString::number(value, 'f', decimals);
-        while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
-            text.chop(1);
-        return text.replace(u'.', u',');
+        return QString::number(value, 'f', decimals).replace(u'.', u',');
     };
     for (const int seed : {7, 4711, 123456}) {
         const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(seed));
