@@ -91,6 +91,14 @@ const std::pair<const char *, const char *> Touching[] = {
     {"trace", "luneBC"},
 };
 
+// The colours a proof's step shades side by side: the triangle's area (in
+// γ's colour) beside the segments over the legs (the outer circles'
+// colour) and the lunes beyond them; the angle pairs (α's and β's colours)
+// and the half discs (the lunes' colours) are among the pairs above.
+const std::pair<const char *, const char *> ProofTouching[] = {
+    {"gamma", "outerCircles"}, {"gamma", "luneAC"}, {"gamma", "luneBC"}, {"gamma", "alpha"}, {"gamma", "beta"},
+};
+
 TEST(FigureColours, TheSafePaletteKeepsEveryPairApartForEveryVision)
 {
     const std::map<std::string, QRgb> part = partColours(FigurePalette::Safe);
@@ -106,6 +114,8 @@ TEST(FigureColours, TheSafePaletteKeepsEveryPairApartForEveryVision)
     for (const auto &[p, q] : Touching)
         apart(p, q, 20);
     for (const auto &[p, q] : TellApart)
+        apart(p, q, 20);
+    for (const auto &[p, q] : ProofTouching)
         apart(p, q, 20);
 }
 
