@@ -350,6 +350,8 @@ void proofPages(PageWriter &page, const WorksheetRequest &sheet)
                            .arg(sheetDataLine(firstOf(sheet), sheet.level)));
         PictureSource source = figureSource(firstOf(sheet), sheetTicks(sheet.level), sheet.palette, sheet.mono);
         source.proofMarks = proofStep(proof, shownStep, figure).marks;
+        for (ProofMark &mark : source.proofMarks)
+            mark.value.clear(); // the figure of a gap text gives no numbers away
         page.figure(source, figureBounds(source, BoundsMargin)); // the step's areas reach beyond the figure's own
         page.skip(LineHeight / 2);
         for (int step = 0; step < proofStepCount(proof); ++step) {

@@ -191,6 +191,7 @@ private:
     void markCentreM();
     void labelCentreM();
     void labelApex();
+    void proofValues();
     QPoint letterPlace(QPoint point, const QString &letter);
     QPoint centreM() const { return {(a.x() + b.x()) / 2, a.y()}; }
     ProofCorners proofCorners() const
@@ -725,6 +726,57 @@ void FigurePainter::centreLetter(QPoint point, const QString &letter)
 }
 
 
+// Each segment's and angle's number beside its mark, where it covers
+// least: across a segment's middle on either side, or out along an angle's
+// bisector, on a white ground where a line runs there even so; a mark
+// without a number (a worksheet's gap text) gets none.
+void FigurePainter::proofValues()
+{
+    const ProofCorners at = proofCorners();
+    const auto corner = [&](QChar letter) {
+        return letter == u'A' ? at.a : letter == u'B' ? at.b : letter == u'C' ? at.c : at.m;
+    };
+    const auto unit = [](QPointF d) { return d / std::max(1e-9, std::hypot(d.x(), d.y())); };
+    const int h = canvas.textHeight();
+    canvas.setBrushStyle(BrushStyle::Clear);
+    for (const ProofMark &mark : ctx.ProofMarks) {
+        if (mark.value.isEmpty() || mark.kind == ProofMarkKind::Area)
+            continue;
+        const int w = canvas.textWidth(mark.value);
+        std::vector<QPointF> centres;
+        QString part = QStringLiteral("proof ") + mark.part;
+        if (mark.kind == ProofMarkKind::Segment && mark.part.size() == 2) {
+            const QPointF p = corner(mark.part[0]), q = corner(mark.part[1]), along = unit(q - p);
+            const QPointF across(-along.y(), along.x());
+            for (const double t : {0.5, 0.35, 0.65}) {
+                for (const double side : {1.0, -1.0})
+                    centres.push_back(p + (q - p) * t + across * side * (h / 2.0 + w / 2.0 * std::abs(along.y()) + 6));
+            }
+        } else if (mark.kind == ProofMarkKind::Angle) {
+            part = QStringLiteral("proof angle ") + mark.part;
+            const QPointF vertex = mark.part.size() == 3 ? corner(mark.part[1]) : corner(mark.part[0]);
+            const QChar first = mark.part.size() == 3 ? mark.part[0] : mark.part[0] == u'A' ? u'B' : u'A';
+            const QChar second = mark.part.size() == 3 ? mark.part[2] : mark.part[0] == u'C' ? u'B' : u'C';
+            const QPointF bisector = unit(unit(corner(first) - vertex) + unit(corner(second) - vertex));
+            for (const double out : {40.0, 52.0, 66.0, 82.0})
+                centres.push_back(vertex + bisector * (out + w / 2.0));
+        }
+        std::vector<QPoint> places;
+        for (const QPointF &centre : centres)
+            places.emplace_back(ClampRound(centre.x() - w / 2.0) - shift, ClampRound(centre.y() - h / 2.0));
+        if (places.empty())
+            continue;
+        const QPoint place = leastCovering(places, mark.value, {part});
+        // Where even that place lies over a line, the number stands on a white ground of its own.
+        const QRectF box = textBox(toScreen(place), mark.value);
+        const bool onWhite = clashCount(box, mark.value, {part}) > 0;
+        if (onWhite)
+            knockOut(box.toAlignedRect().adjusted(-1, -1, 1, 1));
+        TextAt(place.x(), place.y(), mark.value, {part});
+        ctx.Drawn.back().onWhite = onWhite;
+    }
+}
+
 // The result lines come last, over all they might cross: where one would
 // cross a line or a mark of the figure, it stands on a white box of its own.
 void FigurePainter::writeReadouts()
@@ -886,6 +938,8 @@ void FigurePainter::paint()
     labelApex();
     if (ticked(InnenwinkelBox) || proofShown())
         labelCentreM();
+    if (proofShown())
+        proofValues();
     if (!centres.empty())
         canvas.setBrushStyle(BrushStyle::Clear);
     for (const Centre &centre : centres)

@@ -385,8 +385,8 @@ TEST(Worksheet, TheProofsAreGapTextsWhoseKeyTheFirstFigureFills)
         EXPECT_EQ(gaps.count(QStringLiteral("__________")), 1 + 2 + 2 + 1 + 2 + 2 + 2 + 3 + 5) << seed;
         EXPECT_TRUE(gaps.contains(QStringLiteral("MA = MB = MC = __________."))) << gaps.left(600).toStdString();
         EXPECT_FALSE(key.contains(QStringLiteral("__"))) << "the key fills every gap";
-
         const Worked w = worked(ab, af);
+
         const double ac = w.ac / 10, bc = w.bc / 10; // in centimetres, as the half discs are reckoned
         const struct
         {
@@ -402,6 +402,10 @@ TEST(Worksheet, TheProofsAreGapTextsWhoseKeyTheFirstFigureFills)
             {"the lunes add up to the triangle",
              QStringLiteral("%1 cm² + %2 cm² = ").arg(number(w.luneAC, 2), number(w.luneBC, 2))},
         };
+        // The figure above the gaps, drawn with the base angles' marks, gives
+        // none of their numbers away.
+        EXPECT_FALSE(gaps.contains(number(w.alpha, 1) + QStringLiteral("°"))) << seed;
+        EXPECT_FALSE(gaps.contains(number(w.beta, 1) + QStringLiteral("°"))) << seed;
         for (const auto &f : filled)
             EXPECT_TRUE(key.contains(f.text)) << seed << ": " << f.what << ": " << f.text.toStdString() << "\n"
                                               << key.left(1600).toStdString();
