@@ -168,16 +168,39 @@ TEST_F(EnglishWindow, TheSaveDialogOffersEnglishNames)
     }
 }
 
+// A proof's every step, its sentence wrapped within the column: its label as
+// high as its lines need, or the panel scrolls to it; nothing cut sideways.
+// (--scale magnifies the whole window by Qt's scale factor, so this holds on
+// a projector as at the design's size.)
+void expectStepWhole(TFInter &shown, const char *edition)
+{
+    auto *label = shown.findChild<QLabel *>(QStringLiteral("LBeweis"));
+    auto *next = shown.findChild<QPushButton *>(QStringLiteral("BSchrittWeiter"));
+    ASSERT_TRUE(label && next);
+    for (int step = 0; step < 4; ++step) {
+        QTest::qWait(20);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << edition << ", step " << step + 1;
+        EXPECT_LE(label->width(), label->parentWidget()->width()) << edition << ", step " << step + 1;
+        next->click();
+    }
+}
+
 TEST_F(EnglishWindow, NoTextIsWiderThanItsControl)
 {
     EXPECT_EQ(cutTexts(window.get()), QStringList()) << "English";
     control<QPushButton>("BAufgaben")->click();
     EXPECT_EQ(cutTexts(window.get()), QStringList()) << "English, the tasks open";
+    control<QPushButton>("BBeweis")->click();
+    EXPECT_EQ(cutTexts(window.get()), QStringList()) << "English, a proof open";
+    expectStepWhole(*window, "English");
     english.reset();
     TFInter german;
     german.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&german));
     EXPECT_EQ(cutTexts(&german), QStringList()) << "German";
+    german.findChild<QPushButton *>(QStringLiteral("BBeweis"))->click();
+    EXPECT_EQ(cutTexts(&german), QStringList()) << "German, a proof open";
+    expectStepWhole(german, "German");
 }
 
 } // namespace
