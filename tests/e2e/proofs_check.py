@@ -100,6 +100,12 @@ try:
         check(f"the lunes' step {step} heard", step_heard(f"Schritt {step} von 5: ") is not None, heard)
     check("the last step adds up the lunes to the triangle",
           any("bleiben links die beiden Möndchen" in n for n in heard), heard)
+    heard.clear()
+    figure.queryComponent().grabFocus()
+    run_loop(0.2)
+    key("Prior")
+    check("and Page Up walks the lunes back", step_heard("Schritt 4 von 5: Nach dem Satz des Pythagoras") is not None,
+          heard)
 
     press(app, "Beweis")
     description = wait_for(lambda: find(app, ("text",), "Beschreibung"))
