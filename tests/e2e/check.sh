@@ -70,14 +70,15 @@ steady() { # window id
 
 # Drags with the real mouse from x, y of the window along the line, in
 # three moves, as a hand does.
+# A window gone meanwhile fails the checks after it, not the script.
 drag_along() { # window id, x, y, by
   local step
-  xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+  xdotool mousemove --window "$1" "$2" "$3" mousedown 1 || true
   for step in 1 2 3; do
-    xdotool mousemove --window "$1" $(($2 + $4 * step / 3)) "$3"
+    xdotool mousemove --window "$1" $(($2 + $4 * step / 3)) "$3" || true
     sleep 0.05
   done
-  xdotool mouseup 1
+  xdotool mouseup 1 || true
 }
 
 # Starts openbox and waits until it manages the screen; its pid in wm.

@@ -21,8 +21,22 @@ start_openbox "$out/openbox.log"
 "$wine" 'C:\Program Files\zedazud\zedazud.exe' --lang de >"$out/wine.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+timeout 60 xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null
+# Wine may put another X window in the first one's place as it shows the
+# program: the window is the one the title finds twice in a row.
+shown_window() {
+  local last="" now
+  for _ in $(seq 150); do
+    now=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -n 1)
+    [ -n "$now" ] && [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.2
+  done
+  echo "$now"
+}
+wid=$(shown_window)
 first_frame "$wid"
+wid=$(shown_window)
 name() { xdotool getwindowname "$wid" 2>/dev/null || echo gone; }
 check "the Windows edition's window, titled" "$title" "$(name)"
 
