@@ -21,13 +21,15 @@ start_openbox "$out/openbox.log"
 "$wine" 'C:\Program Files\zedazud\zedazud.exe' --lang de >"$out/wine.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-timeout 60 xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null
-# Wine may put another X window in the first one's place as it shows the
-# program: the window is the one the title finds twice in a row.
+# Wine makes and drops X windows as it starts a program, and a search that
+# meets one as it goes ends with an X error: so every search may fail, and
+# the window is the one the title finds twice in a row (Wine may also put
+# another X window in the first one's place as it shows the program).
+titled() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -n 1 || true; }
 shown_window() {
   local last="" now
-  for _ in $(seq 150); do
-    now=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -n 1)
+  for _ in $(seq 300); do
+    now=$(titled)
     [ -n "$now" ] && [ "$now" = "$last" ] && break
     last=$now
     sleep 0.2
@@ -47,8 +49,9 @@ check "F's red dot where it was dragged to" "FF0000" "$(settled FF0000 live_pixe
 
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
 xdotool key ctrl+s
-dialog() { xdotool search --onlyvisible --name '^Zeichnung speichern$' 2>/dev/null | head -n 1; }
-wait_for dialog >/dev/null || true
+dialog() { xdotool search --onlyvisible --name '^Zeichnung speichern$' 2>/dev/null | head -n 1 || true; }
+has_dialog() { [ -n "$(dialog)" ]; }
+wait_for has_dialog || true
 check "Ctrl+S opens the save dialog" "yes" "$([ -n "$(dialog)" ] && echo yes || echo no)"
 xdotool windowactivate --sync "$(dialog)" 2>/dev/null || true
 focused "$(dialog)" || true
@@ -72,7 +75,10 @@ check "Ctrl+Q ends the saved figure at once" "ended" "$(ended && echo ended || e
 # Opened as the desktop opens a file, by its type: Windows' program for it,
 # which speaks Windows' display language (English, in a C locale).
 "$wine" start /unix "$saved" >>"$out/wine.log" 2>&1
-opened=$(timeout 60 xdotool search --sync --onlyvisible --name "^stunde.zedazud – " | head -n 1)
+opened_file() { xdotool search --onlyvisible --name "^stunde.zedazud – " 2>/dev/null | head -n 1 || true; }
+is_open() { [ -n "$(opened_file)" ]; }
+wait_for is_open || true
+opened=$(opened_file)
 check "the figure opens by its file type, in zedazud" "stunde.zedazud – Zirkelwerk: Thales’ theorem" \
   "$(xdotool getwindowname "$opened" 2>/dev/null || echo none)"
 exit "$failures"
