@@ -733,9 +733,6 @@ void FigurePainter::centreLetter(QPoint point, const QString &letter)
 void FigurePainter::proofValues()
 {
     const ProofCorners at = proofCorners();
-    const auto corner = [&](QChar letter) {
-        return letter == u'A' ? at.a : letter == u'B' ? at.b : letter == u'C' ? at.c : at.m;
-    };
     const auto unit = [](QPointF d) { return d / std::max(1e-9, std::hypot(d.x(), d.y())); };
     const int h = canvas.textHeight();
     canvas.setBrushStyle(BrushStyle::Clear);
@@ -746,7 +743,7 @@ void FigurePainter::proofValues()
         std::vector<QPointF> centres;
         QString part = QStringLiteral("proof ") + mark.part;
         if (mark.kind == ProofMarkKind::Segment && mark.part.size() == 2) {
-            const QPointF p = corner(mark.part[0]), q = corner(mark.part[1]), along = unit(q - p);
+            const QPointF p = cornerOf(mark.part[0], at), q = cornerOf(mark.part[1], at), along = unit(q - p);
             const QPointF across(-along.y(), along.x());
             for (const double t : {0.5, 0.35, 0.65}) {
                 for (const double side : {1.0, -1.0})
@@ -754,10 +751,10 @@ void FigurePainter::proofValues()
             }
         } else if (mark.kind == ProofMarkKind::Angle) {
             part = QStringLiteral("proof angle ") + mark.part;
-            const QPointF vertex = mark.part.size() == 3 ? corner(mark.part[1]) : corner(mark.part[0]);
+            const QPointF vertex = mark.part.size() == 3 ? cornerOf(mark.part[1], at) : cornerOf(mark.part[0], at);
             const QChar first = mark.part.size() == 3 ? mark.part[0] : mark.part[0] == u'A' ? u'B' : u'A';
             const QChar second = mark.part.size() == 3 ? mark.part[2] : mark.part[0] == u'C' ? u'B' : u'C';
-            const QPointF bisector = unit(unit(corner(first) - vertex) + unit(corner(second) - vertex));
+            const QPointF bisector = unit(unit(cornerOf(first, at) - vertex) + unit(cornerOf(second, at) - vertex));
             for (const double out : {40.0, 52.0, 66.0, 82.0})
                 centres.push_back(vertex + bisector * (out + w / 2.0));
         }

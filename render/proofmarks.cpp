@@ -98,21 +98,6 @@ void fill(PaintContext &context, const QPolygonF &outline, QRgb colour, const QS
     }
 }
 
-// The points a part's name gives: "AC" → A and C.
-QPointF cornerOf(QChar letter, const ProofCorners &at)
-{
-    switch (letter.unicode()) {
-    case 'A':
-        return at.a;
-    case 'B':
-        return at.b;
-    case 'C':
-        return at.c;
-    default:
-        return at.m;
-    }
-}
-
 const ProofMark *marked(const PaintContext &context, const QString &part)
 {
     const auto it = std::find_if(context.ProofMarks.begin(), context.ProofMarks.end(),
@@ -165,6 +150,21 @@ void markedSegment(PaintContext &context, QPointF from, QPointF to, int ticks, c
 }
 
 } // namespace
+
+// The points a part's name gives: "AC" → A and C.
+QPointF cornerOf(QChar letter, const ProofCorners &at)
+{
+    switch (letter.unicode()) {
+    case 'A':
+        return at.a;
+    case 'B':
+        return at.b;
+    case 'C':
+        return at.c;
+    default:
+        return at.m;
+    }
+}
 
 void drawProofAreas(PaintContext &context, const ProofCorners &at, const FigureColours &colours)
 {

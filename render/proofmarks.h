@@ -11,6 +11,9 @@ struct ProofCorners
     QPointF a, b, c, m;
 };
 
+// The corner a letter of a part's name stands for: "A", "B", "C"; any other, M.
+QPointF cornerOf(QChar letter, const ProofCorners &at);
+
 // The areas a proof's step shades (half discs, segments, lunes), under the
 // triangle and its lines, each in its group's colour; and the triangle's
 // own fill where the step marks it.
