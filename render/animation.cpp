@@ -150,7 +150,7 @@ public:
     void pack(PreparedFrame &frame) const
     {
         if (frame.ok)
-            frame.packed = compressed(frame.rect, frame.data, frame.ownPalette, filePalette_);
+            frame.packed = compressed(frame.data, frame.ownPalette, filePalette_);
     }
 
 private:
@@ -295,7 +295,7 @@ bool encodeAnimation(CommitFile &file, int count, const std::function<QImage(int
                 const PreparedFrame frame = frames.take(i);
                 if (frame.outOfMemory)
                     throw std::bad_alloc();
-                written = frame.ok && putFrame(gif, frame.rect, frame.data, delayMs, frame.ownPalette, frame.packed);
+                written = frame.ok && putFrame(gif, frame.rect, frame.data, delayMs, frame.ownPalette, *sampled, frame.packed);
                 if (written && progress && !progress(i + 1, count)) {
                     cancelled = true;
                     written = false;

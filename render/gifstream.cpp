@@ -1,5 +1,7 @@
 #include "render/gifstream.h"
 
+#include "render/giflzw.h"
+
 namespace gif {
 
 namespace {
@@ -15,32 +17,6 @@ bool putImageDesc(GifFileType *gif, const QRect &rect, const Indexed &frame, boo
     if (map)
         GifFreeMapObject(map);
     return described;
-}
-
-// The rectangle's rows, compressed by giflib as they go.
-bool putRows(GifFileType *gif, const QRect &rect, const Indexed &frame)
-{
-    for (int y = 0; y < rect.height(); ++y) {
-        auto *row = const_cast<GifByteType *>(frame.indices.data()) + static_cast<std::size_t>(y) * rect.width();
-        if (EGifPutLine(gif, row, rect.width()) != GIF_OK)
-            return false;
-    }
-    return true;
-}
-
-// giflib's output kept in memory while capturing.
-struct Capture
-{
-    std::vector<GifByteType> bytes;
-    bool on = false;
-};
-
-int writeToCapture(GifFileType *gif, const GifByteType *bytes, int length)
-{
-    auto *capture = static_cast<Capture *>(gif->UserData);
-    if (capture->on)
-        capture->bytes.insert(capture->bytes.end(), bytes, bytes + length);
-    return length;
 }
 
 // Writes sub-blocks that compressed() made, up to and with their terminator.
@@ -80,31 +56,17 @@ bool putLoopForever(GifFileType *gif)
            && EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
-std::optional<std::vector<GifByteType>> compressed(const QRect &rect, const Indexed &frame, bool ownPalette,
-                                                   const std::vector<QRgb> &filePalette)
+std::vector<GifByteType> compressed(const Indexed &frame, bool ownPalette, const std::vector<QRgb> &filePalette)
 {
-    Capture capture;
-    int code = 0;
-    GifFileType *gif = EGifOpen(&capture, writeToCapture, &code);
-    if (!gif)
-        return std::nullopt;
-    ColorMapObject *global = colourMap(filePalette);
-    bool ok = global && EGifPutScreenDesc(gif, rect.width(), rect.height(), 8, 0, global) == GIF_OK
-              && putImageDesc(gif, QRect(QPoint(0, 0), rect.size()), frame, ownPalette);
-    capture.on = true;
-    ok = ok && putRows(gif, rect, frame);
-    capture.on = false;
-    if (global)
-        GifFreeMapObject(global);
-    int closing = 0;
-    EGifCloseFile(gif, &closing);
-    if (!ok)
-        return std::nullopt;
-    return std::move(capture.bytes);
+    const std::size_t entries = ownPalette ? frame.palette.size() : filePalette.size();
+    int bits = 1;
+    while (bits < 8 && (std::size_t(1) << bits) < entries)
+        ++bits;
+    return lzwBlocks(frame.indices.data(), frame.indices.size(), bits);
 }
 
 bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int delayMs, bool ownPalette,
-              const std::optional<std::vector<GifByteType>> &packed)
+              const std::vector<QRgb> &filePalette, const std::optional<std::vector<GifByteType>> &packed)
 {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT; // the next frame draws over this one
@@ -115,7 +77,7 @@ bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int del
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK
         || !putImageDesc(gif, rect, frame, ownPalette))
         return false;
-    return packed ? putCompressed(gif, *packed) : putRows(gif, rect, frame);
+    return putCompressed(gif, packed ? *packed : compressed(frame, ownPalette, filePalette));
 }
 
 } // namespace gif

@@ -17,15 +17,14 @@ ColorMapObject *colourMap(const std::vector<QRgb> &palette);
 // The application extension that makes viewers loop the animation for ever.
 bool putLoopForever(GifFileType *gif);
 
-// The frame's rectangle compressed by giflib as it would be in the file:
-// the data sub-blocks after the image descriptor's code size, and their
-// terminator. The code size follows from the palette, which is the same.
-std::optional<std::vector<GifByteType>> compressed(const QRect &rect, const Indexed &frame, bool ownPalette,
-                                                   const std::vector<QRgb> &filePalette);
+// The frame's rectangle compressed as giflib would write it: the data
+// sub-blocks after the image descriptor's code size, and their terminator.
+// The code size follows from the palette the frame is written with.
+std::vector<GifByteType> compressed(const Indexed &frame, bool ownPalette, const std::vector<QRgb> &filePalette);
 
-// A frame's rectangle with its own palette, or none for the shared one;
+// A frame's rectangle with its own palette, or none for the file's;
 // compressed already when packed holds its sub-blocks.
 bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int delayMs, bool ownPalette,
-              const std::optional<std::vector<GifByteType>> &packed);
+              const std::vector<QRgb> &filePalette, const std::optional<std::vector<GifByteType>> &packed);
 
 } // namespace gif

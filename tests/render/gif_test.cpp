@@ -2,6 +2,7 @@
 // palette and its entries, and the stream giflib writes, read back by Qt.
 #include "render/framediff.h"
 #include "render/gifpalette.h"
+#include "render/giflzw.h"
 #include "render/gifstream.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <random>
 #include <set>
 
 namespace {
@@ -107,8 +109,8 @@ TEST(GifPalette, EntriesNameThePixelsColours)
 }
 
 // Two frames, the second only its changed rectangle with a palette of its
-// own, in a looping stream; written row by row and from sub-blocks
-// compressed beforehand, the same bytes; Qt reads back both pictures.
+// own, in a looping stream; compressed as they are written and beforehand,
+// the same bytes; Qt reads back both pictures.
 TEST(GifStream, FramesLoopAndReadBack)
 {
     const QImage first = filled({20, 10}, 0xFFFFFFFF);
@@ -130,11 +132,11 @@ TEST(GifStream, FramesLoopAndReadBack)
         ColorMapObject *global = gif::colourMap(whole.palette);
         EXPECT_EQ(EGifPutScreenDesc(file, 20, 10, 8, 0, global), GIF_OK);
         EXPECT_TRUE(gif::putLoopForever(file));
-        const auto packed = [&](const QRect &rect, const gif::Indexed &frame, bool own) {
-            return packedBeforehand ? gif::compressed(rect, frame, own, whole.palette) : std::nullopt;
+        const auto packed = [&](const gif::Indexed &frame, bool own) {
+            return packedBeforehand ? std::optional(gif::compressed(frame, own, whole.palette)) : std::nullopt;
         };
-        EXPECT_TRUE(gif::putFrame(file, first.rect(), whole, 50, false, packed(first.rect(), whole, false)));
-        EXPECT_TRUE(gif::putFrame(file, changed, part, 50, true, packed(changed, part, true)));
+        EXPECT_TRUE(gif::putFrame(file, first.rect(), whole, 50, false, whole.palette, packed(whole, false)));
+        EXPECT_TRUE(gif::putFrame(file, changed, part, 50, true, whole.palette, packed(part, true)));
         GifFreeMapObject(global);
         EXPECT_EQ(EGifCloseFile(file, &code), GIF_OK);
         return bytes;
@@ -153,4 +155,83 @@ TEST(GifStream, FramesLoopAndReadBack)
     EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), second);
 }
 
+// What giflib writes for the indices as one image of a colour map of
+// 2^bits entries, row by row: the sub-blocks after the code size byte.
+std::vector<std::uint8_t> giflibBlocks(std::vector<GifByteType> indices, int width, int bits)
+{
+    std::vector<std::uint8_t> bytes;
+    bool capturing = false;
+    struct Sink
+    {
+        std::vector<std::uint8_t> *bytes;
+        bool *capturing;
+    } sink{&bytes, &capturing};
+    int code = 0;
+    GifFileType *file = EGifOpen(&sink, [](GifFileType *g, const GifByteType *data, int length) {
+        const auto *to = static_cast<Sink *>(g->UserData);
+        if (*to->capturing)
+            to->bytes->insert(to->bytes->end(), data, data + length);
+        return length;
+    }, &code);
+    const std::vector<GifColorType> colours(std::size_t(1) << bits, GifColorType{0, 0, 0});
+    ColorMapObject *map = GifMakeMapObject(1 << bits, colours.data());
+    const int height = static_cast<int>(indices.size()) / width;
+    EXPECT_EQ(EGifPutScreenDesc(file, width, height, 8, 0, map), GIF_OK);
+    EXPECT_EQ(EGifPutImageDesc(file, 0, 0, width, height, false, nullptr), GIF_OK);
+    capturing = true;
+    for (int y = 0; y < height; ++y)
+        EXPECT_EQ(EGifPutLine(file, indices.data() + static_cast<std::size_t>(y) * width, width), GIF_OK);
+    capturing = false;
+    GifFreeMapObject(map);
+    EGifCloseFile(file, &code);
+    return bytes;
+}
+
+// The encoder writes giflib's bytes: runs and noise, tables that fill and
+// are cleared (noise of 256 colours clears every four thousand codes or
+// so), data that ends on a full sub-block or just past one, every code
+// size, and indices beyond the map, which giflib takes modulo its size.
+TEST(GifLzw, TheBytesAreGiflibs)
+{
+    struct Case
+    {
+        const char *what;
+        int width, height, bits, colours;
+        double runs; // the chance that a pixel repeats the one before
+    };
+    const Case cases[] = {
+        {"one pixel", 1, 1, 2, 4, 0},
+        {"one colour", 300, 200, 8, 1, 1},
+        {"noise", 640, 480, 8, 256, 0},
+        {"runs of few", 826, 300, 8, 12, 0.9},
+        {"text-like", 400, 120, 8, 64, 0.6},
+        {"two colours", 97, 53, 1, 2, 0.3},
+        {"four bits", 200, 100, 4, 16, 0.2},
+        {"beyond the map", 50, 50, 3, 256, 0},
+    };
+    std::mt19937 random(49);
+    for (const Case &c : cases) {
+        std::vector<GifByteType> indices(static_cast<std::size_t>(c.width) * c.height);
+        std::uniform_int_distribution<int> colour(0, c.colours - 1);
+        std::bernoulli_distribution repeat(c.runs);
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = static_cast<GifByteType>(i > 0 && repeat(random) ? indices[i - 1] : colour(random));
+        const std::vector<std::uint8_t> expected = giflibBlocks(indices, c.width, std::max(c.bits, 1));
+        EXPECT_EQ(gif::lzwBlocks(indices.data(), indices.size(), c.bits), expected) << c.what;
+    }
+    // Data whose last sub-block is full, and data with one byte after the
+    // full ones: noise grown until giflib's bytes end so.
+    for (const std::size_t after : {std::size_t(0), std::size_t(2)}) {
+        std::vector<GifByteType> indices;
+        std::vector<std::uint8_t> expected;
+        do {
+            indices.push_back(static_cast<GifByteType>(random() % 256));
+            expected = giflibBlocks(indices, static_cast<int>(indices.size()), 8);
+        } while ((expected.size() < 257 || (expected.size() - 1) % 256 != after) && indices.size() < 2000);
+        ASSERT_EQ((expected.size() - 1) % 256, after);
+        EXPECT_EQ(gif::lzwBlocks(indices.data(), indices.size(), 8), expected) << indices.size() << " pixels";
+    }
+}
+
 } // namespace
+
