@@ -19,22 +19,32 @@ class CodeTable
 public:
     CodeTable() { clear(); }
 
-    void clear() { slots_.fill(Empty); }
+    void clear()
+    {
+        slots_.fill(Empty);
+        lastChild_.fill(Empty);
+    }
 
     // The code of prefix then index, or -1.
-    int find(std::uint32_t key) const
+    int find(std::uint32_t key)
     {
+        std::uint32_t &last = lastChild_[key >> 8];
+        if (last >> 12 == (key & 0xFFu))
+            return static_cast<int>(last & 0xFFFu);
         for (std::uint32_t at = slotOf(key);; at = (at + 1) & Mask) {
             const std::uint32_t slot = slots_[at];
             if (slot == Empty)
                 return -1;
-            if (slot >> 12 == key)
+            if (slot >> 12 == key) {
+                last = (key & 0xFFu) << 12 | (slot & 0xFFFu);
                 return static_cast<int>(slot & 0xFFFu);
+            }
         }
     }
 
     void insert(std::uint32_t key, int code)
     {
+        lastChild_[key >> 8] = (key & 0xFFu) << 12 | static_cast<std::uint32_t>(code);
         std::uint32_t at = slotOf(key);
         while (slots_[at] != Empty)
             at = (at + 1) & Mask;
@@ -50,6 +60,7 @@ private:
     static std::uint32_t slotOf(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32 - Bits); }
 
     std::array<std::uint32_t, std::size_t(1) << Bits> slots_;
+    std::array<std::uint32_t, MaxCode + 1> lastChild_;
 };
 
 // Codes packed low bit first into bytes, the bytes into sub-blocks of at
@@ -122,6 +133,24 @@ std::size_t runEnd(const std::uint8_t *indices, std::size_t i, std::size_t count
     return i;
 }
 
+// Every bit set in any of the indices, eight at a time.
+std::uint8_t bitsIn(const std::uint8_t *indices, std::size_t count)
+{
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, indices + i, sizeof word);
+        bits |= word;
+    }
+    for (; i < count; ++i)
+        bits |= indices[i];
+    bits |= bits >> 32;
+    bits |= bits >> 16;
+    bits |= bits >> 8;
+    return static_cast<std::uint8_t>(bits);
+}
+
 // The encoder's state as giflib keeps it: a code is written at the width
 // the table has, and the width grows once a code is written while the next
 // free code no longer fits it.
@@ -144,67 +173,72 @@ public:
     // Every index below 2^bits.
     void encode(const std::uint8_t *indices, std::size_t count)
     {
-        const auto at = [&](std::size_t i) { return int(indices[i]); };
-        current_ = at(0);
-        startRun(current_);
+        String string = startedBy(indices[0]);
         for (std::size_t i = 1; i < count;) {
-            const int index = at(i);
-            if (index == runColour_) {
+            const int index = indices[i];
+            if (index == string.runColour) {
                 const std::size_t end = runEnd(indices, i, count);
                 const std::vector<std::uint16_t> &known = runs_[static_cast<std::size_t>(index)];
                 for (;;) {
-                    const std::size_t longer = std::min(end - i, known.size() - runLength_);
-                    runLength_ += longer;
+                    const std::size_t longer = std::min(end - i, known.size() - string.runLength);
+                    string.runLength += longer;
                     i += longer;
-                    current_ = known[runLength_ - 1];
+                    string.code = known[string.runLength - 1];
                     if (i == end)
                         break;
                     // The run goes on past its longest string known.
-                    miss(static_cast<std::uint32_t>(current_) << 8 | static_cast<std::uint32_t>(index), index);
+                    string = missed(string, keyOf(string, index), index);
                     ++i;
                 }
                 continue;
             }
-            const std::uint32_t key = static_cast<std::uint32_t>(current_) << 8 | static_cast<std::uint32_t>(index);
+            const std::uint32_t key = keyOf(string, index);
             const int found = table_.find(key);
-            if (found >= 0) {
-                current_ = found;
-                runColour_ = -1;
-            } else {
-                miss(key, index);
-            }
+            if (found >= 0)
+                string = String{found, -1, 0};
+            else
+                string = missed(string, key, index);
             ++i;
         }
-        put(current_);
+        put(string.code);
         put(clearCode_ + 1); // the end of the data
     }
 
     std::vector<std::uint8_t> finish() { return writer_.finish(); }
 
 private:
+    // The string so far: its code, and while it is a run of one colour,
+    // that colour and its length (else -1 and 0).
+    struct String
+    {
+        int code;
+        int runColour;
+        std::size_t runLength;
+    };
+
+    static String startedBy(int index) { return String{index, index, 1}; }
+
+    static std::uint32_t keyOf(const String &string, int index)
+    {
+        return static_cast<std::uint32_t>(string.code) << 8 | static_cast<std::uint32_t>(index);
+    }
+
     // The string so far and the next index make a string the table lacks:
     // the string's code goes out, the new one takes the next free code (or
     // the table is cleared when there is none), and the index starts anew.
-    void miss(std::uint32_t key, int index)
+    String missed(const String &string, std::uint32_t key, int index)
     {
-        put(current_);
+        put(string.code);
         if (nextCode_ >= MaxCode) {
             put(clearCode_);
             reset();
             table_.clear();
-        } else if (index == runColour_) {
+        } else if (index == string.runColour) {
             runs_[static_cast<std::size_t>(index)].push_back(static_cast<std::uint16_t>(nextCode_++));
         } else {
             table_.insert(key, nextCode_++);
         }
-        current_ = index;
-        startRun(index);
-    }
-
-    void startRun(int colour)
-    {
-        runColour_ = colour;
-        runLength_ = 1;
+        return startedBy(index);
     }
 
     void reset()
@@ -226,10 +260,6 @@ private:
     const int clearCode_;
     int nextCode_ = 0;
     int width_ = 0;
-    int current_ = 0;
-    // The colour of the string so far while it is a run of one colour, else -1.
-    int runColour_ = -1;
-    std::size_t runLength_ = 0;
     // For each colour, the codes of its runs by length: runs_[p][k - 1] is p repeated k times.
     std::array<std::vector<std::uint16_t>, 256> runs_;
     CodeTable table_;
@@ -242,7 +272,7 @@ std::vector<std::uint8_t> lzwBlocks(const std::uint8_t *indices, std::size_t cou
 {
     Encoder encoder(bits, count);
     const std::uint8_t mask = static_cast<std::uint8_t>((1 << std::clamp(bits, 2, 8)) - 1);
-    if (std::any_of(indices, indices + count, [&](std::uint8_t index) { return index > mask; })) {
+    if ((bitsIn(indices, count) & ~mask) != 0) {
         std::vector<std::uint8_t> masked(indices, indices + count);
         for (std::uint8_t &index : masked)
             index &= mask;
