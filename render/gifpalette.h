@@ -98,11 +98,22 @@ private:
                 if (strict && entry.distance > 0
                     && (entry.distance > NearEnough || (missing[colour] += end - x) > MissingAllowed))
                     return std::nullopt;
-                out = std::fill_n(out, end - x, entry.index);
+                out = fillIndices(out, end - x, entry.index);
                 x = end;
             }
         }
         return indices;
+    }
+
+    // Most runs of anti-aliased edges and text are a pixel or two: no call
+    // for those.
+    static GifByteType *fillIndices(GifByteType *out, int count, GifByteType index)
+    {
+        if (count > 8)
+            return std::fill_n(out, count, index);
+        for (int i = 0; i < count; ++i)
+            out[i] = index;
+        return out + count;
     }
 
     // A frame's runs change colour often, between few colours: a small

@@ -33,7 +33,10 @@ inline bool sameBlock(const QRgb *a, const QRgb *b)
 inline int runEnd(const QRgb *line, int x, int right)
 {
     const QRgb colour = line[x] | 0xFF000000u;
-    for (++x; x + Block - 1 <= right && blockOf(line + x, colour); x += Block) {
+    ++x;
+    if (x > right || (line[x] | 0xFF000000u) != colour)
+        return x; // a run of one, as most of an edge's are
+    for (; x + Block - 1 <= right && blockOf(line + x, colour); x += Block) {
     }
     while (x <= right && (line[x] | 0xFF000000u) == colour)
         ++x;
