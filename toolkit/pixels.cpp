@@ -216,4 +216,13 @@ void blend(QRgb *target, const uchar *alpha, int count, QRgb color, bool vector)
         blendPlain(target, alpha, count, color);
 }
 
+const char *vectorLoops()
+{
+#if ZEDAZUD_AVX2
+    if (hasAvx2())
+        return "AVX2";
+#endif
+    return "16-byte blocks";
+}
+
 } // namespace pixels

@@ -14,4 +14,8 @@ void fill(QRgb *first, int count, QRgb pixel, bool vector);
 // does: alpha 0 leaves it as it was, 255 gives color exactly.
 void blend(QRgb *target, const uchar *alpha, int count, QRgb color, bool vector);
 
+// The loops fill and blend take with vector set, as the benchmarks report
+// them: "AVX2", or "16-byte blocks" (every processor, and the plain build).
+const char *vectorLoops();
+
 } // namespace pixels
