@@ -36,10 +36,11 @@ GlyphCache::Glyph GlyphCache::draw(QChar c) const
         painter.drawText(QPoint(margin, metrics.ascent()), QString(c));
     }
     // The box of the ink: rows and columns with any coverage.
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(line[x]) == 0)
                 continue;
             left = std::min(left, x);
