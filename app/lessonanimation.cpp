@@ -17,11 +17,11 @@ std::vector<LessonState> cycleAt(const PictureSource &start, int step)
     return simulationCycle(first, start.panel.width(), static_cast<std::size_t>(MaxAnimationFrames));
 }
 
-QImage frameOf(const PictureSource &start, const LessonState &state)
+QImage frameOf(const PictureSource &start, const LessonState &state, GlyphCache &glyphs)
 {
     PictureSource frame = start;
     frame.state = state;
-    return renderPicture(frame).image;
+    return renderPicture(frame, 1, &glyphs).image;
 }
 
 // The bytes a frame of the cycle takes, from a GIF of a few of its frames.
@@ -32,7 +32,9 @@ double bytesPerFrame(const PictureSource &start, const std::vector<LessonState> 
     const int count = std::min<int>(ProbeFrames, int(states.size()));
     QTemporaryDir folder;
     const QString probe = folder.filePath(QStringLiteral("probe.gif"));
-    const auto frameAt = [&](int i) { return frameOf(start, states[std::size_t(i) * states.size() / count]); };
+    const auto frameAt = [&](int i, GlyphCache &glyphs) {
+        return frameOf(start, states[std::size_t(i) * states.size() / count], glyphs);
+    };
     if (!folder.isValid() || !writeAnimation(probe, count, frameAt, delayMs, {}, threads))
         return 0;
     return double(QFileInfo(probe).size()) / count;
@@ -61,6 +63,8 @@ WriteResult writeLessonAnimation(const QString &path, const PictureSource &start
     const std::vector<LessonState> states = cycleAt(start, step);
     if (states.empty())
         return {WriteResult::End::Refused, {}};
-    const auto frameAt = [&](int i) { return frameOf(start, states[static_cast<std::size_t>(i)]); };
+    const auto frameAt = [&](int i, GlyphCache &glyphs) {
+        return frameOf(start, states[static_cast<std::size_t>(i)], glyphs);
+    };
     return writeAnimation(path, static_cast<int>(states.size()), frameAt, delayMs, progress, threads);
 }

@@ -67,15 +67,16 @@ void addCounts(QHash<QRgb, int> &counts, const QHash<QRgb, int> &more)
 // The colours of frames from all over the cycle, counted together. A second
 // thread paints and counts every other frame, while there is no writing yet
 // to share the cores with.
-QHash<QRgb, int> sampleCounts(const QImage &first, int count, const std::function<QImage(int)> &frameAt,
+QHash<QRgb, int> sampleCounts(const QImage &first, int count, const FrameSource &frameAt,
                               bool onTwo)
 {
     const qsizetype pixels = std::max<qsizetype>(1, qsizetype(first.width()) * first.height());
     const int samples = static_cast<int>(std::clamp<qsizetype>(SampledPixels / pixels, 1, std::min(count, SampledFrames)));
     const auto countSamples = [&](int from, int step) {
         QHash<QRgb, int> counts;
+        GlyphCache glyphs;
         for (int k = from; k < samples; k += step) {
-            const QImage frame = k == 0 ? first : rgbFrame(frameAt(k * count / samples));
+            const QImage frame = k == 0 ? first : rgbFrame(frameAt(k * count / samples, glyphs));
             addCounts(counts, colourCounts(frame, frame.rect()));
         }
         return counts;
@@ -118,7 +119,7 @@ struct PreparedFrame
 class FramePreparer
 {
 public:
-    FramePreparer(const std::function<QImage(int)> &frameAt, QImage first, const std::vector<QRgb> &palette)
+    FramePreparer(const FrameSource &frameAt, QImage first, const std::vector<QRgb> &palette)
         : frameAt_(frameAt)
         , previous_(std::move(first))
         , filePalette_(palette)
@@ -128,7 +129,7 @@ public:
 
     PreparedFrame next(int i)
     {
-        const QImage frame = i == 0 ? previous_ : rgbFrame(frameAt_(i));
+        const QImage frame = i == 0 ? previous_ : rgbFrame(frameAt_(i, glyphs_));
         PreparedFrame out;
         out.rect = i == 0 ? frame.rect() : changedRect(previous_, frame);
         if (std::optional<std::vector<GifByteType>> mapped = shared_.map(frame, out.rect)) {
@@ -154,7 +155,8 @@ public:
     }
 
 private:
-    const std::function<QImage(int)> &frameAt_;
+    const FrameSource &frameAt_;
+    GlyphCache glyphs_; // the frames' own, on whichever thread prepares them
     QImage previous_;
     const std::vector<QRgb> filePalette_;
     SharedPalette shared_;
@@ -262,10 +264,11 @@ private:
 
 // The whole cycle into the open file; false when giflib or a frame failed
 // (the file may know the system's reason already).
-bool encodeAnimation(CommitFile &file, int count, const std::function<QImage(int)> &frameAt, int delayMs,
+bool encodeAnimation(CommitFile &file, int count, const FrameSource &frameAt, int delayMs,
                      const AnimationProgress &progress, GifThreads threads, bool &cancelled)
 {
-    QImage first = rgbFrame(frameAt(0));
+    GlyphCache glyphs;
+    QImage first = rgbFrame(frameAt(0, glyphs));
     int code = 0;
     GifFileType *gif = EGifOpen(&file, writeToFile, &code);
     if (!gif) {
@@ -311,7 +314,7 @@ bool encodeAnimation(CommitFile &file, int count, const std::function<QImage(int
 
 } // namespace
 
-WriteResult writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
+WriteResult writeAnimation(const QString &path, int count, const FrameSource &frameAt, int delayMs,
                            const AnimationProgress &progress, GifThreads threads)
 {
     CommitFile file(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/commitfile.h"
+#include "toolkit/glyphcache.h"
 
 #include <QImage>
 #include <QString>
@@ -9,6 +10,10 @@
 
 // Where a long write stands: frames done of all; returning false cancels it.
 using AnimationProgress = std::function<bool(int done, int total)>;
+
+// Frame i of an animation, painted with the glyphs of the thread that asks
+// for it: every thread of the writer keeps its own for all its frames.
+using FrameSource = std::function<QImage(int i, GlyphCache &glyphs)>;
 
 // The writer's threads, each of which can be turned off: to measure what it
 // saves, and to check that every way writes the same bytes.
@@ -25,7 +30,7 @@ struct GifThreads
     enum class Pack { WhenBehind, Never, Always } pack = Pack::WhenBehind;
 };
 
-// Writes count frames (frameAt(i), all of one size) as a GIF that loops for
+// Writes count frames (frameAt(i, …), all of one size) as a GIF that loops for
 // ever, each shown delayMs milliseconds (kept in hundredths of a second, the
 // format's unit). Every frame after the first stores only the rectangle that
 // changed. A frame of up to 256 colours keeps them all; above, libimagequant
@@ -36,5 +41,5 @@ struct GifThreads
 // reason (a full disk, too little memory …). frameAt is called from threads
 // of the writer's own, at times from two at once: it must not change shared
 // state.
-WriteResult writeAnimation(const QString &path, int count, const std::function<QImage(int)> &frameAt, int delayMs,
+WriteResult writeAnimation(const QString &path, int count, const FrameSource &frameAt, int delayMs,
                            const AnimationProgress &progress = {}, GifThreads threads = {});

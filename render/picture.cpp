@@ -62,9 +62,10 @@ PaintOutcome paintWith(Canvas &canvas, const PictureSource &source)
     return {std::move(context.Readouts), std::move(context.Drawn), context.ReadoutsTooSmall};
 }
 
-PaintOutcome paintOnto(QPaintDevice *device, const PictureSource &source, const QRect &part)
+PaintOutcome paintOnto(QPaintDevice *device, const PictureSource &source, const QRect &part,
+                       GlyphCache *glyphs = nullptr)
 {
-    Canvas canvas(device);
+    Canvas canvas(device, glyphs);
     if (part.topLeft() != QPoint(0, 0))
         canvas.setTransform(QTransform::fromTranslate(-part.left(), -part.top()));
     return paintWith(canvas, source);
@@ -132,14 +133,14 @@ std::vector<ReadoutText> drawInto(CommitFile &file, PictureFormat format, const 
 
 } // namespace
 
-RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRatio)
+RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRatio, GlyphCache *glyphs)
 {
     RenderedPicture picture;
     picture.image = QImage(source.panel * devicePixelRatio, QImage::Format_RGB32);
     if (picture.image.isNull() && !source.panel.isEmpty())
         throw std::bad_alloc(); // as any allocation that fails
     picture.image.setDevicePixelRatio(devicePixelRatio);
-    PaintOutcome outcome = paintOnto(&picture.image, source, QRect(QPoint(0, 0), source.panel));
+    PaintOutcome outcome = paintOnto(&picture.image, source, QRect(QPoint(0, 0), source.panel), glyphs);
     picture.readouts = std::move(outcome.readouts);
     picture.drawn = std::move(outcome.drawn);
     picture.readoutsTooSmall = outcome.readoutsTooSmall;

@@ -42,7 +42,7 @@ struct RenderedPicture
 // Draws the picture into an image of the given device pixel ratio: the same
 // paint cycle as the window's, on a copy of the state. Throws std::bad_alloc
 // when the image does not fit into memory.
-RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRatio = 1);
+RenderedPicture renderPicture(const PictureSource &source, qreal devicePixelRatio = 1, GlyphCache *glyphs = nullptr);
 
 // One paint of the source with canvas, which may stand anywhere on its
 // device (a printed page); the source's state is settled on a copy.

@@ -144,10 +144,10 @@ TEST(Animation, EveryThreadSettingWritesTheSameBytes)
     placeStartHandles(start.state, start.panel);
     start.ticks = {true, true, true, true, true, true};
     const int frames = 24;
-    const auto frameAt = [&](int i) {
+    const auto frameAt = [&](int i, GlyphCache &glyphs) {
         PictureSource frame = start;
         frame.state.F().setX(start.state.A().x() + 6 + i * 5);
-        return renderPicture(frame).image;
+        return renderPicture(frame, 1, &glyphs).image;
     };
     const auto bytesWith = [&](GifThreads threads, const QString &name) {
         const QString path = folder.filePath(name);
