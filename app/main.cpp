@@ -3,11 +3,14 @@
 #include "app/windowscale.h"
 #include "toolkit/application.h"
 #include "toolkit/fontwarmup.h"
+#include "toolkit/pngimage.h"
 #include "toolkit/screenroom.h"
 #include "toolkit/standardstreams.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <QLocale>
 
@@ -23,8 +26,11 @@ static QIcon lessonIcon()
 {
     Q_INIT_RESOURCE(icons);
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/zedazud-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64}) {
+        QFile png(QStringLiteral(":/icons/zedazud-%1.png").arg(size));
+        if (png.open(QIODevice::ReadOnly))
+            icon.addPixmap(QPixmap::fromImage(pngImage(png.readAll())));
+    }
     return icon;
 }
 
