@@ -31,7 +31,7 @@ class Animation
 } // namespace
 
 // The frames of a cycle, prepared (painted, compared, mapped) on a thread
-// of their own while giflib writes the ones before.
+// of their own while the ones before are compressed and written.
 using namespace gif;
 
 namespace {
@@ -164,9 +164,9 @@ private:
 };
 
 // Prepares the frames on a thread of their own, a few ahead of the writer,
-// which compresses the ones before meanwhile: giflib's compression takes
-// about as long as painting, comparing and mapping together. Without a
-// second core, or when no thread starts, each frame is prepared when taken.
+// which compresses the ones before meanwhile: the compression takes about
+// as long as comparing and mapping. Without a second core, or when no
+// thread starts, each frame is prepared when taken.
 class FrameQueue
 {
 public:

@@ -22,9 +22,9 @@ struct GifThreads
     // The palette's sample frames counted on a second thread too.
     bool sampleOnTwo = true;
     // Frames painted, compared and mapped on a thread of their own while
-    // giflib compresses the ones before.
+    // the writer compresses the ones before.
     bool prepareAhead = true;
-    // When the preparing thread compresses a frame itself (giflib's
+    // When the preparing thread compresses a frame itself (the data
     // sub-blocks, spliced into the file): when the writer falls behind,
     // never, or always.
     enum class Pack { WhenBehind, Never, Always } pack = Pack::WhenBehind;

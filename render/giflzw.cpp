@@ -12,8 +12,9 @@ namespace {
 constexpr int MaxCode = 4095; // the largest code 12 bits hold
 
 // The code table: a string's code by its prefix's code and its last index,
-// open addressing with each entry as key << 12 | code. No entry can be
-// all ones: code 4095 is never given.
+// open addressing with each entry as key << 12 | code, and in front of it
+// each prefix's child found or given last (the next string is often the
+// same). No entry can be all ones: code 4095 is never given.
 class CodeTable
 {
 public:
