@@ -67,8 +67,7 @@ void addCounts(QHash<QRgb, int> &counts, const QHash<QRgb, int> &more)
 // The colours of frames from all over the cycle, counted together. A second
 // thread paints and counts every other frame, while there is no writing yet
 // to share the cores with.
-QHash<QRgb, int> sampleCounts(const QImage &first, int count, const FrameSource &frameAt,
-                              bool onTwo)
+QHash<QRgb, int> sampleCounts(const QImage &first, int count, const FrameSource &frameAt, bool onTwo)
 {
     const qsizetype pixels = std::max<qsizetype>(1, qsizetype(first.width()) * first.height());
     const int samples = static_cast<int>(std::clamp<qsizetype>(SampledPixels / pixels, 1, std::min(count, SampledFrames)));
@@ -298,7 +297,8 @@ bool encodeAnimation(CommitFile &file, int count, const FrameSource &frameAt, in
                 const PreparedFrame frame = frames.take(i);
                 if (frame.outOfMemory)
                     throw std::bad_alloc();
-                written = frame.ok && putFrame(gif, frame.rect, frame.data, delayMs, frame.ownPalette, *sampled, frame.packed);
+                written = frame.ok
+                          && putFrame(gif, frame.rect, frame.data, delayMs, frame.ownPalette, *sampled, frame.packed);
                 if (written && progress && !progress(i + 1, count)) {
                     cancelled = true;
                     written = false;

@@ -14,8 +14,8 @@ QImage pngImage(const QByteArray &bytes)
     // QImage's ARGB32 is a word 0xAARRGGBB a pixel, not premultiplied.
     png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
-    if (image.isNull()
-        || !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+    const auto stride = static_cast<png_int_32>(image.bytesPerLine());
+    if (image.isNull() || !png_image_finish_read(&png, nullptr, image.bits(), stride, nullptr)) {
         png_image_free(&png);
         return {};
     }
