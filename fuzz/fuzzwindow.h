@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,11 @@ inline void fuzzApplication()
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the windows remember (the delay and the step a fuzzed input set)
+    // goes into a folder of the fuzzing process's own, never into the home
+    // of whoever runs it.
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     new Application(argc, argv);
 }
 
