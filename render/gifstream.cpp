@@ -31,13 +31,21 @@ bool putCompressed(GifFileType *gif, const std::vector<GifByteType> &blocks)
     return false;
 }
 
+// The bits of a colour map that holds the entries: a map holds a power of
+// two of them, at least 2. The codes are written for the same map.
+int mapBits(std::size_t entries)
+{
+    int bits = 1;
+    while ((std::size_t(1) << bits) < entries)
+        ++bits;
+    return bits;
+}
+
 } // namespace
 
 ColorMapObject *colourMap(const std::vector<QRgb> &palette)
 {
-    int size = 2;
-    while (size < static_cast<int>(palette.size()))
-        size *= 2;
+    const int size = 1 << mapBits(palette.size());
     std::vector<GifColorType> colours(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
     for (std::size_t i = 0; i < palette.size(); ++i)
         colours[i] = GifColorType{static_cast<GifByteType>(qRed(palette[i])),
@@ -59,10 +67,7 @@ bool putLoopForever(GifFileType *gif)
 std::vector<GifByteType> compressed(const Indexed &frame, bool ownPalette, const std::vector<QRgb> &filePalette)
 {
     const std::size_t entries = ownPalette ? frame.palette.size() : filePalette.size();
-    int bits = 1;
-    while (bits < 8 && (std::size_t(1) << bits) < entries)
-        ++bits;
-    return lzwBlocks(frame.indices.data(), frame.indices.size(), bits);
+    return lzwBlocks(frame.indices.data(), frame.indices.size(), mapBits(entries));
 }
 
 bool putFrame(GifFileType *gif, const QRect &rect, const Indexed &frame, int delayMs, bool ownPalette,
