@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "devices/printer.h"
 #include "numtext/numtext.h"
 #include "thales/sheet.h"
 #include "toolkit/canvas.h"
@@ -12,8 +13,6 @@
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -133,18 +132,21 @@ WriteResult printLessonToFile(const QString &path, const QPageLayout &layout, in
 
 void printWithDialog(QWidget *parent, const PictureSource &source)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(Printing::tr("Zeichnung drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QDate today = QDate::currentDate();
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
-        printLesson(printer, source, lessonTitle(), today);
+    const QString title = Printing::tr("Zeichnung drucken");
+    QString missing;
+    const auto printWith = ZEDAZUD_MODULE_FUNCTION("print", zedazudPrintWithDialog, &missing);
+    if (!printWith) {
+        QMessageBox::warning(parent, title, missing);
         return;
     }
-    const WriteResult written = printLessonToFile(printer.outputFileName(), printer.pageLayout(),
-                                                  printer.resolution(), source, lessonTitle(), today);
-    if (!written)
-        QMessageBox::warning(parent, Printing::tr("Zeichnung drucken"), written.error);
+    printWith(parent, title,
+              PrintJob{[&](QPagedPaintDevice &printer) {
+                           printLesson(printer, source, lessonTitle(), QDate::currentDate());
+                       },
+                       [&](const QString &path, const QPageLayout &layout, int resolution) {
+                           const WriteResult written = printLessonToFile(path, layout, resolution, source,
+                                                                         lessonTitle(), QDate::currentDate());
+                           if (!written)
+                               QMessageBox::warning(parent, title, written.error);
+                       }});
 }

@@ -1,5 +1,6 @@
 #include "render/picture.h"
 
+#include "devices/svgfile.h"
 #include "render/paintcycle.h"
 #include "thales/readouts.h"
 #include "thales/settle.h"
@@ -9,9 +10,6 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
-#ifdef ZEDAZUD_HAVE_SVG
-#include <QSvgGenerator>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -79,18 +77,22 @@ QSizeF trueMillimetres(const QRect &part)
 }
 
 #ifdef ZEDAZUD_HAVE_SVG
-std::vector<ReadoutText> drawSvg(QIODevice *out, const PictureSource &source)
+std::vector<ReadoutText> drawSvg(CommitFile &file, const PictureSource &source)
 {
+    QString missing;
+    const auto paintSvg = ZEDAZUD_MODULE_FUNCTION("print", zedazudPaintSvg, &missing);
+    if (!paintSvg) {
+        file.fail(missing);
+        return {};
+    }
     const QRect part = shownPart(source);
-    QSvgGenerator svg;
-    svg.setOutputDevice(out);
     // The stated size, at the generator's resolution, is the true size; the
     // drawing keeps its own pixels as the view box.
-    svg.setSize((QSizeF(part.size()) * trueScaleAt(DotsPerInch)).toSize());
-    svg.setViewBox(QRect(QPoint(0, 0), part.size()));
-    svg.setResolution(DotsPerInch);
-    svg.setTitle(Picture::tr("Satz des Thales"));
-    return paintOnto(&svg, source, part).readouts;
+    const SvgFrame frame{(QSizeF(part.size()) * trueScaleAt(DotsPerInch)).toSize(), QRect(QPoint(0, 0), part.size()),
+                         DotsPerInch, Picture::tr("Satz des Thales")};
+    std::vector<ReadoutText> readouts;
+    paintSvg(file, frame, [&](QPaintDevice &svg) { readouts = paintOnto(&svg, source, part).readouts; });
+    return readouts;
 }
 #endif
 
@@ -120,7 +122,7 @@ std::vector<ReadoutText> drawInto(CommitFile &file, PictureFormat format, const 
     }
     case PictureFormat::Svg:
 #ifdef ZEDAZUD_HAVE_SVG
-        return drawSvg(&file, source);
+        return drawSvg(file, source);
 #else
         file.fail(Picture::tr(SvgMissingSource));
         return {};

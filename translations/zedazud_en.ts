@@ -694,6 +694,21 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
     </message>
 </context>
 <context>
+    <name>Module</name>
+    <message>
+        <source>Es gehört zu einer anderen Version des Programms.</source>
+        <translation>It belongs to a different version of the program.</translation>
+    </message>
+    <message>
+        <source>Das Programmteil „%1“ fehlt; installieren Sie das Programm neu.</source>
+        <translation>The component “%1” is missing; please reinstall the program.</translation>
+    </message>
+    <message>
+        <source>Das Programmteil „%1“ lässt sich nicht laden: %2</source>
+        <translation>The component “%1” cannot be loaded: %2</translation>
+    </message>
+</context>
+<context>
     <name>OpenFigures</name>
     <message>
         <source>&amp;%1 %2 – %3</source>

@@ -26,8 +26,8 @@ QSet<QString> sourceWords()
 {
     QSet<QString> words;
     const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
-    for (const char *folder : {"app", "control", "interact", "lesson", "model", "numtext", "render", "tasks", "thales",
-                               "toolkit", "tests", "bench", "fuzz", "scripts"}) {
+    for (const char *folder : {"app", "control", "devices", "gif", "interact", "lesson", "model", "numtext", "render",
+                               "tasks", "thales", "toolkit", "tests", "bench", "fuzz", "scripts"}) {
         QDirIterator files(QStringLiteral(ZEDAZUD_SOURCE_DIR "/") + QLatin1String(folder), QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {

@@ -215,6 +215,34 @@ TEST(CommandLine, FootIsKeptInsideAsADragKeepsIt)
     EXPECT_FALSE(run.out.contains("nan", Qt::CaseInsensitive));
 }
 
+#ifdef ZEDAZUD_MODULES
+// A program without its modules still writes PNG and PDF; a GIF and an SVG
+// fail with a message that names the missing part, and leave no file.
+TEST(CommandLine, AMissingModuleFailsItsWritesAndSaysWhich)
+{
+    QTemporaryDir folder;
+    const QString alone = folder.filePath(QStringLiteral("zedazud"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEDAZUD_BINARY), alone));
+    struct Case
+    {
+        const char *option;
+        const char *file;
+        const char *module;
+    };
+    for (const Case &c : {Case{"--render", "x.svg", "zedazud-print"}, Case{"--animate", "x.gif", "zedazud-gif"}}) {
+        const ProgramRun run = zedazud({c.option, folder.filePath(c.file)}, nullptr, alone);
+        EXPECT_NE(run.status, 0) << c.file;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Das Programmteil „%1“ fehlt").arg(c.module)))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(c.file))) << c.file;
+    }
+    for (const char *file : {"x.png", "x.pdf"}) {
+        EXPECT_EQ(zedazud({"--render", folder.filePath(file)}, nullptr, alone).status, 0) << file;
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(file))) << file;
+    }
+}
+#endif
+
 struct BadInput
 {
     const char *why;

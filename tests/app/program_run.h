@@ -19,10 +19,12 @@ struct ProgramRun
 // A program that does not start, or does not end within two minutes, is a
 // failed test, and its status is -1.
 // Given input, the program reads it through a pipe on its standard input.
-inline ProgramRun zedazud(const QStringList &arguments, const QByteArray *input = nullptr)
+// The program is the one built, or a copy of it elsewhere.
+inline ProgramRun zedazud(const QStringList &arguments, const QByteArray *input = nullptr,
+                          const QString &program = QStringLiteral(ZEDAZUD_BINARY))
 {
     QProcess process;
-    process.start(QStringLiteral(ZEDAZUD_BINARY), arguments);
+    process.start(program, arguments);
     if (!process.waitForStarted(60000)) {
         ADD_FAILURE() << "zedazud did not start: " << process.errorString().toStdString();
         return {};

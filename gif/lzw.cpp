@@ -1,4 +1,4 @@
-#include "render/giflzw.h"
+#include "gif/lzw.h"
 
 #include <algorithm>
 #include <array>

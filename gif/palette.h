@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/pixelblocks.h"
+#include "gif/pixelblocks.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The GIF writer's pieces on small pictures: which pixels changed, the
 // palette and its entries, and the stream giflib writes, read back by Qt.
-#include "render/framediff.h"
-#include "render/gifpalette.h"
-#include "render/giflzw.h"
-#include "render/gifstream.h"
+#include "gif/framediff.h"
+#include "gif/palette.h"
+#include "gif/lzw.h"
+#include "gif/stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "render/gifpalette.h"
+#include "gif/palette.h"
 
 #include <libimagequant.h>
 

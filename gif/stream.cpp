@@ -1,6 +1,6 @@
-#include "render/gifstream.h"
+#include "gif/stream.h"
 
-#include "render/giflzw.h"
+#include "gif/lzw.h"
 
 namespace gif {
 

@@ -1,6 +1,6 @@
-#include "render/framediff.h"
+#include "gif/framediff.h"
 
-#include "render/pixelblocks.h"
+#include "gif/pixelblocks.h"
 
 namespace gif {
 

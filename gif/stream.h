@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/gifpalette.h"
+#include "gif/palette.h"
 
 #include <gif_lib.h>
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <QtGlobal>
+
+// Code the program maps only when a lesson first needs it: the GIF writer,
+// the printer and the SVG file, with the libraries they link (giflib,
+// libimagequant, Qt Print Support, Qt SVG), are libraries of their own, so
+// that a start maps none of them. A build without such libraries (Windows',
+// on a static Qt) links the code in, and the same call reaches it.
+//
+// Each module exports its entries as C functions and the version of the
+// build it belongs to, which must be the program's.
+
+// The entry function of the module, or none with why (a sentence in the
+// language in use) when the module is missing, cannot be loaded or belongs
+// to another version.
+QFunctionPointer moduleFunction(const char *module, const char *function, QString *why);
+
+// Declares what a module's library exports, in the module's sources.
+#define ZEDAZUD_MODULE_ENTRY extern "C" Q_DECL_EXPORT
+
+#ifdef ZEDAZUD_MODULES
+#define ZEDAZUD_MODULE_FUNCTION(module, function, why)                                                         \
+    reinterpret_cast<decltype(&function)>(moduleFunction(module, #function, why))
+#else
+#define ZEDAZUD_MODULE_FUNCTION(module, function, why) (static_cast<void>(why), &function)
+#endif
