@@ -46,7 +46,7 @@ QFunctionPointer moduleFunction(const char *module, const char *function, QStrin
         using Version = const char *();
         const auto version = reinterpret_cast<Version *>(library.resolve("zedazudModuleVersion"));
         if (!version || std::strcmp(version(), ZEDAZUD_MODULE_VERSION) != 0) {
-            problem = Module::tr("Es gehört zu einer anderen Version des Programms.");
+            problem = Module::tr("Es gehört zu einer anderen Version von zedazud.");
             continue;
         }
         if (const QFunctionPointer entry = library.resolve(function))

@@ -21,9 +21,18 @@ QFunctionPointer moduleFunction(const char *module, const char *function, QStrin
 // Declares what a module's library exports, in the module's sources.
 #define ZEDAZUD_MODULE_ENTRY extern "C" Q_DECL_EXPORT
 
+// The entry function of the module as a pointer of its own type, none with
+// why when it cannot be had: loaded from the module where the build has
+// modules, else the one linked in.
 #ifdef ZEDAZUD_MODULES
 #define ZEDAZUD_MODULE_FUNCTION(module, function, why)                                                         \
     reinterpret_cast<decltype(&function)>(moduleFunction(module, #function, why))
 #else
-#define ZEDAZUD_MODULE_FUNCTION(module, function, why) (static_cast<void>(why), &function)
+// The entry linked in; why stays as it is.
+template <typename Function>
+Function *linkedEntry(Function *entry, QString *)
+{
+    return entry;
+}
+#define ZEDAZUD_MODULE_FUNCTION(module, function, why) linkedEntry(&function, why)
 #endif

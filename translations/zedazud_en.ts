@@ -696,8 +696,8 @@ Without options, or with --scale only, the lesson’s window opens, showing FIGU
 <context>
     <name>Module</name>
     <message>
-        <source>Es gehört zu einer anderen Version des Programms.</source>
-        <translation>It belongs to a different version of the program.</translation>
+        <source>Es gehört zu einer anderen Version von zedazud.</source>
+        <translation>It belongs to a different version of zedazud.</translation>
     </message>
     <message>
         <source>Das Programmteil „%1“ fehlt; installieren Sie das Programm neu.</source>
