@@ -18,17 +18,16 @@
 // to another version.
 QFunctionPointer moduleFunction(const char *module, const char *function, QString *why);
 
-// Declares what a module's library exports, in the module's sources.
-#define ZEDAZUD_MODULE_ENTRY extern "C" Q_DECL_EXPORT
-
-// The entry function of the module as a pointer of its own type, none with
-// why when it cannot be had: loaded from the module where the build has
-// modules, else the one linked in.
+// ZEDAZUD_MODULE_ENTRY declares an entry of a module.
+// ZEDAZUD_MODULE_FUNCTION(module, function, why) is the entry function as a
+// pointer of its own type, none with why when it cannot be had: loaded from
+// the module where the build has modules, else the one linked in.
 #ifdef ZEDAZUD_MODULES
+#define ZEDAZUD_MODULE_ENTRY extern "C" Q_DECL_EXPORT
 #define ZEDAZUD_MODULE_FUNCTION(module, function, why)                                                         \
     reinterpret_cast<decltype(&function)>(moduleFunction(module, #function, why))
 #else
-// The entry linked in; why stays as it is.
+#define ZEDAZUD_MODULE_ENTRY extern "C"
 template <typename Function>
 Function *linkedEntry(Function *entry, QString *)
 {
