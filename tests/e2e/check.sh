@@ -49,6 +49,16 @@ first_frame() { # window id
   settled FF0000 live_pixel "$1" 331 539 >/dev/null
 }
 
+# Ends the program and waits until the X server has dropped its window too
+# (a moment after the program): a program started next must not find the
+# old window by its title.
+end_program() { # pid, window id
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+  gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+  wait_for gone "$2" || true
+}
+
 # Waits until the window has the keyboard's focus.
 focused() { # window id
   active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }

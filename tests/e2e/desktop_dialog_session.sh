@@ -89,7 +89,7 @@ check "Escape closes it" "" "$(settled "" open_dialogs)"
 check "a cancelled dialog writes nothing" "bild.png" "$(ls "$saved")"
 
 # Where the desktop offers none, Qt's own dialog, with the cut-out box.
-kill "$pid" && wait "$pid" 2>/dev/null || true
+end_program "$pid" "$wid"
 HOME=$home "$exe" &
 pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)

@@ -23,10 +23,7 @@ start() { # arguments of the program
   steady "$wid" || true # its first frame is on the screen
   xdotool windowactivate --sync "$wid" 2>/dev/null || true
 }
-stop() {
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-}
+stop() { end_program "$pid" "$wid"; }
 size() { xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p'; }
 # Where the window's inside is on the screen (xdotool's Position counts the frame in).
 position() {
