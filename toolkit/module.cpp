@@ -35,8 +35,8 @@ QFunctionPointer moduleFunction(const char *module, const char *function, QStrin
     const QString name = QStringLiteral("zedazud-") + QLatin1String(module);
     QString problem;
     for (const QString &folder : moduleFolders()) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (!QFileInfo::exists(path + QStringLiteral(".so")))
+        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".so");
+        if (!QFileInfo::exists(path))
             continue;
         QLibrary library(path); // stays loaded when it goes
         if (!library.load()) {
